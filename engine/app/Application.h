@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/DateTime.h"
+#include "engine/app/Clock.h"
+
+namespace Engine {
+
+struct ApplicationOptions {
+    std::filesystem::path dataFolder;  // Empty for the user's own.
+    std::filesystem::path package;     // Empty for the one beside the program.
+    int width = 0;                     // 0 for the default, 540x960.
+    int height = 0;
+    // With a start time the run is simulated: no window opens, and time passes only through Step and Suspend.
+    std::optional<Base::DateTime> simulatedStart;
+    std::optional<std::uint32_t> seed;
+};
+
+// Owns one run of the engine: the package, the data folder, the clock, the window and the frame loop. Make it,
+// register the classes (each library has one function for that), load a scene, then Run it or Step it.
+// A process makes only one.
+class Application {
+public:
+    static constexpr double kSimulatedFrame = 1.0 / 60;
+
+    // Throws std::runtime_error, with one line for the player, and then has changed no file.
+    explicit Application(const ApplicationOptions& options);
+    // Quits first, if that hasn't happened.
+    ~Application();
+
+    // Runs frames in real time until something ends the run. Gives the process's exit status.
+    int Run();
+
+    // One frame of a simulated run.
+    void Step(bool draw = false, double seconds = kSimulatedFrame);
+    // Loses focus and pauses, lets the time pass, then resumes.
+    void Suspend(double seconds);
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    void Resize(int width, int height);
+    SimulatedClock& GetSimulatedClock();
+
+    // Runs the quit hooks, destroys everything and writes the preferences. May be repeated.
+    void Quit();
+    bool IsQuitRequested() const;
+    // Why App::Abort ended the run, if it did.
+    const std::optional<std::string>& GetAbortReason() const;
+
+    // Wall-clock milliseconds of the last frame.
+    struct FrameCost {
+        double update = 0;
+        double draw = 0;
+    };
+    FrameCost GetLastFrameCost() const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> m_State;
+};
+
+}  // namespace Engine

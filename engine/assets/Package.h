@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The application's package, a zip that the application mounts before anything runs. Any thread may read it.
+//
+//   assets/config/<name>.txt   the tables
+//   assets/Assets/<bundle>     one bundle for each top-level folder of content/
+//   builtin/<bundle>           the built-in resources and the scenes, which are in no catalogue
+namespace Engine::Package {
+
+inline constexpr std::string_view kFileName = "torvane.obb";
+inline constexpr std::string_view kAssetsFolder = "assets/";
+inline constexpr std::string_view kBundleFolder = "assets/Assets/";
+inline constexpr std::string_view kBuiltInFolder = "builtin/";
+
+// Throws std::runtime_error, with a line fit for the player, when it is missing or damaged.
+void Mount(const std::filesystem::path& file);
+void Unmount();
+
+std::filesystem::path GetFile();
+// The package's file followed by "!/assets/". Such paths work wherever the engine takes a path to read.
+std::string GetAssetsPath();
+
+// By entry name: "assets/config/Level.txt".
+bool Contains(std::string_view entry);
+std::optional<std::string> Read(std::string_view entry);
+std::vector<std::string> List(std::string_view entryPrefix);
+
+// By a path that is either a plain file's or one inside the package.
+bool PathExists(std::string_view path);
+std::optional<std::string> ReadPath(std::string_view path);
+
+}  // namespace Engine::Package
