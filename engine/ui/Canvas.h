@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/ui/UIRect.h"
+
+namespace Engine {
+
+class Camera;
+class Graphic;
+class Layout;
+class Modifier;
+
+// Draws the graphics below it, in hierarchy order, if its own object's layer is one that the camera sees.
+//
+// The topmost canvas of a hierarchy decides the space. On the screen it sizes, places and scales its object so as to
+// fill its camera's view, with the reference size matched to the screen; without a camera it is drawn over
+// everything, and world units are pixels. In the world it is as large as its UIRect and stays where it is put.
+// A canvas inside another is drawn in its turn, unless it has an order of its own.
+class Canvas final : public Component {
+public:
+    enum class Space { Screen, World };
+
+    static void Describe(Fields<Canvas>& fields);
+
+    // The nearest canvas at or above the object, active or not.
+    static Handle<Canvas> Of(const SceneObject& object);
+    // The active topmost canvases, in the order they became active.
+    static std::vector<Handle<Canvas>> GetRoots();
+
+    Handle<Canvas> GetRoot() const;
+    bool IsRoot() const { return GetRoot() == this; }
+
+    // These are the topmost canvas's. One in the world that names no camera takes input through the main camera.
+    Space GetSpace() const { return GetRoot()->m_Space; }
+    Handle<Camera> GetCamera() const;
+    void SetCamera(Handle<Camera> camera);
+    Vector2 GetReferenceSize() const { return GetRoot()->m_ReferenceSize; }
+    // 0 matches the reference width to the screen's, 1 the height.
+    float GetMatch() const { return GetRoot()->m_Match; }
+    void SetMatch(float match);
+    // Screen pixels to a canvas unit. In the world it is an estimate, which only decides how fine the text is.
+    float GetScaleFactor() const;
+
+    // Orders are shared with renderers and particles. Both may be set at any time, also while inactive.
+    bool HasOwnOrder() const { return m_OwnOrder; }
+    void SetOwnOrder(bool own) { m_OwnOrder = own; }
+    // The order it is drawn at, which is that of the canvas above unless it has its own.
+    int GetSortingOrder() const;
+    void SetSortingOrder(int order) { m_Order = order; }
+
+    // Screen positions are pixels from the bottom left.
+    Vector2 WorldToScreen(Vector3 point) const;
+    // Where a screen position falls on the plane of an object, in the object's own space. Nothing when it misses
+    // the plane, or the object is scaled to nothing.
+    std::optional<Vector2> ScreenToLocal(const SceneObject& object, Vector2 position) const;
+
+    // The active UI components below it in hierarchy order, down to and including the canvases inside it.
+    struct Entry {
+        int depth = 0;  // Of the object, below the canvas's.
+        Handle<UIRect> rect;
+        Handle<Modifier> modifier;
+        Handle<Graphic> graphic;
+        Handle<Layout> layout;
+        Handle<Canvas> canvas;
+    };
+    const std::vector<Entry>& GetEntries();
+
+    // Fits a topmost canvas to the screen and its camera. It happens by itself in every frame.
+    void FitToScreen();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Gather(const SceneObject& object, int depth);
+    Handle<Canvas> GetOuter() const;
+
+    Space m_Space = Space::Screen;
+    Handle<Camera> m_Camera;
+    float m_Distance = 10;
+    Vector2 m_ReferenceSize{750, 1334};
+    float m_Match = 0;
+    float m_Sharpness = 1;
+    bool m_OwnOrder = false;
+    int m_Order = 0;
+
+    std::vector<Entry> m_Entries;
+    std::uint32_t m_GatheredVersion = 0;
+};
+
+constexpr auto EnumNames(Canvas::Space) {
+    return std::to_array<EnumName<Canvas::Space>>({{"screen", Canvas::Space::Screen}, {"world", Canvas::Space::World}});
+}
+
+// The upright box around a UI object's rectangle on the screen. Nothing when it is under no canvas.
+std::optional<Rect> GetScreenRect(const SceneObject& object);
+// Whether the object is active, under a canvas that a camera draws, not faded or scaled to nothing, and at least
+// partly on the screen and inside its masks.
+bool IsShownOnScreen(const SceneObject& object);
+
+}  // namespace Engine
