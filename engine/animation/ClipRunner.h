@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/Rig.h"
+
+namespace Engine {
+
+// What the animator and the clip player share: the clock of one clip on the rig below its object, the cross-fade
+// into it and its events. It runs in the animation step while it is active and enabled; disabled, it leaves the
+// pose as it is.
+class ClipRunner : public Component {
+public:
+    static void Describe(Fields<ClipRunner>& fields);
+    static void AdvanceAll();
+
+    // 0 holds the pose. Clips never run backwards: a negative speed, like one that isn't finite, counts as 0.
+    float GetSpeed() const { return m_Speed; }
+    void SetSpeed(float speed);
+
+    // Null until something has played.
+    const std::shared_ptr<AnimationClip>& GetCurrentClip() const { return m_Rig.GetClip(); }
+    // Seconds into the current loop.
+    float GetTime() const { return m_Time; }
+
+protected:
+    struct Playback {
+        bool loop = false;
+        float startPart = 0;  // Of the clip's length.
+        float fade = 0;
+        float speed = 1;
+    };
+
+    // Shows the first pose at once, unless it fades in.
+    void StartClip(std::shared_ptr<AnimationClip> clip, Playback playback);
+    void StopClip();
+    // False once a clip that doesn't loop has reached its end.
+    bool IsRunning() const { return m_Running; }
+    // Whether the clip has reached its end at least once.
+    bool HasPlayedThrough() const { return m_PlayedThrough; }
+
+    virtual void OnBeforeAdvance() {}
+    // At the end of each loop, after its events.
+    virtual void OnClipEnd() {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Advance();
+    // False when a listener has stopped or replaced the clip.
+    bool FireEvents(float from, bool includeFrom, float to);
+    void Deliver(const std::string& method);
+
+    float m_Speed = 1;
+    bool m_RealTime = false;
+
+    Rig m_Rig;
+    Playback m_Playback;
+    float m_Time = 0;
+    float m_Blend = 1;
+    bool m_Running = false;
+    bool m_AtStart = false;  // Events at the very time the clock stands on have yet to fire.
+    bool m_PlayedThrough = false;
+    unsigned m_Serial = 0;  // Changes with every start and stop.
+};
+
+}  // namespace Engine

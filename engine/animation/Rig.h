@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+// Poses the objects at and below a root from one clip at a time. A property's rest value is what it had when a clip
+// took hold of it; when the next clip doesn't use it, it goes back there and is left alone. Fields are the
+// exception: they stay as the clip left them. Tracks for objects that the rig lacks are skipped, so one clip can
+// serve rigs with different extras.
+class Rig {
+public:
+    void SetClip(SceneObject& root, std::shared_ptr<AnimationClip> clip);
+    const std::shared_ptr<AnimationClip>& GetClip() const { return m_Clip; }
+
+    // `blend` runs from 0, the pose at the last SetClip, to 1, the clip alone.
+    void Pose(float time, float blend = 1);
+
+private:
+    // One property that is being held.
+    struct Channel {
+        Handle<SceneObject> object;
+        Track::Property property;
+        const Track* track = nullptr;  // Null on the way back to rest.
+        Vector4 rest{};
+        Vector4 from{};
+        Vector4 shown{};
+        bool written = false;
+        Handle<Component> component;
+        const FieldList::Field* field = nullptr;
+    };
+
+    void Bind(Handle<SceneObject> object, const Track& track);
+    static void Write(const Channel& channel);
+
+    std::shared_ptr<AnimationClip> m_Clip;
+    std::vector<Channel> m_Channels;
+};
+
+// For tools: shows the clip at that time. Keep the rig to sample again, or else sample a fresh copy of the object.
+// It works on inactive objects and fires no event.
+Rig SampleClip(Handle<SceneObject> root, std::shared_ptr<AnimationClip> clip, float seconds);
+
+// The objects and components that the clip names and the rig lacks.
+std::vector<std::string> FindMissingParts(Handle<SceneObject> root, const AnimationClip& clip);
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+class Crowd;
+
+// Walks its object to a destination over the NavGrounds, round obstacles and other agents, and turns it the way it
+// goes. Where there is no ground at all it walks straight. Moving the object by other means is fine: the agent
+// goes on from there. Disabling it takes it out of the crowd and forgets its destination.
+class NavAgent final : public Component {
+public:
+    static void Describe(Fields<NavAgent>& fields);
+
+    // The path is found in the next navigation step, and ends as near as the ground allows. A disabled agent keeps
+    // the destination for when it is enabled.
+    void SetDestination(Vector3 destination);
+    const std::optional<Vector3>& GetDestination() const { return m_Destination; }
+    bool IsPathPending() const { return m_Destination && !m_Remaining; }
+    // Along the path. It is infinite while there is no path, so "near enough" never holds too early.
+    float GetRemainingDistance() const;
+
+    // A stopped agent brakes and stands, and keeps its path.
+    bool IsStopped() const { return m_Stopped; }
+    void SetStopped(bool stopped) { m_Stopped = stopped; }
+    // In units a second.
+    float GetSpeed() const { return m_Speed; }
+    void SetSpeed(float speed) { m_Speed = speed; }
+    Vector3 GetVelocity() const { return m_Velocity; }
+
+private:
+    friend class Navigation;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Before and after the crowd moves.
+    void Instruct(Crowd& crowd);
+    void Follow(const Crowd& crowd, float seconds);
+    void WalkStraight(float seconds);
+    void MoveTo(Vector3 position, float seconds);
+
+    float m_Speed = 3.5f;
+    float m_Acceleration = 12;
+    float m_TurnSpeed = 360;  // In degrees a second.
+    float m_Radius = 0.35f;
+
+    std::optional<Vector3> m_Destination;
+    std::optional<float> m_Remaining;
+    bool m_Stopped = false;
+    Vector3 m_Velocity{};
+
+    std::optional<int> m_Walker;
+    bool m_DestinationSent = false;
+    Vector3 m_Placed{};  // Where it left its object.
+};
+
+}  // namespace Engine

@@ -1,0 +1,142 @@
+#include "engine/tween/TweenState.h"
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+#include <stdexcept>
+
+#include "base/Console.h"
+#include "engine/app/Time.h"
+
+namespace Engine {
+namespace {
+
+constexpr double kForever = std::numeric_limits<double>::infinity();
+// A very short endless tween skips loops rather than stall the frame.
+constexpr long long kMostLoopsAtOnce = 100;
+
+std::vector<std::shared_ptr<TweenState>> g_Running;
+
+}  // namespace
+
+void TweenState::Launch(std::shared_ptr<TweenState> state) { g_Running.push_back(std::move(state)); }
+
+std::vector<std::shared_ptr<TweenState>> TweenState::GetRunning() {
+    std::vector<std::shared_ptr<TweenState>> running;
+    running.reserve(g_Running.size());
+    for (const auto& state : g_Running) {
+        if (!state->m_Sequence && state->IsActive()) running.push_back(state);
+    }
+    return running;
+}
+
+void TweenState::AdvanceAll() {
+    g_Running = GetRunning();
+    // Those that callbacks add lie beyond `count`, and wait for the next frame.
+    for (std::size_t i = 0, count = g_Running.size(); i < count; ++i) {
+        TweenState& state = *g_Running[i];
+        state.m_Clock += state.realTime ? Time::UnscaledDelta() : Time::Delta();
+        if (!Base::Guarded([&] { state.Seek(state.m_Clock); })) state.Kill();
+    }
+}
+
+void TweenState::DropAll() { g_Running.clear(); }
+
+bool TweenState::IsActive() const {
+    return !m_Ended && std::ranges::all_of(targets, &Base::Life::IsAlive) && (!m_Sequence || m_Sequence->IsActive());
+}
+
+bool TweenState::HasTarget(Base::Life target) const { return std::ranges::find(targets, target) != targets.end(); }
+
+void TweenState::Complete() {
+    if (loops < 0) loops = static_cast<int>(m_Loop) + 1;
+    Base::Guarded([&] { Seek(kForever); });
+    Kill();
+}
+
+double TweenState::GetLength() const {
+    if (!(seconds > 0)) return 0;
+    return loops < 0 ? kForever : static_cast<double>(seconds) * loops;
+}
+
+void TweenState::Seek(double time) {
+    const double length = GetLength();
+    const double position = time < delay ? kNotBegun : std::min(time - delay, length);
+    if (position == m_Position || !IsActive()) return;
+    m_Position = position;
+    if (position == kNotBegun) {
+        m_Loop = 0;
+        return Retreat();
+    }
+
+    const bool atEnd = position == length;
+    const double loopsDone = length > 0 ? position / seconds : 1;
+    const long long loop = atEnd ? std::llround(loopsDone) - 1 : static_cast<long long>(loopsDone);
+    for (m_Loop = std::clamp(m_Loop, loop - kMostLoopsAtOnce, loop); m_Loop < loop; ++m_Loop) {
+        ShowLoop(1);
+        if (!IsActive()) return;
+        if (loopMode == LoopMode::Restart) Rewind();
+    }
+    ShowLoop(atEnd ? 1.0f : static_cast<float>(loopsDone - static_cast<double>(loop)));
+
+    if (!atEnd || m_ReportedDone || !IsActive()) return;
+    m_ReportedDone = true;
+    // A step lives on, as its sequence may come round to it again.
+    m_Ended = !m_Sequence;
+    Base::Guarded(whenDone);
+}
+
+void TweenState::ShowLoop(float part) {
+    const bool backwards = loopMode == LoopMode::PingPong && m_Loop % 2 == 1;
+    const float earlier = loopMode == LoopMode::Accumulate ? static_cast<float>(m_Loop) : 0;
+    Show(earlier + ApplyEase(ease, backwards ? 1 - part : part, easeShape));
+}
+
+SequenceState::~SequenceState() {
+    // A step can outlast its sequence in the list of running tweens.
+    for (const Step& step : m_Steps) {
+        step.tween->m_Sequence = nullptr;
+        step.tween->Kill();
+    }
+}
+
+void SequenceState::Add(float start, const std::shared_ptr<TweenState>& tween) {
+    if (m_Position != kNotBegun || m_Sequence) throw std::logic_error("A sequence can't grow once it is in use");
+    if (tween.get() == this || tween->m_Sequence) throw std::logic_error("A tween can be in one sequence only");
+
+    tween->m_Sequence = this;
+    if (tween->loops < 0) tween->loops = 1;
+    for (Base::Life target : tween->targets) {
+        if (!HasTarget(target)) targets.push_back(target);
+    }
+    seconds = std::max(seconds, start + tween->delay + static_cast<float>(tween->GetLength()));
+    m_LastStart = start;
+    m_Steps.insert(std::ranges::upper_bound(m_Steps, start, {}, &Step::start), {start, tween});
+}
+
+void SequenceState::Show(float progress) {
+    // Rounding must not leave the last step short of its end.
+    const double time = progress >= 1 ? kForever : static_cast<double>(progress) * seconds;
+    const bool forwards = progress >= m_Progress;
+    m_Progress = progress;
+    // Backwards the later steps let go first, so that where two change one value the earlier has the last word.
+    for (std::size_t i = 0; i < m_Steps.size(); ++i) {
+        const Step& step = m_Steps[forwards ? i : m_Steps.size() - 1 - i];
+        step.tween->Seek(time - step.start);
+    }
+}
+
+void SequenceState::Retreat() {
+    m_Progress = 0;
+    for (const Step& step : m_Steps | std::views::reverse) step.tween->Seek(-kForever);
+}
+
+void SequenceState::Rewind() {
+    Retreat();
+    for (const Step& step : m_Steps) {
+        step.tween->Rewind();
+        step.tween->m_ReportedDone = false;
+    }
+}
+
+}  // namespace Engine

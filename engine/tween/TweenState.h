@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+
+// What a Tween names: the clock, the loops and the ease of one change, and nothing of what it changes. The list of
+// running tweens owns it, or else its sequence does. Only this folder uses it.
+class TweenState {
+public:
+    // Adds a new tween to the running ones.
+    static void Launch(std::shared_ptr<TweenState> state);
+    // A copy, without those that sequences have taken over.
+    static std::vector<std::shared_ptr<TweenState>> GetRunning();
+    static void AdvanceAll();
+    static void DropAll();
+
+    virtual ~TweenState() = default;
+
+    bool IsActive() const;
+    bool HasTarget(Base::Life target) const;
+    void Kill() { m_Ended = true; }
+    void Complete();
+
+    float seconds = 0;  // Of one loop.
+    float delay = 0;
+    int loops = 1;
+    LoopMode loopMode = LoopMode::Restart;
+    Ease ease = Ease::Linear;
+    EaseShape easeShape;
+    bool realTime = false;
+    std::vector<Base::Life> targets;
+    Tween::Callback whenDone;
+
+protected:
+    virtual void Show(float /*progress*/) {}
+    // Its sequence went back to before its start.
+    virtual void Retreat() { Show(0); }
+    // A loop is about to start from the beginning again.
+    virtual void Rewind() {}
+
+private:
+    friend class SequenceState;
+    static constexpr double kNotBegun = -1;
+
+    // The length of all loops, without the delay.
+    double GetLength() const;
+    // Goes to a time counted from before the delay, forwards or backwards.
+    void Seek(double time);
+    void ShowLoop(float part);
+
+    double m_Clock = 0;
+    double m_Position = kNotBegun;
+    long long m_Loop = 0;
+    bool m_Ended = false;
+    bool m_ReportedDone = false;
+    const TweenState* m_Sequence = nullptr;
+};
+
+class SequenceState final : public TweenState {
+public:
+    ~SequenceState() override;
+
+    void Add(float start, const std::shared_ptr<TweenState>& tween);
+    float GetLastStart() const { return m_LastStart; }
+
+private:
+    struct Step {
+        float start;
+        std::shared_ptr<TweenState> tween;
+    };
+
+    void Show(float progress) override;
+    void Retreat() override;
+    void Rewind() override;
+
+    std::vector<Step> m_Steps;  // By start, and then as they were added.
+    float m_LastStart = 0;
+    float m_Progress = 0;
+};
+
+}  // namespace Engine
