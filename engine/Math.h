@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -93,15 +94,31 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// A box along the axes.
+// A box along the axes. It starts empty and grows to hold what it is given.
 struct Bounds {
-    Vector3 min{}, max{};
+    Vector3 min{std::numeric_limits<float>::max()};
+    Vector3 max{std::numeric_limits<float>::lowest()};
 
+    static Bounds Around(Vector3 center, float reach) { return {center - reach, center + reach}; }
+
+    bool IsEmpty() const { return min.x > max.x; }
     Vector3 GetCenter() const { return (min + max) * 0.5f; }
-    Vector3 GetSize() const { return max - min; }
-    void Include(Vector3 point) {
-        min = glm::min(min, point);
-        max = glm::max(max, point);
+    Vector3 GetSize() const { return IsEmpty() ? Vector3(0) : max - min; }
+    float GetDiameter() const { return glm::length(GetSize()); }
+    bool Overlaps(const Bounds& o) const {
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
+               o.min.z <= max.z;
+    }
+
+    void Include(Vector3 point) { Include(Bounds{point, point}); }
+    void Include(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
+    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
+    // The smallest box that holds this one after the transformation.
+    Bounds Transformed(const Matrix4& matrix) const {
+        if (IsEmpty()) return {};
+        const Vector3 center(matrix * Vector4(GetCenter(), 1)), half = GetSize() * 0.5f;
+        const Vector3 reach(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z);
+        return {center - reach, center + reach};
     }
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+
+// Draws the scene: every enabled camera in its order, then the screen overlay. Drawing only reads the scene, so a run
+// is the same whether or not it draws. Main thread only.
+namespace Engine {
+
+class Camera;
+class DrawList;
+class RenderTexture;
+
+// Adds triangles that no Renderer stands for. It is called for each camera's list and then for the overlay's, which
+// has no camera, and should leave out the layers that the list doesn't see.
+using DrawSource = std::function<void(DrawList&)>;
+void AddDrawSource(DrawSource source);
+
+struct DrawStats {
+    int calls = 0;
+    int triangles = 0;
+};
+
+// Draws a frame to the window, or to a hidden picture of the screen's size when there is no window. This and the
+// read-backs below make a graphics context if there is none yet, and throw std::runtime_error if they can't.
+void DrawFrame();
+// What the last frame or capture drew.
+DrawStats GetDrawStats();
+
+// The screen as it would be drawn now, anti-aliased and opaque.
+Bitmap CaptureScreen();
+// What one camera sees, enabled or not, at the given size.
+Bitmap CaptureCamera(const Camera& camera, int width, int height);
+// What was last drawn into the texture.
+Bitmap ReadPixels(const std::shared_ptr<RenderTexture>& texture);
+
+// Forgets the draw sources and frees everything on the GPU.
+void ShutDownRendering();
+
+}  // namespace Engine

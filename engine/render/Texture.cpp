@@ -1,0 +1,57 @@
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+constexpr size_t kPngWidthOffset = 16;
+constexpr size_t kPngHeightOffset = 20;
+constexpr uint32_t kLongestSide = 8192;
+
+int ReadSide(std::string_view file, size_t offset) {
+    uint32_t side = 0;
+    for (const char byte : file.substr(std::min(offset, file.size()), 4)) side = side << 8 | static_cast<uint8_t>(byte);
+    if (side == 0 || side > kLongestSide) throw std::runtime_error("The picture's size is damaged");
+    return static_cast<int>(side);
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap bitmap) : m_Width(bitmap.width), m_Height(bitmap.height), m_Bitmap(std::move(bitmap)) {}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view file) {
+    std::optional<Bitmap> bitmap = Bitmap::Decode(file);
+    return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::FromPackedPng(std::string_view file) {
+    if (!file.starts_with(kPngSignature)) throw std::runtime_error("The picture is not a PNG file");
+    auto texture = std::make_shared<Texture>(ReadSide(file, kPngWidthOffset), ReadSide(file, kPngHeightOffset));
+    texture->m_PackedFile = file;
+    return texture;
+}
+
+const Bitmap& Texture::GetBitmap() const {
+    if (m_Bitmap.pixels.empty()) {
+        std::optional<Bitmap> unpacked = m_PackedFile.empty() ? std::nullopt : Bitmap::Decode(m_PackedFile);
+        m_Bitmap = unpacked ? std::move(*unpacked) : Bitmap::Blank(m_Width, m_Height);
+        m_PackedFile = std::string();
+    }
+    return m_Bitmap;
+}
+
+void Texture::SetBitmap(Bitmap bitmap) {
+    m_Width = bitmap.width;
+    m_Height = bitmap.height;
+    m_Bitmap = std::move(bitmap);
+    m_PackedFile.clear();
+    ++m_Version;
+}
+
+void Texture::Update(int x, int y, const Bitmap& part) {
+    GetBitmap();
+    m_Bitmap.Paste(part, x, y);
+    ++m_Version;
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+// Smooth blends neighbouring pixels; Mipmapped also stays smooth when drawn at less than half its size.
+enum class TextureFilter { Nearest, Smooth, Mipmapped };
+enum class TextureWrap { Clamp, Repeat };
+
+// A picture to draw with; (0, 0) is its bottom left. It keeps its pixels in memory and reaches the GPU when it is
+// first drawn, so it can be made and changed without a graphics context.
+class Texture : public Asset {
+public:
+    // Packed as a PNG file.
+    static constexpr std::string_view kKind = "texture";
+
+    // Fully transparent.
+    Texture(int width, int height) : m_Width(width), m_Height(height) {}
+    explicit Texture(Bitmap bitmap);
+
+    // From the bytes of a PNG or JPEG file. Null for anything else.
+    static std::shared_ptr<Texture> Decode(std::string_view file);
+    // The same for a PNG file of our own, which is unpacked only when its pixels are needed. Throws if it isn't one.
+    static std::shared_ptr<Texture> FromPackedPng(std::string_view file);
+
+    int GetWidth() const { return m_Width; }
+    int GetHeight() const { return m_Height; }
+    Vector2 GetSize() const { return {m_Width, m_Height}; }
+
+    const Bitmap& GetBitmap() const;
+    // Replaces the pixels and the size.
+    void SetBitmap(Bitmap bitmap);
+    // Replaces the part whose bottom left corner is at (x, y).
+    void Update(int x, int y, const Bitmap& part);
+
+    TextureFilter GetFilter() const { return m_Filter; }
+    void SetFilter(TextureFilter filter) { m_Filter = filter; }
+    TextureWrap GetWrap() const { return m_Wrap; }
+    void SetWrap(TextureWrap wrap) { m_Wrap = wrap; }
+
+    // Changes whenever the pixels do.
+    uint32_t GetVersion() const { return m_Version; }
+
+private:
+    int m_Width;
+    int m_Height;
+    mutable Bitmap m_Bitmap;
+    mutable std::string m_PackedFile;
+    TextureFilter m_Filter = TextureFilter::Smooth;
+    TextureWrap m_Wrap = TextureWrap::Clamp;
+    uint32_t m_Version = 1;
+};
+
+// A texture that a camera draws into. Its picture lives on the GPU: get it with ReadPixels, not GetBitmap.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture(std::max(width, 1), std::max(height, 1)) {}
+};
+
+}  // namespace Engine
