@@ -13,4 +13,6 @@ using EventValue = std::variant<std::string, bool, std::int64_t, double>;
 using EventParams = std::vector<std::pair<std::string, EventValue>>;
 using TextParams = std::vector<std::pair<std::string, std::string>>;
 
+inline EventParams ToEventParams(const TextParams& params) { return {params.begin(), params.end()}; }
+
 }  // namespace Platform

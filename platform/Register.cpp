@@ -1,12 +1,23 @@
 #include "platform/Register.h"
 
 #include "engine/Register.h"
+#include "engine/app/App.h"
+#include "platform/MainQueue.h"
+#include "platform/net/CurlJob.h"
+#include "platform/net/WebSocket.h"
 
 namespace Platform {
 
 void RegisterPlatform() {
     // Each folder comes after those it builds on.
     Engine::RegisterEngine();
+
+    Engine::App::AddSystem(Engine::Phase::Services, &DrainMainQueue);
+    Engine::App::AtShutdown([] {
+        StopCurlJobs();
+        WebSocket::StopAll();
+        ClearMainQueue();
+    });
 }
 
 }  // namespace Platform

@@ -56,4 +56,7 @@ public:
     virtual ForeignValue GetStaticField(std::string_view className, std::string_view field) = 0;
 };
 
+// The app's own activity class, in the package that the application's identifier names.
+std::string GetAppActivityClass();
+
 }  // namespace Platform

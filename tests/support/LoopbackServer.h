@@ -3,11 +3,10 @@
 #include <sys/types.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-namespace Test {
+namespace Testing {
 
 // A server from tests/support/servers/, run by the system's Python on a free loopback port for as long as this
 // object lives. The constructor returns once it listens, and throws when it doesn't start.
@@ -31,6 +30,7 @@ public:
 private:
     std::filesystem::path m_Folder;
     pid_t m_Process = -1;
+    int m_Channel = -1;  // the server's input and output
     int m_Port = 0;
 };
 
@@ -51,8 +51,4 @@ private:
 // A loopback port on which nothing listens.
 int GetClosedPort();
 
-// Calls `step` (usually one frame) until `done` holds, with a short sleep in between, because a real server knows
-// nothing of the simulated clock. False after 20 s of real time.
-bool StepUntil(const std::function<void()>& step, const std::function<bool()>& done);
-
-}  // namespace Test
+}  // namespace Testing
