@@ -1,0 +1,30 @@
+#include "pellam/kernel/app/AbstractApplicationMgr.h"
+
+#include "pellam/kernel/EventSystem.h"
+#include "pellam/tables/I18Mgr.h"
+
+namespace Pellam {
+
+void ApplicationMgrBase::StartApp() {
+    I18Mgr::S()->Init();
+    InitThirdLibConfig();
+    InitAppEnvironment();
+    StartGame();
+}
+
+void ApplicationMgrBase::OnApplicationPause(bool pauseStatus) {
+    EventSystem::S()->SendGuarded(EngineEventID::OnApplicationPauseChange, {pauseStatus});
+    EventSystem::S()->SendGuarded(EngineEventID::OnAfterApplicationPauseChange, {pauseStatus});
+}
+
+void ApplicationMgrBase::OnApplicationFocus(bool focusStatus) {
+    EventSystem::S()->SendGuarded(EngineEventID::OnApplicationFocusChange, {focusStatus});
+    EventSystem::S()->SendGuarded(EngineEventID::OnAfterApplicationFocusChange, {focusStatus});
+}
+
+void ApplicationMgrBase::OnApplicationQuit() {
+    SetIsApplicationQuit(true);
+    EventSystem::S()->SendGuarded(EngineEventID::OnApplicationQuit);
+}
+
+}  // namespace Pellam
