@@ -1,5 +1,9 @@
 #include "engine/Register.h"
 
+#include "engine/animation/Register.h"
+#include "engine/audio/Register.h"
+#include "engine/navigation/Register.h"
+#include "engine/physics/Register.h"
 #include "engine/tween/Register.h"
 
 namespace Engine {
@@ -7,6 +11,10 @@ namespace Engine {
 void RegisterEngine() {
     // Each folder comes after those it builds on.
     RegisterTween();
+    RegisterAnimation();
+    RegisterPhysics();
+    RegisterNavigation();
+    RegisterAudio();
 }
 
 }  // namespace Engine

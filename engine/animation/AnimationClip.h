@@ -18,9 +18,10 @@ struct Curve {
         Ease ease;  // Of the way to this key from the one before.
     };
 
+    // It must have a key.
     float Evaluate(float time) const;
 
-    std::vector<Key> keys;  // By time; never empty.
+    std::vector<Key> keys;  // By time.
 };
 
 // What a clip does to one property of one object.
@@ -66,7 +67,7 @@ public:
     void ClearEvents() { m_Events.clear(); }
 
 private:
-    void Borrow(const Node& name);
+    void Borrow(const AnimationClip& source);
     void AddTrack(Track track);
 
     float m_Length = 0;

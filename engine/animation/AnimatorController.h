@@ -22,9 +22,10 @@ public:
 
     struct State {
         std::string name;
-        std::vector<std::shared_ptr<AnimationClip>> clips;  // Variants, picked by the integer `variantParameter`.
+        // Variants, picked by the integer `variantParameter`. Never empty; a null one is the rest pose.
+        std::vector<std::shared_ptr<AnimationClip>> clips;
         std::string variantParameter;
-        std::vector<Condition> conditions;  // All must hold. With none, parameters never choose it.
+        std::vector<Condition> conditions;  // All must hold.
         std::string trigger;
         float speed = 1;
         float fade = 0;       // Seconds to blend into it.

@@ -68,7 +68,8 @@ private:
     Vector3 m_RotationInfluence{1.5f};
 
     std::vector<std::shared_ptr<Shake>> m_Shakes;
-    int m_Started = 0;
+    int m_ShakesStarted = 0;
+    bool m_Displaced = false;
     Vector3 m_RestPosition{};
     Quaternion m_RestRotation = kNoRotation;
 };

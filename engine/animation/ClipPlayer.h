@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace Engine {
 
 // Plays clips from a list by name, one at a time: a crosshair's kick, a banner, a chest that opens. A clip goes by
 // its whole name or by what follows the last colon in it, so "Chest:open" and "Door:open" can both be "open".
-// A clip may be started while the object is inactive; it then waits. Deactivating the object stops it.
+// While the object is inactive the clip waits.
 class ClipPlayer final : public ClipRunner {
 public:
     using Callback = Base::Delegate<void()>;
@@ -43,7 +44,7 @@ private:
     bool Start(std::string_view name, std::optional<bool> loop, float startPart, Callback whenDone);
 
     std::vector<std::shared_ptr<AnimationClip>> m_Clips;
-    bool m_AutoPlay = false;  // The first clip, whenever it is enabled with nothing playing.
+    bool m_AutoPlay = false;  // Starts the first clip afresh each time it is enabled.
     Callback m_WhenDone;
 };
 

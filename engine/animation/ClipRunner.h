@@ -31,7 +31,7 @@ protected:
         float speed = 1;
     };
 
-    // Shows the first pose at once, unless it fades in.
+    // Shows the first pose at once. With no clip, the rig goes back to rest.
     void StartClip(std::shared_ptr<AnimationClip> clip, Playback playback);
     void StopClip();
     // False once a clip that doesn't loop has reached its end.
@@ -48,8 +48,7 @@ protected:
 
 private:
     void Advance();
-    // False when a listener has stopped or replaced the clip.
-    bool FireEvents(float from, bool includeFrom, float to);
+    void RunClip(float step);
     void Deliver(const std::string& method);
 
     float m_Speed = 1;

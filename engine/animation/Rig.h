@@ -28,6 +28,7 @@ private:
         Track::Property property;
         const Track* track = nullptr;  // Null on the way back to rest.
         Vector4 rest{};
+        Vector4 neutral{};  // The track value that shows the rest value.
         Vector4 from{};
         Vector4 shown{};
         bool written = false;

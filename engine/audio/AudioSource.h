@@ -44,6 +44,7 @@ private:
     void OnEnable() override { Play(); }
     void OnUpdate() override;
     void OnDisable() override { Stop(); }
+    void OnApplicationPause(bool paused) override { Mixer::SetSuspended(paused); }
 
     void ApplySettings();
     void SetVoicesPaused(bool paused);

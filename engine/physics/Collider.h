@@ -42,8 +42,8 @@ public:
     float GetRadius() const { return m_Radius; }
     void SetRadius(float radius) { m_Radius = radius; }
 
-    std::optional<Shapes::Entry> Enter(const Ray& ray) const override;
-    bool Overlaps(const Shapes::Capsule& probe) const override;
+    std::optional<Shapes::Entry> Enter(const Ray& ray) const override { return Shapes::Enter(GetShape(), ray); }
+    bool Overlaps(const Shapes::Capsule& probe) const override { return Shapes::Overlap(GetShape(), probe); }
 
 private:
     Shapes::Capsule GetShape() const;
@@ -61,8 +61,8 @@ public:
     float GetHeight() const { return m_Height; }
     void SetHeight(float height) { m_Height = height; }
 
-    std::optional<Shapes::Entry> Enter(const Ray& ray) const override;
-    bool Overlaps(const Shapes::Capsule& probe) const override;
+    std::optional<Shapes::Entry> Enter(const Ray& ray) const override { return Shapes::Enter(GetShape(), ray); }
+    bool Overlaps(const Shapes::Capsule& probe) const override { return Shapes::Overlap(GetShape(), probe); }
 
 private:
     Shapes::Capsule GetShape() const;
@@ -78,8 +78,8 @@ public:
     Vector3 GetSize() const { return m_Size; }
     void SetSize(Vector3 size) { m_Size = size; }
 
-    std::optional<Shapes::Entry> Enter(const Ray& ray) const override;
-    bool Overlaps(const Shapes::Capsule& probe) const override;
+    std::optional<Shapes::Entry> Enter(const Ray& ray) const override { return Shapes::Enter(GetShape(), ray); }
+    bool Overlaps(const Shapes::Capsule& probe) const override { return Shapes::Overlap(GetShape(), probe); }
 
 private:
     Shapes::Box GetShape() const;

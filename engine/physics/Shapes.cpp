@@ -49,7 +49,8 @@ float DistanceToSide(const Capsule& capsule, Vector3 origin, Vector3 direction) 
 
 }  // namespace
 
-std::optional<Entry> Enter(const Capsule& capsule, Vector3 origin, Vector3 direction) {
+std::optional<Entry> Enter(const Capsule& capsule, const Ray& ray) {
+    const auto [origin, direction] = ray;
     if (Squared(origin - NearestPoint(capsule, origin)) <= capsule.radius * capsule.radius) return std::nullopt;
     const float distance = std::min({DistanceToSide(capsule, origin, direction),
                                      TimeToReach(origin - capsule.start, direction, capsule.radius),
@@ -60,7 +61,8 @@ std::optional<Entry> Enter(const Capsule& capsule, Vector3 origin, Vector3 direc
     return Entry{distance, Squared(outward) > kTiny ? glm::normalize(outward) : -direction};
 }
 
-std::optional<Entry> Enter(const Box& box, Vector3 origin, Vector3 direction) {
+std::optional<Entry> Enter(const Box& box, const Ray& ray) {
+    const auto [origin, direction] = ray;
     const Quaternion toLocal = glm::conjugate(box.rotation);
     const Vector3 start = toLocal * (origin - box.center);
     const Vector3 heading = toLocal * direction;

@@ -26,9 +26,9 @@ struct Entry {
     Vector3 normal;
 };
 
-// `direction` has length 1. A ray that starts inside the solid never enters it.
-std::optional<Entry> Enter(const Capsule& capsule, Vector3 origin, Vector3 direction);
-std::optional<Entry> Enter(const Box& box, Vector3 origin, Vector3 direction);
+// A ray that starts inside the solid never enters it.
+std::optional<Entry> Enter(const Capsule& capsule, const Ray& ray);
+std::optional<Entry> Enter(const Box& box, const Ray& ray);
 
 bool Overlap(const Capsule& capsule, const Capsule& probe);
 bool Overlap(const Box& box, const Capsule& probe);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,10 +45,10 @@ inline constexpr int kSoundRate = 44100;
 
 // The recipe as a FLAC file, or Ogg Vorbis when it is long. The same recipe always gives the same bytes. Throws
 // with SoX's complaint when it refuses a wave or an effect.
-std::string RenderSound(const SoundRecipe& recipe);
+std::string RenderSound(const SoundRecipe& recipe, const std::filesystem::path& scratchFile);
 
 // The loudest tenth of a second of interleaved samples, in decibels of full scale, leaving out the deep bass that
 // a phone cannot play.
-float MeasureLoudness(const std::vector<float>& samples, int channels);
+float MeasureLoudness(std::span<const float> samples, int channels);
 
 }  // namespace Pack

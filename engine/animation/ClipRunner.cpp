@@ -1,0 +1,115 @@
+#include "engine/animation/ClipRunner.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Console.h"
+#include "engine/animation/ClipListeners.h"
+#include "engine/app/Time.h"
+
+namespace Engine {
+namespace {
+
+// An absurd speed skips loops rather than stall the frame.
+constexpr float kMostLoopsAtOnce = 64;
+
+std::vector<Handle<ClipRunner>> g_Runners;
+
+float ToUsableSpeed(float speed) { return std::isfinite(speed) && speed > 0 ? speed : 0; }
+
+}  // namespace
+
+void ClipRunner::Describe(Fields<ClipRunner>& fields) {
+    fields.Optional("speed", &ClipRunner::m_Speed);
+    fields.Optional("realTime", &ClipRunner::m_RealTime);
+}
+
+void ClipRunner::AdvanceAll() {
+    for (const Handle<ClipRunner>& runner : std::vector(g_Runners)) {
+        if (runner && runner->IsActiveAndEnabled()) Base::Guarded([&] { runner->Advance(); });
+    }
+}
+
+void ClipRunner::SetSpeed(float speed) { m_Speed = ToUsableSpeed(speed); }
+
+void ClipRunner::OnEnable() { g_Runners.push_back(this); }
+
+void ClipRunner::OnDisable() { std::erase(g_Runners, Handle<ClipRunner>(this)); }
+
+void ClipRunner::StartClip(std::shared_ptr<AnimationClip> clip, Playback playback) {
+    ++m_Serial;
+    m_Playback = playback;
+    m_Running = clip != nullptr;
+    m_PlayedThrough = !m_Running;
+    m_AtStart = true;
+    m_Time = clip ? Clamp01(playback.startPart) * clip->GetLength() : 0;
+    m_Blend = playback.fade > 0 ? 0 : 1;
+    m_Rig.SetClip(Object(), std::move(clip));
+    m_Rig.Pose(m_Time, m_Blend);
+}
+
+void ClipRunner::StopClip() {
+    ++m_Serial;
+    m_Running = false;
+    m_Blend = 1;
+}
+
+void ClipRunner::Advance() {
+    OnBeforeAdvance();
+    const float seconds = m_RealTime ? Time::UnscaledDelta() : Time::Delta();
+    const float step = m_Running ? seconds * ToUsableSpeed(m_Speed * m_Playback.speed) : 0;
+    const bool fading = m_Blend < 1;
+    // A fade speeds up with the clip, or a quick action would be over before it had come in.
+    if (fading) m_Blend = std::min(1.0f, m_Blend + std::max(seconds, step) / m_Playback.fade);
+    if (step > 0) {
+        RunClip(step);
+    } else if (fading) {
+        m_Rig.Pose(m_Time, m_Blend);
+    }
+}
+
+void ClipRunner::RunClip(float step) {
+    const unsigned serial = m_Serial;
+    const auto isInterrupted = [&] { return serial != m_Serial || !IsActiveAndEnabled(); };
+    const std::shared_ptr<AnimationClip> clip = GetCurrentClip();
+    const float length = clip->GetLength();
+
+    float from = m_Time;
+    bool includeFrom = std::exchange(m_AtStart, false);
+    const float reached = from + std::min(step, kMostLoopsAtOnce * length);
+    m_Time = m_Playback.loop ? std::fmod(reached, length) : std::min(reached, length);
+    const long ends = m_Playback.loop ? std::lround((reached - m_Time) / length) : reached >= length;
+    m_Rig.Pose(m_Time, m_Blend);
+
+    // The events are read anew for each loop, because their listeners may replace them.
+    const auto fireUpTo = [&](float to) {
+        for (const ClipEvent& event : std::vector(clip->GetEvents())) {
+            const bool passed = (includeFrom ? event.time >= from : event.time > from) && event.time <= to;
+            if (passed && !isInterrupted()) Deliver(event.method);
+        }
+    };
+    for (long end = 0; end < ends; ++end) {
+        fireUpTo(length);
+        if (isInterrupted()) return;
+        m_PlayedThrough = true;
+        m_Running = m_Playback.loop;
+        OnClipEnd();
+        if (!m_Running || isInterrupted()) return;
+        from = 0;
+        includeFrom = true;
+    }
+    fireUpTo(m_Time);
+}
+
+void ClipRunner::Deliver(const std::string& method) {
+    for (Handle<SceneObject> object = GetObject(); object; object = object->GetParent()) {
+        for (const auto& listener : object->GetComponents<ClipEventListener>()) {
+            bool taken = true;
+            Base::Guarded([&] { taken = listener->OnClipEvent(method); });
+            if (taken) return;
+        }
+    }
+    Base::Console::Error("Nothing on or above " + Object().GetPath() + " takes the clip event " + method);
+}
+
+}  // namespace Engine

@@ -1,0 +1,131 @@
+#include "engine/animation/Rig.h"
+
+#include <algorithm>
+
+#include "engine/animation/ClipListeners.h"
+
+namespace Engine {
+namespace {
+
+using Property = Track::Property;
+
+Handle<SceneObject> FindPart(SceneObject& root, std::string_view path) {
+    if (path.empty()) return &root;
+    const std::size_t slash = path.find('/');
+    const Handle<SceneObject> first = root.FindDescendant(path.substr(0, slash));
+    return first && slash != path.npos ? first->Find(path.substr(slash + 1)) : first;
+}
+
+Handle<Component> FindComponent(const SceneObject& object, std::string_view className) {
+    for (const auto& component : object.Components()) {
+        if (component->GetClass().name == className) return component.get();
+    }
+    return {};
+}
+
+Vector4 ReadRest(const SceneObject& object, Property property) {
+    switch (property) {
+        case Property::Move: return {object.GetLocalPosition(), 0};
+        case Property::Scale: return {object.GetLocalScale(), 0};
+        case Property::Turn: {
+            const Quaternion rotation = object.GetLocalRotation();
+            return {rotation.x, rotation.y, rotation.z, rotation.w};
+        }
+        default: return Vector4(object.IsActiveSelf() ? 1.0f : 0.0f);
+    }
+}
+
+Vector4 Blend(Property property, Vector4 from, Vector4 to, float blend) {
+    if (blend >= 1 || property == Property::Active || property == Property::Field) return to;
+    if (property == Property::Turn) {
+        // A wheel that has spun to 350 degrees must not unwind.
+        for (int axis = 0; axis < 3; ++axis) from[axis] = to[axis] + DeltaAngle(to[axis], from[axis]);
+    }
+    return glm::mix(from, to, blend);
+}
+
+}  // namespace
+
+void Rig::SetClip(SceneObject& root, std::shared_ptr<AnimationClip> clip) {
+    std::erase_if(m_Channels, [](const Channel& channel) { return !channel.object || channel.property == Property::Field; });
+    for (Channel& channel : m_Channels) {
+        channel.track = nullptr;
+        channel.from = channel.shown;
+        channel.written = false;
+    }
+    m_Clip = std::move(clip);
+    if (!m_Clip) return;
+    for (const Track& track : m_Clip->GetTracks()) {
+        if (const Handle<SceneObject> object = FindPart(root, track.object)) Bind(object, track);
+    }
+}
+
+void Rig::Bind(Handle<SceneObject> object, const Track& track) {
+    Channel channel{.object = object, .property = track.property, .track = &track};
+    if (track.property == Property::Field) {
+        channel.component = FindComponent(*object, track.component);
+        if (!channel.component) return;
+        channel.field = channel.component->GetClass().fields().Find(track.field);
+        return m_Channels.push_back(channel);
+    }
+
+    for (Channel& held : m_Channels) {
+        if (held.object != object || held.property != track.property) continue;
+        held.track = &track;
+        return;
+    }
+    channel.rest = ReadRest(*object, track.property);
+    channel.neutral = track.property == Property::Active ? channel.rest : track.GetNeutral();
+    channel.from = channel.shown = channel.neutral;
+    m_Channels.push_back(channel);
+}
+
+void Rig::Pose(float time, float blend) {
+    // By index, since switching an object on runs hooks that may set another clip.
+    for (std::size_t i = 0; i < m_Channels.size(); ++i) {
+        Channel& channel = m_Channels[i];
+        const Vector4 wanted = channel.track ? channel.track->Evaluate(time) : channel.neutral;
+        const Vector4 value = Blend(channel.property, channel.from, wanted, blend);
+        if (!channel.object || (channel.written && value == channel.shown)) continue;
+        channel.shown = value;
+        channel.written = true;
+        Write(channel);
+    }
+    if (blend >= 1) std::erase_if(m_Channels, [](const Channel& channel) { return !channel.track && channel.written; });
+}
+
+void Rig::Write(const Channel& channel) {
+    const Vector4 rest = channel.rest;
+    const Vector4 value = channel.shown;
+    switch (channel.property) {
+        case Property::Move: return channel.object->SetLocalPosition(rest + value);
+        case Property::Scale: return channel.object->SetLocalScale(rest * value);
+        case Property::Active: return channel.object->SetActive(value.x != 0);
+        case Property::Turn:
+            return channel.object->SetLocalRotation(Quaternion(rest.w, rest.x, rest.y, rest.z) * FromEuler(value));
+        case Property::Field:
+            if (!channel.component) return;
+            channel.field->setNumbers(channel.component->GetFieldBase(), value);
+            if (const auto listener = channel.component.As<AnimatedFieldListener>()) listener->OnFieldAnimated();
+    }
+}
+
+Rig SampleClip(Handle<SceneObject> root, std::shared_ptr<AnimationClip> clip, float seconds) {
+    Rig rig;
+    rig.SetClip(*root, std::move(clip));
+    rig.Pose(seconds);
+    return rig;
+}
+
+std::vector<std::string> FindMissingParts(Handle<SceneObject> root, const AnimationClip& clip) {
+    std::vector<std::string> missing;
+    for (const Track& track : clip.GetTracks()) {
+        const Handle<SceneObject> object = FindPart(*root, track.object);
+        if (object && (track.property != Property::Field || FindComponent(*object, track.component))) continue;
+        const std::string name = object ? track.object + "." + track.component : track.object;
+        if (std::ranges::count(missing, name) == 0) missing.push_back(name);
+    }
+    return missing;
+}
+
+}  // namespace Engine

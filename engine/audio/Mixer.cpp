@@ -1,0 +1,216 @@
+#include "engine/audio/Mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "base/Console.h"
+#include "engine/Math.h"
+#include "engine/app/App.h"
+
+namespace Engine::Mixer {
+namespace {
+
+constexpr int kVoices = 48;
+// The library smooths a change of volume over its next block of samples, which these frames outlast.
+constexpr int kFadeFrames = 4;
+constexpr float kLowestPitch = 0.01f;
+constexpr float kHighestPitch = 8;
+
+enum class Output { Automatic, Device, Capture };
+
+// An open device with its voices, and the samples of the clips that it has played.
+class Device {
+public:
+    struct Channel {
+        ALuint source = 0;
+        unsigned serial = 0;  // 0 once its owner has let go.
+        bool loop = false;
+        int fadeFrames = 0;
+        std::shared_ptr<AudioClip> clip;  // Null while it is free.
+    };
+
+    Device(ALCdevice* device, ALCcontext* context) : m_Device(device), m_Context(context) {
+        alcMakeContextCurrent(context);
+        for (Channel& channel : m_Channels) alGenSources(1, &channel.source);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    ~Device() {
+        for (Channel& channel : m_Channels) alDeleteSources(1, &channel.source);
+        for (Buffer& buffer : m_Buffers) alDeleteBuffers(1, &buffer.name);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_Context);
+        alcCloseDevice(m_Device);
+    }
+
+    ALCdevice* Get() const { return m_Device; }
+
+    Channel* Find(Voice voice) {
+        const auto found = std::ranges::find(m_Channels, voice.serial, &Channel::serial);
+        return voice.serial == 0 || found == m_Channels.end() ? nullptr : &*found;
+    }
+
+    Channel& Take(const std::shared_ptr<AudioClip>& clip) {
+        Channel& channel = *std::ranges::min_element(
+            m_Channels, {}, [](const Channel& other) { return std::tuple(other.clip != nullptr, other.loop, other.serial); });
+        Free(channel);
+        alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(GetBuffer(clip)));
+        channel.clip = clip;
+        return channel;
+    }
+
+    void Update() {
+        for (Channel& channel : m_Channels) {
+            if (!channel.clip) continue;
+            const bool faded = channel.fadeFrames > 0 && --channel.fadeFrames == 0;
+            if (faded || GetState(channel) == AL_STOPPED) Free(channel);
+        }
+        std::erase_if(m_Buffers, [](const Buffer& buffer) {
+            if (buffer.clip.expired()) alDeleteBuffers(1, &buffer.name);
+            return buffer.clip.expired();
+        });
+    }
+
+    static ALint GetState(const Channel& channel) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+        return state;
+    }
+
+private:
+    struct Buffer {
+        std::weak_ptr<AudioClip> clip;
+        ALuint name = 0;
+    };
+
+    static void Free(Channel& channel) {
+        alSourceStop(channel.source);
+        alSourcei(channel.source, AL_BUFFER, 0);
+        channel = {channel.source};
+    }
+
+    ALuint GetBuffer(const std::shared_ptr<AudioClip>& clip) {
+        for (const Buffer& buffer : m_Buffers) {
+            if (buffer.clip.lock() == clip) return buffer.name;
+        }
+        const std::vector<std::int16_t> samples = clip->Decode();
+        Buffer& buffer = m_Buffers.emplace_back(Buffer{clip});
+        alGenBuffers(1, &buffer.name);
+        alBufferData(buffer.name, clip->GetChannels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip->GetSampleRate());
+        return buffer.name;
+    }
+
+    ALCdevice* m_Device;
+    ALCcontext* m_Context;
+    std::array<Channel, kVoices> m_Channels;
+    std::vector<Buffer> m_Buffers;
+};
+
+Output g_Output = Output::Automatic;
+bool g_Tried = false;
+std::optional<Device> g_Device;
+unsigned g_LastSerial = 0;
+
+void Open() {
+    // clang-format off
+    constexpr ALCint kCaptureFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                         ALC_FREQUENCY, kCaptureRate, 0};
+    // clang-format on
+    const bool capture = g_Output == Output::Capture;
+    ALCdevice* device = capture ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (ALCcontext* context = device ? alcCreateContext(device, capture ? kCaptureFormat : nullptr) : nullptr) {
+        g_Device.emplace(device, context);
+        return;
+    }
+    if (device) alcCloseDevice(device);
+    Base::Console::Warning("There is no sound device; the game runs silent");
+}
+
+Device* OpenOnce() {
+    if (!g_Tried && !(g_Output == Output::Automatic && App::IsSimulated())) Open();
+    g_Tried = true;
+    return g_Device ? &*g_Device : nullptr;
+}
+
+Device::Channel* Find(Voice voice) { return g_Device ? g_Device->Find(voice) : nullptr; }
+
+void SetOutput(Output output) {
+    Close();
+    g_Output = output;
+    g_Tried = false;
+}
+
+}  // namespace
+
+Voice Start(const std::shared_ptr<AudioClip>& clip, Settings settings) {
+    Device* device = OpenOnce();
+    if (!device) return {};
+    Device::Channel& channel = device->Take(clip);
+    const Voice voice{channel.serial = ++g_LastSerial};
+    Change(voice, settings);
+    alSourcePlay(channel.source);
+    return voice;
+}
+
+void Change(Voice voice, Settings settings) {
+    Device::Channel* channel = Find(voice);
+    if (!channel) return;
+    channel->loop = settings.loop;
+    alSourcef(channel->source, AL_GAIN, Clamp01(settings.volume));
+    alSourcef(channel->source, AL_PITCH, std::clamp(settings.pitch, kLowestPitch, kHighestPitch));
+    alSourcei(channel->source, AL_LOOPING, settings.loop);
+}
+
+void SetPaused(Voice voice, bool paused) {
+    const Device::Channel* channel = Find(voice);
+    if (!channel) return;
+    if (paused) {
+        alSourcePause(channel->source);
+    } else if (Device::GetState(*channel) == AL_PAUSED) {
+        alSourcePlay(channel->source);
+    }
+}
+
+void Stop(Voice voice) {
+    Device::Channel* channel = Find(voice);
+    if (!channel) return;
+    alSourcef(channel->source, AL_GAIN, 0);
+    channel->serial = 0;
+    channel->loop = false;
+    channel->fadeFrames = kFadeFrames;
+}
+
+void Update() {
+    if (g_Device) g_Device->Update();
+}
+
+void SetSuspended(bool suspended) {
+    if (g_Device && g_Output != Output::Capture) (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(g_Device->Get());
+}
+
+void Close() {
+    g_Device.reset();
+    g_Tried = true;
+}
+
+void UseDevice() { SetOutput(Output::Device); }
+
+void UseCapture() { SetOutput(Output::Capture); }
+
+std::vector<float> Capture(float seconds) {
+    const auto frames = static_cast<ALCsizei>(seconds * kCaptureRate);
+    std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
+    if (g_Output == Output::Capture && OpenOnce()) alcRenderSamplesSOFT(g_Device->Get(), samples.data(), frames);
+    return samples;
+}
+
+}  // namespace Engine::Mixer
