@@ -36,7 +36,8 @@ AnimationClip::AnimationClip(const Node& document) {
     }
     if (std::ranges::count(sources, nullptr) > 0) document["from"].Fail("'from' takes the names of clips");
 
-    m_Length = sources.empty() ? document.Require("length").AsFloat() : document["length"].AsFloat(sources[0]->m_Length);
+    m_Length =
+        sources.empty() ? document.Require("length").AsFloat() : document["length"].AsFloat(sources[0]->m_Length);
     if (!(m_Length > 0)) document["length"].Fail("A clip's length must be above 0");
     m_Loop = document["loop"].AsBool(!sources.empty() && sources[0]->m_Loop);
     for (const auto& source : sources) Borrow(*source);

@@ -76,7 +76,8 @@ void Animator::OnDisable() {
 }
 
 bool Animator::Holds(const State& state) const {
-    return std::ranges::all_of(state.conditions, [&](const auto& condition) { return GetInt(condition.parameter) == condition.value; });
+    return std::ranges::all_of(state.conditions,
+                               [&](const auto& condition) { return GetInt(condition.parameter) == condition.value; });
 }
 
 Animator::Choice Animator::Choose(const State& state) const {
@@ -85,9 +86,8 @@ Animator::Choice Animator::Choose(const State& state) const {
 
 Animator::Choice Animator::ChooseByParameters() const {
     const auto& states = m_Controller->GetStates();
-    const auto found = std::ranges::find_if(states, [&](const State& state) {
-        return state.trigger.empty() && !state.conditions.empty() && Holds(state);
-    });
+    const auto found = std::ranges::find_if(
+        states, [&](const State& state) { return state.trigger.empty() && !state.conditions.empty() && Holds(state); });
     return Choose(found == states.end() ? states.front() : *found);
 }
 
@@ -105,7 +105,8 @@ bool Animator::TakeTrigger() {
 void Animator::Enter(Choice choice, float fade, float startPart) {
     m_Current = choice.state;
     const auto& clip = m_Current->clips[choice.variant];
-    StartClip(clip, {.loop = clip && clip->IsLooping(), .startPart = startPart, .fade = fade, .speed = m_Current->speed});
+    StartClip(clip,
+              {.loop = clip && clip->IsLooping(), .startPart = startPart, .fade = fade, .speed = m_Current->speed});
 }
 
 void Animator::Forget() {

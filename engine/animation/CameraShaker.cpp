@@ -22,7 +22,8 @@ float Scramble(std::uint32_t place, std::uint32_t axis) {
 float SmoothNoise(double phase, std::uint32_t axis) {
     const double whole = std::floor(phase);
     const auto place = static_cast<std::uint32_t>(static_cast<long long>(whole));
-    return glm::mix(Scramble(place, axis), Scramble(place + 1, axis), glm::smoothstep(0.0f, 1.0f, static_cast<float>(phase - whole)));
+    return glm::mix(Scramble(place, axis), Scramble(place + 1, axis),
+                    glm::smoothstep(0.0f, 1.0f, static_cast<float>(phase - whole)));
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ std::shared_ptr<Shake> CameraShaker::StartShake(float magnitude, float roughness
     return shake;
 }
 
-std::shared_ptr<Shake> CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds) {
+std::shared_ptr<Shake> CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInSeconds,
+                                               float fadeOutSeconds) {
     const auto shake = StartShake(magnitude, roughness, fadeInSeconds);
     shake->m_Fading = Shake::Fading::InThenOut;
     shake->m_FadeOutSeconds = fadeOutSeconds;

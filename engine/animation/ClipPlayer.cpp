@@ -21,7 +21,9 @@ std::shared_ptr<AnimationClip> ClipPlayer::FindClip(std::string_view name) const
 
 bool ClipPlayer::Play(std::string_view name) { return Start(name, std::nullopt, 0, {}); }
 
-bool ClipPlayer::Play(std::string_view name, bool loop, Callback whenDone) { return Start(name, loop, 0, std::move(whenDone)); }
+bool ClipPlayer::Play(std::string_view name, bool loop, Callback whenDone) {
+    return Start(name, loop, 0, std::move(whenDone));
+}
 
 bool ClipPlayer::PlayFrom(std::string_view name, float startPart) { return Start(name, std::nullopt, startPart, {}); }
 

@@ -47,7 +47,8 @@ Vector4 Blend(Property property, Vector4 from, Vector4 to, float blend) {
 }  // namespace
 
 void Rig::SetClip(SceneObject& root, std::shared_ptr<AnimationClip> clip) {
-    std::erase_if(m_Channels, [](const Channel& channel) { return !channel.object || channel.property == Property::Field; });
+    std::erase_if(m_Channels,
+                  [](const Channel& channel) { return !channel.object || channel.property == Property::Field; });
     for (Channel& channel : m_Channels) {
         channel.track = nullptr;
         channel.from = channel.shown;

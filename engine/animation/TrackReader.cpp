@@ -60,7 +60,8 @@ Vector4 ReadValue(const Node& node, const std::vector<std::string>& words, Prope
     }
 
     const bool spatial = property != Property::Field;
-    const bool fits = words.size() == 1 || (spatial ? !oneAxis && words.size() == 3 : words.size() >= 2 && words.size() <= 4);
+    const bool fits =
+        words.size() == 1 || (spatial ? !oneAxis && words.size() == 3 : words.size() >= 2 && words.size() <= 4);
     if (!fits) node.Fail("A key of this track can't have " + std::to_string(words.size()) + " numbers");
     Vector4 value(1);
     for (std::size_t i = 0; i < words.size(); ++i) {

@@ -14,7 +14,8 @@ constexpr sf_count_t kLongestSeconds = 30 * 60;
 // A sound file in memory, open for reading.
 class SoundFile {
 public:
-    explicit SoundFile(std::string_view bytes) : m_Bytes(bytes), m_File(sf_open_virtual(&m_Io, SFM_READ, &m_Info, this)) {
+    explicit SoundFile(std::string_view bytes)
+        : m_Bytes(bytes), m_File(sf_open_virtual(&m_Io, SFM_READ, &m_Info, this)) {
         if (!m_File) throw std::runtime_error(std::string("Not a sound file: ") + sf_strerror(nullptr));
     }
     SoundFile(const SoundFile&) = delete;

@@ -58,8 +58,9 @@ public:
     }
 
     Channel& Take(const std::shared_ptr<AudioClip>& clip) {
-        Channel& channel = *std::ranges::min_element(
-            m_Channels, {}, [](const Channel& other) { return std::tuple(other.clip != nullptr, other.loop, other.serial); });
+        Channel& channel = *std::ranges::min_element(m_Channels, {}, [](const Channel& other) {
+            return std::tuple(other.clip != nullptr, other.loop, other.serial);
+        });
         Free(channel);
         alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(GetBuffer(clip)));
         channel.clip = clip;
@@ -194,7 +195,8 @@ void Update() {
 }
 
 void SetSuspended(bool suspended) {
-    if (g_Device && g_Output != Output::Capture) (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(g_Device->Get());
+    if (g_Device && g_Output != Output::Capture)
+        (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(g_Device->Get());
 }
 
 void Close() {

@@ -19,7 +19,8 @@ std::vector<RayHit> CastRayAll(Vector3 origin, Vector3 direction, float reach, s
     for (Collider* collider : Collider::GetEnabled()) {
         const auto entry = IsCounted(*collider, layers) ? collider->Enter(ray) : std::nullopt;
         if (!entry || entry->distance > reach) continue;
-        hits.push_back({collider, collider->GetObject(), ray.GetPoint(entry->distance), entry->normal, entry->distance});
+        hits.push_back(
+            {collider, collider->GetObject(), ray.GetPoint(entry->distance), entry->normal, entry->distance});
     }
     std::ranges::stable_sort(hits, {}, &RayHit::distance);
     return hits;

@@ -17,7 +17,8 @@ constexpr float kLongestSeconds = 600;
 
 float ReadSeconds(const Node& node, float fallback) {
     const float seconds = node.AsFloat(fallback);
-    if (seconds < 0 || seconds > kLongestSeconds) node.Fail("'" + node.GetKey() + "' is not a usable number of seconds");
+    if (seconds < 0 || seconds > kLongestSeconds)
+        node.Fail("'" + node.GetKey() + "' is not a usable number of seconds");
     return seconds;
 }
 

@@ -67,7 +67,8 @@ std::string FillInFrequencies(std::string_view text, float frequency) {
     for (const std::string& piece : std::span(pieces).subspan(1)) {
         const std::size_t end = std::min(piece.find_first_not_of("0123456789."), piece.size());
         const auto multiple = Base::ParseFloat(piece.substr(0, end));
-        if (!multiple || frequency == 0) throw std::runtime_error("'$' needs a number after it and a note with a pitch");
+        if (!multiple || frequency == 0)
+            throw std::runtime_error("'$' needs a number after it and a note with a pitch");
         result += Base::ToString(*multiple * frequency, "F3") + piece.substr(end);
     }
     return result;
@@ -83,7 +84,8 @@ Samples RenderTone(const SoundTone& tone, const SoundNote& note) {
     const float hold = tone.hold.value_or(std::max(0.0f, note.length - tone.attack));
     const std::size_t frames = ToFrames(tone.attack + hold + tone.decay);
     const std::string chain = Base::Format("synth {0}s {1} {2} {3}", frames, tone.wave, kWaveHeadroom, tone.sox);
-    Samples samples = RunSox(Base::Format("-r {0} -c 1 -n {1} - {2}", kSoundRate, RawFormat(1), FillInFrequencies(chain, note.frequency)));
+    Samples samples = RunSox(
+        Base::Format("-r {0} -c 1 -n {1} - {2}", kSoundRate, RawFormat(1), FillInFrequencies(chain, note.frequency)));
     samples.resize(frames);
     SetPeak(samples, ToFactor(tone.gain));
     for (std::size_t i = 0; i < frames; ++i) {
@@ -145,7 +147,8 @@ Samples BringToLevel(const Samples& samples, int channels, float level) {
     Samples result(samples.size());
     float gain = level - MeasureLoudness(samples, channels);
     for (int i = 0; i < kMostTries; ++i) {
-        std::ranges::transform(samples, result.begin(), [factor = ToFactor(gain)](float sample) { return Limit(sample * factor); });
+        std::ranges::transform(samples, result.begin(),
+                               [factor = ToFactor(gain)](float sample) { return Limit(sample * factor); });
         const float missing = level - MeasureLoudness(result, channels);
         if (std::abs(missing) < kNearEnough) return result;
         gain += missing;
