@@ -1,5 +1,6 @@
 #include "pellam/Register.h"
 
+#include "pellam/kernel/Register.h"
 #include "platform/Register.h"
 
 namespace Pellam {
@@ -7,6 +8,7 @@ namespace Pellam {
 void RegisterPellam() {
     // Each folder comes after those it builds on.
     Platform::RegisterPlatform();
+    RegisterKernel();
 }
 
 }  // namespace Pellam

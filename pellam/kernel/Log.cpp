@@ -3,7 +3,6 @@
 #include <atomic>
 
 #include "base/Console.h"
-#include "base/TypeName.h"
 
 namespace Pellam {
 namespace {
@@ -34,9 +33,7 @@ void Log::Write(LogLevel level, std::string_view msg, std::span<const Base::Form
     }
 }
 
-void Log::e(const std::exception& exception) {
-    Write(LogLevel::Exception, Base::FullTypeName(typeid(exception)) + ": " + exception.what());
-}
+void Log::e(const std::exception& exception) { Write(LogLevel::Exception, exception.what()); }
 
 void Log::e(const std::exception_ptr& exception) {
     try {

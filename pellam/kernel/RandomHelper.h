@@ -10,7 +10,7 @@ namespace Pellam::RandomHelper {
 inline int seed = 31;
 inline constexpr float precisionFactor = 1.0f / 65535;
 
-// Seeds from the clock, or with the seed of a run that must repeat. Registering the framework does this once.
+// Seeds from the clock, or with the seed of a run that must repeat. The application manager does this as it starts.
 void Reseed();
 
 // The state that follows `inputSeed`.

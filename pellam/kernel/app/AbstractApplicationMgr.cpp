@@ -1,11 +1,13 @@
 #include "pellam/kernel/app/AbstractApplicationMgr.h"
 
 #include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/RandomHelper.h"
 #include "pellam/tables/I18Mgr.h"
 
 namespace Pellam {
 
 void ApplicationMgrBase::StartApp() {
+    RandomHelper::Reseed();
     I18Mgr::S()->Init();
     InitThirdLibConfig();
     InitAppEnvironment();

@@ -1,0 +1,37 @@
+#include "pellam/kernel/Register.h"
+
+#include "engine/app/App.h"
+#include "engine/assets/Settings.h"
+#include "pellam/kernel/Timer.h"
+#include "pellam/kernel/app/AppLoopMgr.h"
+#include "pellam/kernel/files/EncryptUtil.h"
+#include "pellam/kernel/threads/ThreadHandler.h"
+#include "pellam/kernel/threads/ThreadMgr.h"
+
+namespace Pellam {
+namespace {
+
+// In a run that must repeat, what the worker was given in one frame is done by the next.
+void AwaitWorker() {
+    if (const ThreadMgr* threads = ThreadMgr::Existing(); threads && Engine::App::IsSimulated()) {
+        threads->worker().WaitForPass();
+    }
+}
+
+void EndSingletons() {
+    // The worker may be using any of them.
+    if (const ThreadMgr* threads = ThreadMgr::Existing()) threads->worker().Join();
+    MonoSingleton::SetIsApplicationQuit(true);
+    SingletonSlot::EndAll();
+}
+
+}  // namespace
+
+void RegisterKernel() {
+    Engine::RegisterComponents<AppLoopMgr, MainThreadHandler, Timer>();
+    Engine::RegisterSettings<CipherConfig>();
+    Engine::App::AddSystem(Engine::Phase::Services, AwaitWorker);
+    Engine::App::AtShutdown(EndSingletons);
+}
+
+}  // namespace Pellam

@@ -1,0 +1,103 @@
+#include "pellam/kernel/files/SerializeHelper.h"
+
+#include <filesystem>
+#include <iterator>
+
+#include "base/File.h"
+#include "pellam/kernel/Run.h"
+#include "pellam/kernel/files/EncryptUtil.h"
+#include "pellam/kernel/files/FileMgr.h"
+
+namespace Pellam {
+namespace {
+
+// A binary file is this mark, the record's type, a checksum of its fields, and then the fields.
+constexpr uint32_t kBinaryMark = 0x31524C50;  // "PLR1"
+
+constexpr std::string_view kJsonFailed = "DeserializeJson Failed!";
+constexpr std::string_view kJsonWithoutPath = "DeserializeJson Without Valid Path.";
+
+bool Check(bool condition, std::string_view warning) {
+    if (!condition) Log::w(warning);
+    return condition;
+}
+
+void WriteOrThrow(const std::string& path, std::string_view bytes) {
+    if (!std::filesystem::is_directory(std::filesystem::absolute(path).parent_path())) {
+        throw std::runtime_error("There is no folder for " + path);
+    }
+    if (std::string error; !Base::WriteFileSafely(path, bytes, &error)) throw std::runtime_error(error);
+}
+
+std::string ReadAll(std::istream& stream) { return {std::istreambuf_iterator<char>(stream), {}}; }
+
+}  // namespace
+
+bool SerializeHelper::WriteJson(const std::string& path, const JsonWriter& write, bool encry) {
+    return Check(!path.empty(), "SerializeJson Without Valid Path.") &&
+           Check(write != nullptr, "SerializeJson obj is Null.") &&
+           ERunner::Run([&] { WriteOrThrow(path, encry ? CipherConfig::Load()->Encrypt(write()) : write()); });
+}
+
+std::shared_ptr<void> SerializeHelper::ReadJsonFile(const std::string& path, bool encry, JsonReader read) {
+    std::error_code error;
+    if (!Check(!path.empty(), kJsonWithoutPath) || !std::filesystem::exists(path, error)) return nullptr;
+    return ReadJson([&] { return Base::ReadFile(path); }, encry, read);
+}
+
+std::shared_ptr<void> SerializeHelper::ReadJsonStream(std::unique_ptr<std::istream> stream, bool encry,
+                                                      JsonReader read) {
+    if (!Check(stream != nullptr, kJsonFailed)) return nullptr;
+    return ReadJson([&] { return ReadAll(*stream); }, encry, read);
+}
+
+std::shared_ptr<void> SerializeHelper::ReadJsonData(const std::string& relativePath, bool encry, JsonReader read) {
+    if (!Check(!relativePath.empty(), kJsonWithoutPath)) return nullptr;
+    return ReadJson([&] { return FileMgr::S()->ReadSync(relativePath); }, encry, read);
+}
+
+std::shared_ptr<void> SerializeHelper::ReadJson(const std::function<std::optional<std::string>()>& fetch, bool encry,
+                                                JsonReader read) {
+    std::shared_ptr<void> record;
+    const bool succeeded = ERunner::Run([&] {
+        const std::optional<std::string> text = fetch();
+        if (!text) throw std::runtime_error("The file can't be read");
+        if (!text->empty()) record = read(encry ? CipherConfig::Load()->Decrypt(*text) : *text);
+    });
+    Check(succeeded, kJsonFailed);
+    return record;
+}
+
+std::string SerializeHelper::ToBinary(const IBinaryRecord& obj) {
+    Base::ByteWriter fields;
+    obj.Write(fields);
+    Base::ByteWriter header;
+    header.Write(kBinaryMark);
+    header.WriteText(obj.recordType());
+    header.Write(Base::Checksum(fields.GetBytes()));
+    return header.GetBytes() + fields.GetBytes();
+}
+
+bool SerializeHelper::SerializeBinary(const std::string& path, const IBinaryRecord* obj) {
+    if (!Check(!path.empty(), "SerializeBinary Without Valid Path.")) return false;
+    if (!Check(obj != nullptr, "SerializeBinary obj is Null.")) return false;
+    WriteOrThrow(path, ToBinary(*obj));
+    return true;
+}
+
+std::shared_ptr<IBinaryRecord> SerializeHelper::ReadBinary(std::unique_ptr<std::istream> stream, RecordMaker make) {
+    std::shared_ptr<IBinaryRecord> record;
+    const auto read = [&] {
+        const std::string bytes = ReadAll(*stream);
+        Base::ByteReader reader(bytes);
+        if (reader.Read<uint32_t>() != kBinaryMark) throw std::runtime_error("The file holds no binary record");
+        record = make(reader.ReadText());
+        if (!record) throw std::runtime_error("The file holds a record of an unknown type");
+        const auto checksum = reader.Read<uint64_t>();
+        if (checksum != Base::Checksum(reader.GetRest())) throw std::runtime_error("The record is damaged");
+        record->Read(reader);
+    };
+    return Check(stream && ERunner::Run(read), "DeserializeBinary Failed!") ? record : nullptr;
+}
+
+}  // namespace Pellam
