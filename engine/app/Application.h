@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/DateTime.h"
 #include "engine/app/Clock.h"
@@ -14,11 +15,15 @@ namespace Engine {
 struct ApplicationOptions {
     std::filesystem::path dataFolder;  // Empty for the user's own.
     std::filesystem::path package;     // Empty for the one beside the program.
+    bool mountPackage = true;          // The packer runs before there is one.
     int width = 0;                     // 0 for the default, 540x960.
     int height = 0;
     // With a start time the run is simulated: no window opens, and time passes only through Step and Suspend.
     std::optional<Base::DateTime> simulatedStart;
     std::optional<std::uint32_t> seed;
+
+    // Reads "540x960". Throws std::runtime_error for anything else, or a size that no screen has.
+    void SetSize(std::string_view text);
 };
 
 // Owns one run of the engine: the package, the data folder, the clock, the window and the frame loop. Make it,
@@ -30,6 +35,7 @@ public:
 
     // Throws std::runtime_error, with one line for the player, and then has changed no file.
     explicit Application(const ApplicationOptions& options);
+    Application(const Application&) = delete;
     // Quits first, if that hasn't happened.
     ~Application();
 
@@ -58,10 +64,9 @@ public:
     };
     FrameCost GetLastFrameCost() const;
 
-    struct State;
-
 private:
-    std::unique_ptr<State> m_State;
+    void RunFrame(double elapsed, bool draw);
+    void End();
 };
 
 }  // namespace Engine

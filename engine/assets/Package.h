@@ -31,6 +31,8 @@ bool Contains(std::string_view entry);
 std::optional<std::string> Read(std::string_view entry);
 std::vector<std::string> List(std::string_view entryPrefix);
 
+// The entry that a path inside the package names; nothing for any other path.
+std::optional<std::string_view> GetEntryName(std::string_view path);
 // By a path that is either a plain file's or one inside the package.
 bool PathExists(std::string_view path);
 std::optional<std::string> ReadPath(std::string_view path);

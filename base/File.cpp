@@ -1,0 +1,120 @@
+#include "base/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "base/Text.h"
+
+namespace Base {
+namespace {
+
+std::function<bool(WriteStep)>& StepHook() {
+    static std::function<bool(WriteStep)> hook;
+    return hook;
+}
+
+bool Allowed(WriteStep step) {
+    if (!StepHook() || StepHook()(step)) return true;
+    errno = EIO;
+    return false;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_Descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        const int pending = errno;
+        if (m_Descriptor >= 0) Close();
+        errno = pending;
+    }
+
+    int Get() const { return m_Descriptor; }
+    bool Close() { return close(std::exchange(m_Descriptor, -1)) == 0; }
+
+private:
+    int m_Descriptor;
+};
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
+    if (!Allowed(WriteStep::Open)) return false;
+    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    return file.Get() >= 0 && Allowed(WriteStep::Write) && WriteAll(file.Get(), bytes) && Allowed(WriteStep::Sync) &&
+           fsync(file.Get()) == 0 && Allowed(WriteStep::Close) && file.Close();
+}
+
+// Makes a rename last through a power cut. Some file systems can't sync a folder, which isn't a failure.
+bool SyncFolder(const std::filesystem::path& folder) {
+    const Descriptor file(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return file.Get() >= 0 && (fsync(file.Get()) == 0 || errno == EINVAL);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) return std::nullopt;
+    std::string bytes;
+    std::array<char, 1 << 16> block;
+    while (true) {
+        const ssize_t count = read(file.Get(), block.data(), block.size());
+        if (count == 0) return bytes;
+        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+        if (count < 0 && errno != EINTR) return std::nullopt;
+    }
+}
+
+bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    // One fixed name, so that a killed process leaves at most one stray file, which the next write takes over.
+    const std::filesystem::path temporary = path.string() + ".tmp";
+
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (!failure) {
+        if (WriteAndSync(temporary, bytes) && Allowed(WriteStep::Rename) && rename(temporary.c_str(), path.c_str()) == 0 &&
+            SyncFolder(folder)) {
+            return true;
+        }
+        failure = {errno, std::generic_category()};
+        unlink(temporary.c_str());
+    }
+    if (error) *error = failure.message();
+    return false;
+}
+
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path) {
+    for (int number = 1;; ++number) {
+        const std::filesystem::path kept = path.string() + ".unreadable" + std::to_string(number);
+        struct stat status;
+        if (lstat(kept.c_str(), &status) == 0) continue;
+        if (errno != ENOENT || rename(path.c_str(), kept.c_str()) != 0) return std::nullopt;
+        return kept;
+    }
+}
+
+bool StaysInsideFolder(std::string_view relativePath) {
+    const std::string path = Replace(relativePath, "\\", "/");
+    if (path.starts_with('/') || path.find('\0') != std::string::npos) return false;
+    return !Contains("/" + path + "/", "/../");
+}
+
+void SetWriteStepHook(std::function<bool(WriteStep)> hook) { StepHook() = std::move(hook); }
+
+}  // namespace Base

@@ -1,0 +1,218 @@
+#include "engine/app/Application.h"
+
+#include <malloc.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include "base/Console.h"
+#include "base/Format.h"
+#include "base/Parse.h"
+#include "base/Text.h"
+#include "engine/Random.h"
+#include "engine/app/AppState.h"
+#include "engine/app/Prefs.h"
+#include "engine/app/PrefsFile.h"
+#include "engine/app/Time.h"
+#include "engine/assets/Package.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+
+#ifdef TORVANE_SANITIZED
+// Mesa's modules leak when they are unloaded, and the report then can't even name them.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
+namespace Engine {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr double kMinimisedPollSeconds = 0.25;
+constexpr int kLeastSide = 64;
+constexpr int kMostSide = 8192;
+
+std::atomic<bool> g_Signalled = false;
+
+AppState& State() { return AppState::Get(); }
+
+double MillisecondsSince(Stopwatch::time_point start) { return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count(); }
+
+// The software renderer frees its buffers on every frame. Handing those pages back to the system each time would
+// cost more than the drawing.
+void KeepFreedMemory() {
+#ifndef TORVANE_SANITIZED
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
+}
+
+std::filesystem::path FindPackage() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / Package::kFileName; }
+
+void ReleaseKept() {
+    while (!State().keptUntilFrameEnd.empty()) std::exchange(State().keptUntilFrameEnd, {});
+}
+
+}  // namespace
+
+void ApplicationOptions::SetSize(std::string_view text) {
+    const std::vector<std::string> sides = Base::Split(text, 'x');
+    width = Base::ParseInt(sides.front()).value_or(0);
+    height = Base::ParseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(width, height) < kLeastSide || std::max(width, height) > kMostSide) {
+        throw std::runtime_error(Base::Format("'{0}' is not a size such as 540x960, with sides from {1} to {2}", text, kLeastSide, kMostSide));
+    }
+}
+
+// Whatever can refuse the start comes before the first thing that may change a file.
+Application::Application(const ApplicationOptions& options) {
+    AppState& state = State();
+    if (state.dataFolder || state.ended) throw std::logic_error("A process makes only one Application");
+    KeepFreedMemory();
+    std::signal(SIGPIPE, SIG_IGN);
+
+    if (options.mountPackage) Package::Mount(options.package.empty() ? FindPackage() : options.package);
+    auto window = options.simulatedStart ? nullptr : std::make_unique<Window>(Window::Kind::Shown);
+    state.dataFolder.emplace(options.dataFolder.empty() ? DataFolder::GetDefaultPath() : options.dataFolder);
+
+    const bool sized = options.width > 0 && options.height > 0;
+    state.drawableSize = sized ? Vector2(options.width, options.height) : AppState::kDefaultSize;
+    if (window) {
+        const glm::ivec2 size(state.drawableSize);
+        window->Open(App::GetProductName(), size.x, size.y, !sized);
+        state.drawableSize = window->GetDrawableSize();
+        state.window = std::move(window);
+        for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_Signalled = true; });
+    } else {
+        auto clock = std::make_unique<SimulatedClock>(*options.simulatedStart);
+        state.simulatedClock = clock.get();
+        state.clock = std::move(clock);
+    }
+
+    state.seed = options.seed;
+    Random::SeedAll(options.seed ? *options.seed : std::random_device()());
+    Prefs::Open(App::GetDataFolder() / "prefs.json");
+}
+
+Application::~Application() { Quit(); }
+
+int Application::Run() {
+    AppState& state = State();
+    double lastFrame = Time::RealSeconds();
+    Stopwatch::time_point nextFrame = Stopwatch::now();
+    while (!state.quitRequested && !g_Signalled) {
+        const Window::Status status = state.window->Poll(state.paused ? kMinimisedPollSeconds : 0);
+        if (status.closed) break;
+        // In a phone's order: the focus goes before the pause, and comes back after it.
+        if (!status.minimised) SetPaused(false);
+        SetFocused(status.focused && !status.minimised);
+        SetPaused(status.minimised);
+        if (state.paused) continue;
+
+        state.drawableSize = state.window->GetDrawableSize();
+        const double now = Time::RealSeconds();
+        RunFrame(now - std::exchange(lastFrame, now), true);
+        state.window->Present();
+
+        if (state.targetFrameRate > 0) {
+            nextFrame = std::max(nextFrame + Stopwatch::duration(std::chrono::seconds(1)) / state.targetFrameRate, Stopwatch::now());
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    Quit();
+    if (state.abortReason) std::fprintf(stderr, "torvane: %s\n", state.abortReason->c_str());
+    return state.abortReason ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+void Application::Step(bool draw, double seconds) {
+    if (State().ended) return;
+    if (draw) Screen::RequireGraphics();
+    GetSimulatedClock().Advance(seconds);
+    RunFrame(seconds, draw);
+}
+
+void Application::RunFrame(double elapsed, bool draw) {
+    const Stopwatch::time_point start = Stopwatch::now();
+    AppState& state = State();
+    ++state.frameCount;
+    state.unscaledDelta = std::min(static_cast<float>(elapsed), Time::kLongestFrame);
+    state.delta = state.unscaledDelta * state.timeScale;
+    state.gameSeconds += state.delta;
+    Input::BeginFrame();
+
+    double drawing = 0;
+    for (std::size_t phase = 0; phase < state.systems.size(); ++phase) {
+        const bool isDrawing = static_cast<Phase>(phase) == Phase::Draw;
+        if (isDrawing && !draw) continue;
+        const Stopwatch::time_point phaseStart = isDrawing ? Stopwatch::now() : start;
+        // By index, since a system may add another.
+        for (std::size_t i = 0; i < state.systems[phase].size(); ++i) Base::Guarded(state.systems[phase][i]);
+        if (isDrawing) drawing = MillisecondsSince(phaseStart);
+    }
+    ReleaseKept();
+    Prefs::SaveWhenDue();
+    state.lastFrameCost = {MillisecondsSince(start) - drawing, drawing};
+}
+
+void Application::Suspend(double seconds) {
+    SetFocused(false);
+    SetPaused(true);
+    GetSimulatedClock().Advance(seconds);
+    SetPaused(false);
+    SetFocused(true);
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(State().paused, paused) == paused) return;
+    World::Get().NotifyPause(paused);
+    Prefs::Save();
+}
+
+void Application::SetFocused(bool focused) {
+    if (std::exchange(State().focused, focused) == focused) return;
+    World::Get().NotifyFocus(focused);
+    Prefs::Save();
+}
+
+void Application::Resize(int width, int height) { State().drawableSize = {width, height}; }
+
+SimulatedClock& Application::GetSimulatedClock() {
+    if (!State().simulatedClock) throw std::logic_error("This run is not simulated");
+    return *State().simulatedClock;
+}
+
+void Application::Quit() {
+    AppState& state = State();
+    if (std::exchange(state.ended, true)) return;
+    state.quitRequested = true;
+    if (!state.abortReason) World::Get().NotifyQuit();
+    Prefs::Save();
+    End();
+}
+
+void Application::End() {
+    AppState& state = State();
+    World::Get().Clear();
+    while (!state.shutdownSteps.empty()) {
+        const std::function<void()> step = std::move(state.shutdownSteps.back());
+        state.shutdownSteps.pop_back();
+        Base::Guarded(step);
+    }
+    state.systems = {};
+    ReleaseKept();
+    Package::Unmount();
+    World::Get().Clear();
+
+    Prefs::Save();
+    Prefs::Close();
+    state.window.reset();
+    state.dataFolder->Unlock();
+}
+
+bool Application::IsQuitRequested() const { return State().quitRequested; }
+const std::optional<std::string>& Application::GetAbortReason() const { return State().abortReason; }
+Application::FrameCost Application::GetLastFrameCost() const { return State().lastFrameCost; }
+
+}  // namespace Engine

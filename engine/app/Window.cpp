@@ -1,0 +1,158 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/app/App.h"
+#include "engine/input/Input.h"
+
+namespace Engine {
+namespace {
+
+// Leaves room for the title bar and the desktop's own bars.
+constexpr float kMostOfScreenHeight = 0.92f;
+constexpr int kLeastWidth = 180;
+constexpr int kLeastHeight = 320;
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+Key ToKey(SDL_Keycode code) {
+    if (code >= SDLK_F1 && code <= SDLK_F12) return Key(static_cast<int>(Key::F1) + code - SDLK_F1);
+    switch (code) {
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::Control;
+        case SDLK_LALT:
+        case SDLK_RALT: return Key::Alt;
+        default: return code <= SDLK_DELETE ? Key(code) : Key::None;
+    }
+}
+
+}  // namespace
+
+Window::Window(Kind kind) : m_Kind(kind) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, SDL would fall back to drawing offscreen without a word.
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("There is no display to open the window on: ") + SDL_GetError());
+    }
+}
+
+Window::~Window() {
+    if (m_Context) SDL_GL_DeleteContext(m_Context);
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    SDL_Quit();
+}
+
+void Window::Open(std::string_view title, int width, int height, bool fitToScreen) {
+    if (SDL_Rect room; fitToScreen && SDL_GetDisplayUsableBounds(0, &room) == 0) {
+        const int fitted = std::clamp(static_cast<int>(static_cast<float>(room.h) * kMostOfScreenHeight), kLeastHeight, height);
+        width = width * fitted / height;
+        height = fitted;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | (m_Kind == Kind::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    m_Window = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context) throw std::runtime_error(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(m_Window, kLeastWidth, kLeastHeight);
+    SetVerticalSync(false);
+}
+
+const Window::Status& Window::Poll(double waitSeconds) {
+    if (waitSeconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitSeconds * 1000));
+    for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
+    return m_Status;
+}
+
+void Window::Take(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: m_Status.closed = true; break;
+        case SDL_MOUSEMOTION: Input::QueuePointerMove(ToScreen(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) Input::QueuePointerPress(ToScreen(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) Input::QueuePointerRelease();
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const Key key = ToKey(event.key.keysym.sym); key != Key::None) Input::QueueKey(key, event.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: m_Status.focused = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: m_Status.focused = false; break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: m_Status.minimised = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: m_Status.minimised = false; break;
+            }
+            break;
+    }
+}
+
+Vector2 Window::ToScreen(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(m_Window, &width, &height);
+    return Vector2(x, height - y) * GetDrawableSize() / Vector2(width, height) - Screen::GetViewport().GetMin();
+}
+
+void Window::Present() { SDL_GL_SwapWindow(m_Window); }
+
+Vector2 Window::GetDrawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_Window, &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+float Window::GetDpi() const {
+    float dpi = 0;
+    return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr) == 0 ? dpi : 0;
+}
+
+void Window::SetVerticalSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
+void Window::SetKeepScreenAwake(bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+std::string Window::GetClipboardText() const {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    return text ? text.get() : "";
+}
+
+void Window::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+bool Window::OpenAddress(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
+
+}  // namespace Engine

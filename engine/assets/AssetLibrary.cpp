@@ -1,0 +1,135 @@
+#include "engine/assets/AssetLibrary.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "base/Console.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
+
+namespace Engine {
+
+AssetLibrary& AssetLibrary::Get() {
+    static AssetLibrary library;
+    return library;
+}
+
+void AssetLibrary::RemoveOpen(const std::shared_ptr<BundleFile>& file) {
+    const auto found = std::ranges::find(m_Open, file);
+    if (found != m_Open.end()) m_Open.erase(found);
+}
+
+void AssetLibrary::AddLoose(std::string name, std::shared_ptr<Asset> asset) {
+    asset->SetName(std::move(name));
+    m_Loose[BundleFile::KeyOf(asset->GetName())] = asset;
+}
+
+void AssetLibrary::Clear() {
+    m_Loose.clear();
+    m_Open.clear();
+    m_Packed.clear();
+}
+
+BundleFile::Entry* AssetLibrary::FindEntry(std::string_view key) const {
+    for (const auto& file : m_Open | std::views::reverse) {
+        if (BundleFile::Entry* entry = file->Find(key)) return entry;
+    }
+    for (const auto& [name, file] : m_Packed) {
+        if (BundleFile::Entry* entry = file->Find(key)) return entry;
+    }
+    return nullptr;
+}
+
+bool AssetLibrary::Contains(std::string_view name) const {
+    const std::string key = BundleFile::KeyOf(name);
+    return m_Loose.contains(key) || FindEntry(key);
+}
+
+std::shared_ptr<Asset> AssetLibrary::Load(std::string_view name) {
+    const std::string key = BundleFile::KeyOf(name);
+    if (const auto loose = m_Loose.find(key); loose != m_Loose.end()) return loose->second;
+    BundleFile::Entry* entry = FindEntry(key);
+    return entry ? Decode(*entry) : nullptr;
+}
+
+std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
+    if (m_ReferenceListener && !m_Decoding.empty()) m_ReferenceListener(m_Decoding, entry.name);
+    if (entry.decoded) return entry.decoded;
+
+    const auto fail = [&entry](std::string_view reason) {
+        return Base::ContentError(Base::Format("{0}:1: {1}: {2}", entry.path, entry.name, reason));
+    };
+    if (entry.isDecoding) throw fail("its references lead back to it");
+    const auto decoder = m_Decoders.find(entry.kind);
+    if (decoder == m_Decoders.end()) throw fail(Base::Format("unknown kind of asset '{0}'", entry.kind));
+
+    struct Scope {
+        BundleFile::Entry& entry;
+        std::string_view& current;
+        std::string_view outer;
+        ~Scope() {
+            entry.isDecoding = false;
+            current = outer;
+        }
+    } const scope{entry, m_Decoding, std::exchange(m_Decoding, entry.name)};
+    entry.isDecoding = true;
+    try {
+        entry.decoded = decoder->second(entry.bytes);
+    } catch (const Base::ContentError&) {
+        throw;
+    } catch (const std::exception& exception) {
+        throw fail(exception.what());
+    }
+    if (!entry.decoded) throw fail("it can't be decoded");
+    entry.decoded->SetName(std::string(entry.name));
+    return entry.decoded;
+}
+
+void RegisterAssetKind(std::string_view kind, AssetDecoder decoder) { AssetLibrary::Get().AddKind(kind, std::move(decoder)); }
+
+namespace Assets {
+
+std::shared_ptr<Asset> Find(std::string_view name) {
+    try {
+        return AssetLibrary::Get().Load(name);
+    } catch (const Base::ContentError& error) {
+        Base::Console::Error(error.what());
+        return nullptr;
+    }
+}
+
+bool Exists(std::string_view name) { return AssetLibrary::Get().Contains(name); }
+
+std::shared_ptr<Asset> LoadResource(std::string_view path) {
+    const auto& packed = AssetLibrary::Get().GetPacked();
+    const auto resources = packed.find("builtin/resources");
+    const BundleFile::Entry* entry = resources == packed.end() ? nullptr : resources->second->Find(BundleFile::KeyOf(path));
+    if (!entry) return nullptr;
+    const auto folderOf = [](std::string_view file) { return file.substr(0, file.rfind('/') + 1); };
+    const bool inThatFolder = Base::EqualsIgnoreCase(folderOf(entry->path), "resources/" + std::string(folderOf(path)));
+    return inThatFolder ? Find(path) : nullptr;
+}
+
+void Add(std::string name, std::shared_ptr<Asset> asset) { AssetLibrary::Get().AddLoose(std::move(name), std::move(asset)); }
+
+void ReleaseUnused() {
+    // Dropping one asset can leave those it referred to unused.
+    for (bool released = true; std::exchange(released, false);) {
+        for (const auto& [name, file] : AssetLibrary::Get().GetPacked()) released |= file->ReleaseUnused();
+    }
+}
+
+std::vector<std::string> List(std::string_view kind) {
+    std::vector<std::string> names;
+    for (const auto& [bundle, file] : AssetLibrary::Get().GetPacked()) {
+        for (const auto& [key, entry] : file->GetEntries()) {
+            if (kind.empty() || entry.kind == kind) names.emplace_back(entry.name);
+        }
+    }
+    return names;
+}
+
+}  // namespace Assets
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/BundleFile.h"
+
+namespace Engine {
+
+// What stands behind Assets and Bundle: the bundles that can be searched, and the decoders. Only the engine and
+// the packer use it directly.
+class AssetLibrary {
+public:
+    using Bundles = std::map<std::string, std::shared_ptr<BundleFile>, std::less<>>;
+    // Told when the asset being decoded looks another one up.
+    using ReferenceListener = std::function<void(std::string_view user, std::string_view used)>;
+
+    static AssetLibrary& Get();
+
+    void AddKind(std::string_view kind, AssetDecoder decoder) { m_Decoders[std::string(kind)] = std::move(decoder); }
+    void SetReferenceListener(ReferenceListener listener) { m_ReferenceListener = std::move(listener); }
+
+    // The package's own bundles, by entry name.
+    void SetPacked(Bundles bundles) { m_Packed = std::move(bundles); }
+    const Bundles& GetPacked() const { return m_Packed; }
+    void AddOpen(std::shared_ptr<BundleFile> file) { m_Open.push_back(std::move(file)); }
+    void RemoveOpen(const std::shared_ptr<BundleFile>& file);
+    void AddLoose(std::string name, std::shared_ptr<Asset> asset);
+    void Clear();
+
+    bool Contains(std::string_view name) const;
+    // Null when there is no such asset. These throw when it is damaged.
+    std::shared_ptr<Asset> Load(std::string_view name);
+    std::shared_ptr<Asset> Decode(BundleFile::Entry& entry);
+
+private:
+    BundleFile::Entry* FindEntry(std::string_view key) const;
+
+    std::map<std::string, AssetDecoder, std::less<>> m_Decoders;
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> m_Loose;
+    std::vector<std::shared_ptr<BundleFile>> m_Open;
+    Bundles m_Packed;
+    ReferenceListener m_ReferenceListener;
+    std::string_view m_Decoding;
+};
+
+}  // namespace Engine

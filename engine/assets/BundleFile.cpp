@@ -1,0 +1,63 @@
+#include "engine/assets/BundleFile.h"
+
+#include "base/Bytes.h"
+#include "base/Text.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kSignature = "Torvane bundle 1";
+
+}  // namespace
+
+std::string BundleFile::Encode(std::span<const Entry> entries) {
+    Base::ByteWriter body;
+    body.WriteCount(entries.size());
+    for (const Entry& entry : entries) {
+        for (const std::string_view text : {entry.name, entry.kind, entry.path, entry.bytes}) body.WriteText(text);
+    }
+    Base::ByteWriter head;
+    head.WriteText(kSignature);
+    head.Write(Base::Checksum(body.GetBytes()));
+    return head.GetBytes() + body.GetBytes();
+}
+
+std::shared_ptr<BundleFile> BundleFile::Decode(std::string bytes) {
+    auto file = std::make_shared<BundleFile>();
+    file->m_Bytes = std::move(bytes);
+    try {
+        Base::ByteReader reader(file->m_Bytes);
+        if (reader.ReadText() != kSignature) return nullptr;
+        const auto checksum = reader.Read<std::uint64_t>();
+        if (checksum != Base::Checksum(reader.GetRest())) return nullptr;
+        for (std::size_t left = reader.ReadCount(); left > 0; --left) {
+            const Entry entry{reader.ReadText(), reader.ReadText(), reader.ReadText(), reader.ReadText()};
+            file->m_Entries.emplace(KeyOf(entry.name), entry);
+        }
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+    return file;
+}
+
+std::string BundleFile::KeyOf(std::string_view name) {
+    name.remove_prefix(name.rfind('/') + 1);
+    return Base::ToLower(name.substr(0, name.find('.')));
+}
+
+BundleFile::Entry* BundleFile::Find(std::string_view key) {
+    const auto found = m_Entries.find(key);
+    return found == m_Entries.end() ? nullptr : &found->second;
+}
+
+bool BundleFile::ReleaseUnused() {
+    bool released = false;
+    for (auto& [key, entry] : m_Entries) {
+        if (entry.decoded.use_count() != 1) continue;
+        entry.decoded.reset();
+        released = true;
+    }
+    return released;
+}
+
+}  // namespace Engine

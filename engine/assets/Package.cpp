@@ -1,0 +1,82 @@
+#include "engine/assets/Package.h"
+
+#include <stdexcept>
+
+#include "base/File.h"
+#include "base/Zip.h"
+#include "engine/assets/AssetLibrary.h"
+
+namespace Engine::Package {
+namespace {
+
+constexpr std::string_view kInside = "!/";
+
+struct Mounted {
+    std::filesystem::path file;
+    std::unique_ptr<Base::ZipReader> zip;
+};
+
+Mounted& Current() {
+    static Mounted mounted;
+    return mounted;
+}
+
+}  // namespace
+
+// Every entry is read once here, so that damage stops the start rather than a battle.
+void Mount(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) throw std::runtime_error("The package " + file.string() + " is missing");
+    const std::runtime_error damaged("The package " + file.string() + " is damaged");
+    std::unique_ptr<Base::ZipReader> zip = Base::ZipReader::Open(file);
+    if (!zip) throw damaged;
+
+    AssetLibrary::Bundles bundles;
+    for (const std::string& entry : zip->GetNames()) {
+        std::optional<std::string> bytes = zip->Read(entry);
+        if (!bytes) throw damaged;
+        if (!entry.starts_with(kBundleFolder) && !entry.starts_with(kBuiltInFolder)) continue;
+        if (!(bundles[entry] = BundleFile::Decode(*std::move(bytes)))) throw damaged;
+    }
+    if (bundles.empty()) throw damaged;
+    AssetLibrary::Get().SetPacked(std::move(bundles));
+    Current() = {file, std::move(zip)};
+}
+
+void Unmount() {
+    AssetLibrary::Get().Clear();
+    Current() = {};
+}
+
+std::filesystem::path GetFile() { return Current().file; }
+
+std::string GetAssetsPath() { return Current().file.string().append(kInside).append(kAssetsFolder); }
+
+bool Contains(std::string_view entry) { return Current().zip && Current().zip->Contains(entry); }
+
+std::optional<std::string> Read(std::string_view entry) { return Current().zip ? Current().zip->Read(entry) : std::nullopt; }
+
+std::vector<std::string> List(std::string_view entryPrefix) {
+    if (!Current().zip) return {};
+    std::vector<std::string> names = Current().zip->GetNames();
+    std::erase_if(names, [entryPrefix](const std::string& name) { return !name.starts_with(entryPrefix); });
+    return names;
+}
+
+std::optional<std::string_view> GetEntryName(std::string_view path) {
+    const std::string prefix = Current().file.string().append(kInside);
+    return path.starts_with(prefix) ? std::optional(path.substr(prefix.size())) : std::nullopt;
+}
+
+bool PathExists(std::string_view path) {
+    if (const auto entry = GetEntryName(path)) return Contains(*entry);
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::optional<std::string> ReadPath(std::string_view path) {
+    const auto entry = GetEntryName(path);
+    return entry ? Read(*entry) : Base::ReadFile(path);
+}
+
+}  // namespace Engine::Package

@@ -1,0 +1,27 @@
+#include "engine/scene/Register.h"
+
+#include "engine/app/App.h"
+#include "engine/assets/Settings.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+void RegisterScene() {
+    RegisterDocumentAsset<Template>();
+    RegisterDocumentAsset<SceneAsset>();
+    RegisterAssetKind(kSettingsKind, DecodeSettings);
+    RegisterAssetKind(TextAsset::kKind, [](std::string_view bytes) { return std::make_shared<TextAsset>(std::string(bytes)); });
+
+    App::AddSystem(Phase::Services, [] { SceneLoader::Get().Advance(); });
+    App::AddSystem(Phase::Start, [] { World::Get().RunStarts(); });
+    App::AddSystem(Phase::Update, [] { World::Get().RunUpdates(); });
+    App::AddSystem(Phase::Routines, [] { World::Get().GetRoutines().ResumeDue(); });
+    App::AddSystem(Phase::LateUpdate, [] { World::Get().RunLateUpdates(); });
+    App::AddSystem(Phase::EndOfFrame, [] { World::Get().GetRoutines().ResumeAtEndOfFrame(); });
+    App::AddSystem(Phase::Destruction, [] { World::Get().EndFrame(); });
+    App::AtShutdown([] { SceneLoader::Get().Clear(); });
+}
+
+}  // namespace Engine
