@@ -4,12 +4,14 @@
 #include "engine/audio/Register.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
+#include "engine/scene/Register.h"
 #include "engine/tween/Register.h"
 
 namespace Engine {
 
 void RegisterEngine() {
     // Each folder comes after those it builds on.
+    RegisterScene();
     RegisterTween();
     RegisterAnimation();
     RegisterPhysics();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Console.h"
+#include "engine/Math.h"
 #include "engine/app/Time.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Package.h"
