@@ -11,8 +11,10 @@ int main(int argc, char** argv) {
     std::string size;
     CLI::App cli("Torvane. The mouse is your finger, and Escape goes back.", "torvane");
     cli.set_version_flag("--version", "Torvane " + std::string(Engine::App::GetVersion()));
-    cli.add_option("--data", options.dataFolder, "Where the save is kept (default: ~/.local/share/torvane)")->option_text("DIR");
-    const CLI::Option* sizeOption = cli.add_option("--size", size, "The window's size (default: 540x960)")->option_text("WxH");
+    cli.add_option("--data", options.dataFolder, "Where the save is kept (default: ~/.local/share/torvane)")
+        ->option_text("DIR");
+    const CLI::Option* sizeOption =
+        cli.add_option("--size", size, "The window's size (default: 540x960)")->option_text("WxH");
 
     try {
         cli.parse(argc, argv);

@@ -88,8 +88,8 @@ bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes, 
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
     if (!failure) {
-        if (WriteAndSync(temporary, bytes) && Allowed(WriteStep::Rename) && rename(temporary.c_str(), path.c_str()) == 0 &&
-            SyncFolder(folder)) {
+        if (WriteAndSync(temporary, bytes) && Allowed(WriteStep::Rename) &&
+            rename(temporary.c_str(), path.c_str()) == 0 && SyncFolder(folder)) {
             return true;
         }
         failure = {errno, std::generic_category()};

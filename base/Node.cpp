@@ -140,7 +140,8 @@ void Node::Read(ByteReader& reader, Files& files, int depth) {
     if (IsScalar()) {
         m_Text = reader.ReadText();
     } else if (!IsNull()) {
-        for (std::size_t left = reader.ReadCount(); left > 0; --left) m_Items.emplace_back().Read(reader, files, depth + 1);
+        for (std::size_t left = reader.ReadCount(); left > 0; --left)
+            m_Items.emplace_back().Read(reader, files, depth + 1);
     }
 }
 

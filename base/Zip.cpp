@@ -47,8 +47,8 @@ std::optional<std::string> ZipReader::Read(std::string_view name) const {
     if (found == m_Archive->indices.end()) return std::nullopt;
 
     const std::scoped_lock lock(m_Archive->mutex);
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Archive->zip.get(), found->second, 0),
-                                                                  &zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+        zip_fopen_index(m_Archive->zip.get(), found->second, 0), &zip_fclose);
     if (!file) return std::nullopt;
     // The recorded size isn't trusted, and the checksum is only compared by a read that meets the end.
     std::string bytes;

@@ -61,7 +61,9 @@ Quaternion RotateTowards(Quaternion from, Quaternion to, float mostDegrees) {
 Vector3 Normalized(Vector3 vector) { return NormalizedOrZero(vector); }
 Vector2 Normalized(Vector2 vector) { return NormalizedOrZero(vector); }
 
-float AngleBetween(Vector3 a, Vector3 b) { return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b))); }
+float AngleBetween(Vector3 a, Vector3 b) {
+    return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
+}
 
 float Repeat(float value, float length) {
     return length > 0 ? std::clamp(value - std::floor(value / length) * length, 0.0f, length) : 0;
@@ -88,7 +90,8 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     Vector4 channels(1);
     for (int channel = 0; !text.empty(); ++channel, text.remove_prefix(width)) {
         unsigned value = 0;
-        if (std::from_chars(text.data(), text.data() + width, value, 16).ptr != text.data() + width) return std::nullopt;
+        if (std::from_chars(text.data(), text.data() + width, value, 16).ptr != text.data() + width)
+            return std::nullopt;
         channels[channel] = static_cast<float>(value) / (width == 1 ? 15.0f : 255.0f);
     }
     return Color{channels.r, channels.g, channels.b, channels.a};

@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
         const Base::TemporaryFolder data;
-        Engine::Application application(
-            {.dataFolder = data.GetPath(), .mountPackage = !*build, .simulatedStart = Base::DateTime::UnixEpoch(), .seed = 1});
+        Engine::Application application({.dataFolder = data.GetPath(),
+                                         .mountPackage = !*build,
+                                         .simulatedStart = Base::DateTime::UnixEpoch(),
+                                         .seed = 1});
         Torvane::Game::RegisterGame();
         return Build(content, package);
     } catch (const CLI::Success& request) {

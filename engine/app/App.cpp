@@ -27,7 +27,9 @@ AppState& AppState::Get() {
 
 namespace App {
 
-void AddSystem(Phase phase, std::function<void()> step) { State().systems[static_cast<std::size_t>(phase)].push_back(std::move(step)); }
+void AddSystem(Phase phase, std::function<void()> step) {
+    State().systems[static_cast<std::size_t>(phase)].push_back(std::move(step));
+}
 
 void AtShutdown(std::function<void()> step) { State().shutdownSteps.push_back(std::move(step)); }
 

@@ -39,7 +39,9 @@ std::atomic<bool> g_Signalled = false;
 
 AppState& State() { return AppState::Get(); }
 
-double MillisecondsSince(Stopwatch::time_point start) { return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count(); }
+double MillisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
 
 // The software renderer frees its buffers on every frame. Handing those pages back to the system each time would
 // cost more than the drawing.
@@ -49,7 +51,9 @@ void KeepFreedMemory() {
 #endif
 }
 
-std::filesystem::path FindPackage() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / Package::kFileName; }
+std::filesystem::path FindPackage() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / Package::kFileName;
+}
 
 void ReleaseKept() {
     while (!State().keptUntilFrameEnd.empty()) std::exchange(State().keptUntilFrameEnd, {});
@@ -62,7 +66,8 @@ void ApplicationOptions::SetSize(std::string_view text) {
     width = Base::ParseInt(sides.front()).value_or(0);
     height = Base::ParseInt(sides.back()).value_or(0);
     if (sides.size() != 2 || std::min(width, height) < kLeastSide || std::max(width, height) > kMostSide) {
-        throw std::runtime_error(Base::Format("'{0}' is not a size such as 540x960, with sides from {1} to {2}", text, kLeastSide, kMostSide));
+        throw std::runtime_error(Base::Format("'{0}' is not a size such as 540x960, with sides from {1} to {2}", text,
+                                              kLeastSide, kMostSide));
     }
 }
 
@@ -117,7 +122,8 @@ int Application::Run() {
         state.window->Present();
 
         if (state.targetFrameRate > 0) {
-            nextFrame = std::max(nextFrame + Stopwatch::duration(std::chrono::seconds(1)) / state.targetFrameRate, Stopwatch::now());
+            nextFrame = std::max(nextFrame + Stopwatch::duration(std::chrono::seconds(1)) / state.targetFrameRate,
+                                 Stopwatch::now());
             std::this_thread::sleep_until(nextFrame);
         }
     }

@@ -21,7 +21,8 @@ double SecondsSinceBoot() {
 }
 
 Base::DateTime FromUnixTime(timespec time) {
-    return Base::DateTime::UnixEpoch() + TimeSpan::FromTicks(time.tv_sec * TimeSpan::kTicksPerSecond + time.tv_nsec / kNanosecondsPerTick);
+    return Base::DateTime::UnixEpoch() +
+           TimeSpan::FromTicks(time.tv_sec * TimeSpan::kTicksPerSecond + time.tv_nsec / kNanosecondsPerTick);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ DataFolder::DataFolder(const std::filesystem::path& path) : m_Path(std::filesyst
     if (failure == std::errc::operation_would_block) {
         throw std::runtime_error("The game is already running on the data folder " + m_Path.string());
     }
-    throw std::runtime_error(Base::Format("The data folder {0} can't be written: {1}", m_Path.string(), failure.message()));
+    throw std::runtime_error(
+        Base::Format("The data folder {0} can't be written: {1}", m_Path.string(), failure.message()));
 }
 
 void DataFolder::Unlock() {

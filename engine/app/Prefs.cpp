@@ -41,7 +41,8 @@ void Set(std::string_view key, Json value) {
 }
 
 bool IsFlatObject(const Json& json) {
-    return json.is_object() && std::ranges::all_of(json, [](const Json& value) { return value.is_number() || value.is_string(); });
+    return json.is_object() &&
+           std::ranges::all_of(json, [](const Json& value) { return value.is_number() || value.is_string(); });
 }
 
 }  // namespace
@@ -72,7 +73,9 @@ int GetInt(std::string_view key, int fallback) {
     return static_cast<int>(std::clamp<double>(value.get<double>(), Limits::min(), Limits::max()));
 }
 
-float GetFloat(std::string_view key, float fallback) { return Get(key).is_number_float() ? Get(key).get<float>() : fallback; }
+float GetFloat(std::string_view key, float fallback) {
+    return Get(key).is_number_float() ? Get(key).get<float>() : fallback;
+}
 
 std::string GetString(std::string_view key, std::string_view fallback) {
     return Get(key).is_string() ? Get(key).get<std::string>() : std::string(fallback);
@@ -99,7 +102,8 @@ bool Save() {
     if (!g_Store.changed) return true;
     if (g_Store.file.empty()) return false;
     std::string error;
-    if (!Base::WriteFileSafely(g_Store.file, g_Store.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", &error)) {
+    if (!Base::WriteFileSafely(g_Store.file, g_Store.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
+                               &error)) {
         Base::Console::Error(Base::Format("Can't write {0}: {1}", g_Store.file.string(), error));
         g_Store.nextTry = Time::RealSeconds() + kRetrySeconds;
         return false;

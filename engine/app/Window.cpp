@@ -68,18 +68,22 @@ Window::~Window() {
 
 void Window::Open(std::string_view title, int width, int height, bool fitToScreen) {
     if (SDL_Rect room; fitToScreen && SDL_GetDisplayUsableBounds(0, &room) == 0) {
-        const int fitted = std::clamp(static_cast<int>(static_cast<float>(room.h) * kMostOfScreenHeight), kLeastHeight, height);
+        const int fitted =
+            std::clamp(static_cast<int>(static_cast<float>(room.h) * kMostOfScreenHeight), kLeastHeight, height);
         width = width * fitted / height;
         height = fitted;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    const Uint32 flags = SDL_WINDOW_OPENGL | (m_Kind == Kind::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
-    m_Window = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    const Uint32 flags = SDL_WINDOW_OPENGL |
+                         (m_Kind == Kind::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    m_Window = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, flags);
     if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context) throw std::runtime_error(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(m_Window, kLeastWidth, kLeastHeight);
@@ -97,14 +101,16 @@ void Window::Take(const SDL_Event& event) {
         case SDL_QUIT: m_Status.closed = true; break;
         case SDL_MOUSEMOTION: Input::QueuePointerMove(ToScreen(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::QueuePointerPress(ToScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::QueuePointerPress(ToScreen(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Input::QueuePointerRelease();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const Key key = ToKey(event.key.keysym.sym); key != Key::None) Input::QueueKey(key, event.type == SDL_KEYDOWN);
+            if (const Key key = ToKey(event.key.keysym.sym); key != Key::None)
+                Input::QueueKey(key, event.type == SDL_KEYDOWN);
             break;
         case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
         case SDL_WINDOWEVENT:

@@ -87,7 +87,9 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     return entry.decoded;
 }
 
-void RegisterAssetKind(std::string_view kind, AssetDecoder decoder) { AssetLibrary::Get().AddKind(kind, std::move(decoder)); }
+void RegisterAssetKind(std::string_view kind, AssetDecoder decoder) {
+    AssetLibrary::Get().AddKind(kind, std::move(decoder));
+}
 
 namespace Assets {
 
@@ -105,14 +107,17 @@ bool Exists(std::string_view name) { return AssetLibrary::Get().Contains(name); 
 std::shared_ptr<Asset> LoadResource(std::string_view path) {
     const auto& packed = AssetLibrary::Get().GetPacked();
     const auto resources = packed.find("builtin/resources");
-    const BundleFile::Entry* entry = resources == packed.end() ? nullptr : resources->second->Find(BundleFile::KeyOf(path));
+    const BundleFile::Entry* entry =
+        resources == packed.end() ? nullptr : resources->second->Find(BundleFile::KeyOf(path));
     if (!entry) return nullptr;
     const auto folderOf = [](std::string_view file) { return file.substr(0, file.rfind('/') + 1); };
     const bool inThatFolder = Base::EqualsIgnoreCase(folderOf(entry->path), "resources/" + std::string(folderOf(path)));
     return inThatFolder ? Find(path) : nullptr;
 }
 
-void Add(std::string name, std::shared_ptr<Asset> asset) { AssetLibrary::Get().AddLoose(std::move(name), std::move(asset)); }
+void Add(std::string name, std::shared_ptr<Asset> asset) {
+    AssetLibrary::Get().AddLoose(std::move(name), std::move(asset));
+}
 
 void ReleaseUnused() {
     // Dropping one asset can leave those it referred to unused.

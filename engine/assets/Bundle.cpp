@@ -27,7 +27,9 @@ std::shared_ptr<BundleFile> ReadBundle(std::string_view path) {
 
 TimedOperation::TimedOperation() : m_StartFrame(Time::FrameCount()) {}
 
-float TimedOperation::GetProgress() const { return Clamp01(static_cast<float>(Time::FrameCount() - m_StartFrame) / kFramesToLoad); }
+float TimedOperation::GetProgress() const {
+    return Clamp01(static_cast<float>(Time::FrameCount() - m_StartFrame) / kFramesToLoad);
+}
 
 std::shared_ptr<Bundle> Bundle::Open(std::string_view path) {
     const std::shared_ptr<BundleFile> file = ReadBundle(path);
@@ -38,7 +40,9 @@ std::shared_ptr<Bundle> Bundle::Open(std::string_view path) {
     return bundle;
 }
 
-std::shared_ptr<LoadRequest<Bundle>> Bundle::OpenAsync(std::string_view path) { return std::make_shared<LoadRequest<Bundle>>(Open(path)); }
+std::shared_ptr<LoadRequest<Bundle>> Bundle::OpenAsync(std::string_view path) {
+    return std::make_shared<LoadRequest<Bundle>>(Open(path));
+}
 
 std::vector<std::string> Bundle::GetAssetNames() const {
     std::vector<std::string> names;
@@ -57,7 +61,9 @@ std::shared_ptr<Asset> Bundle::Load(std::string_view name) const {
     }
 }
 
-std::shared_ptr<LoadRequest<Asset>> Bundle::LoadAsync(std::string_view name) const { return std::make_shared<LoadRequest<Asset>>(Load(name)); }
+std::shared_ptr<LoadRequest<Asset>> Bundle::LoadAsync(std::string_view name) const {
+    return std::make_shared<LoadRequest<Asset>>(Load(name));
+}
 
 void Bundle::Unload(bool releaseAssets) {
     const std::shared_ptr<BundleFile> file = std::exchange(m_File, nullptr);

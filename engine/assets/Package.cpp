@@ -26,7 +26,8 @@ Mounted& Current() {
 // Every entry is read once here, so that damage stops the start rather than a battle.
 void Mount(const std::filesystem::path& file) {
     std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) throw std::runtime_error("The package " + file.string() + " is missing");
+    if (!std::filesystem::exists(file, ignored))
+        throw std::runtime_error("The package " + file.string() + " is missing");
     const std::runtime_error damaged("The package " + file.string() + " is damaged");
     std::unique_ptr<Base::ZipReader> zip = Base::ZipReader::Open(file);
     if (!zip) throw damaged;
@@ -54,7 +55,9 @@ std::string GetAssetsPath() { return Current().file.string().append(kInside).app
 
 bool Contains(std::string_view entry) { return Current().zip && Current().zip->Contains(entry); }
 
-std::optional<std::string> Read(std::string_view entry) { return Current().zip ? Current().zip->Read(entry) : std::nullopt; }
+std::optional<std::string> Read(std::string_view entry) {
+    return Current().zip ? Current().zip->Read(entry) : std::nullopt;
+}
 
 std::vector<std::string> List(std::string_view entryPrefix) {
     if (!Current().zip) return {};

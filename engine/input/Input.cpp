@@ -41,7 +41,8 @@ struct State {
     bool MustWait(const Event& event) const {
         switch (event.kind) {
             case Event::Kind::KeyDown:
-            case Event::Kind::KeyUp: return frame.keysPressed.contains(event.key) || frame.keysReleased.contains(event.key);
+            case Event::Kind::KeyUp:
+                return frame.keysPressed.contains(event.key) || frame.keysReleased.contains(event.key);
             case Event::Kind::Text: return false;
             default: return frame.pressed || frame.released;
         }
@@ -83,11 +84,22 @@ bool WasKeyReleased(Key key) { return g_State.frame.keysReleased.contains(key); 
 const std::string& GetTypedText() { return g_State.frame.text; }
 
 std::optional<Key> FindKey(std::string_view name) {
-    static constexpr auto kNames = std::to_array<std::pair<std::string_view, Key>>(
-        {{"backspace", Key::Backspace}, {"tab", Key::Tab}, {"return", Key::Return}, {"escape", Key::Escape}, {"back", Key::Escape},
-         {"space", Key::Space}, {"delete", Key::Delete}, {"up", Key::Up}, {"down", Key::Down}, {"left", Key::Left},
-         {"right", Key::Right}, {"home", Key::Home}, {"end", Key::End}, {"shift", Key::Shift}, {"control", Key::Control},
-         {"alt", Key::Alt}});
+    static constexpr auto kNames = std::to_array<std::pair<std::string_view, Key>>({{"backspace", Key::Backspace},
+                                                                                    {"tab", Key::Tab},
+                                                                                    {"return", Key::Return},
+                                                                                    {"escape", Key::Escape},
+                                                                                    {"back", Key::Escape},
+                                                                                    {"space", Key::Space},
+                                                                                    {"delete", Key::Delete},
+                                                                                    {"up", Key::Up},
+                                                                                    {"down", Key::Down},
+                                                                                    {"left", Key::Left},
+                                                                                    {"right", Key::Right},
+                                                                                    {"home", Key::Home},
+                                                                                    {"end", Key::End},
+                                                                                    {"shift", Key::Shift},
+                                                                                    {"control", Key::Control},
+                                                                                    {"alt", Key::Alt}});
     const std::string lower = Base::ToLower(name);
     if (lower.size() == 1) return Key(lower.front());
     for (const auto& [text, key] : kNames) {
@@ -100,8 +112,12 @@ std::optional<Key> FindKey(std::string_view name) {
 void QueuePointerPress(Vector2 position) { g_State.queue.push_back({Event::Kind::Press, position}); }
 void QueuePointerMove(Vector2 position) { g_State.queue.push_back({Event::Kind::Move, position}); }
 void QueuePointerRelease() { g_State.queue.push_back({Event::Kind::Release}); }
-void QueueKey(Key key, bool down) { g_State.queue.push_back({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, {}, key}); }
-void QueueText(std::string_view text) { g_State.queue.push_back({Event::Kind::Text, {}, Key::None, std::string(text)}); }
+void QueueKey(Key key, bool down) {
+    g_State.queue.push_back({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, {}, key});
+}
+void QueueText(std::string_view text) {
+    g_State.queue.push_back({Event::Kind::Text, {}, Key::None, std::string(text)});
+}
 
 void BeginFrame() {
     g_State.frame = {};

@@ -43,7 +43,8 @@ void Component::SetEnabled(bool enabled) {
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (m_Dying) return {};
     if (!m_Object->IsActiveInHierarchy()) {
-        Base::Console::Error(Base::Format("{0} can't start a routine: {1} is inactive", m_Class->name, m_Object->GetPath()));
+        Base::Console::Error(
+            Base::Format("{0} can't start a routine: {1} is inactive", m_Class->name, m_Object->GetPath()));
         return {};
     }
     m_HasRoutines = true;

@@ -42,7 +42,9 @@ const FieldList::Field* FieldList::Find(std::string_view name) const {
 }
 
 void FieldList::Append(const FieldList& parent, std::ptrdiff_t (*offset)(const void*)) {
-    const auto up = [offset](const void* object) { return const_cast<char*>(static_cast<const char*>(object)) + offset(object); };
+    const auto up = [offset](const void* object) {
+        return const_cast<char*>(static_cast<const char*>(object)) + offset(object);
+    };
     for (const Field& inherited : parent.m_Fields) {
         Field& field = m_Fields.emplace_back(inherited);
         field.load = [up, &inherited](void* object, const Node& node, const Linker* linker) {
@@ -55,7 +57,9 @@ void FieldList::Append(const FieldList& parent, std::ptrdiff_t (*offset)(const v
         }
         if (inherited.view) field.view = [up, &inherited](const void* object) { return inherited.view(up(object)); };
         if (inherited.setNumbers) {
-            field.setNumbers = [up, &inherited](void* object, Vector4 numbers) { inherited.setNumbers(up(object), numbers); };
+            field.setNumbers = [up, &inherited](void* object, Vector4 numbers) {
+                inherited.setNumbers(up(object), numbers);
+            };
         }
     }
 }
@@ -87,7 +91,8 @@ std::shared_ptr<Asset> ReadAsset(const Node& node, bool (*test)(const Asset&), c
     return asset;
 }
 
-Handle<Base::Tracked> ReadReference(const Node& node, const Linker* linker, Linker::Test test, const std::type_info& type) {
+Handle<Base::Tracked> ReadReference(const Node& node, const Linker* linker, Linker::Test test,
+                                    const std::type_info& type) {
     if (!node) return {};
     if (!linker) node.Fail("only a template or a scene can refer to objects");
     return linker->Resolve(node, test, type);

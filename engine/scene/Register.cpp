@@ -12,7 +12,8 @@ void RegisterScene() {
     RegisterDocumentAsset<Template>();
     RegisterDocumentAsset<SceneAsset>();
     RegisterAssetKind(kSettingsKind, DecodeSettings);
-    RegisterAssetKind(TextAsset::kKind, [](std::string_view bytes) { return std::make_shared<TextAsset>(std::string(bytes)); });
+    RegisterAssetKind(TextAsset::kKind,
+                      [](std::string_view bytes) { return std::make_shared<TextAsset>(std::string(bytes)); });
 
     App::AddSystem(Phase::Services, [] { SceneLoader::Get().Advance(); });
     App::AddSystem(Phase::Start, [] { World::Get().RunStarts(); });

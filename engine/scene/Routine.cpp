@@ -67,11 +67,13 @@ Promise::Wait Promise::await_transform(EndOfFrame) {
 }
 
 Promise::Wait Promise::await_transform(Seconds wait) {
-    return m_State->WaitUntil([end = Time::GameSeconds() + wait.seconds - kTimeSlack] { return Time::GameSeconds() >= end; }, false);
+    return m_State->WaitUntil(
+        [end = Time::GameSeconds() + wait.seconds - kTimeSlack] { return Time::GameSeconds() >= end; }, false);
 }
 
 Promise::Wait Promise::await_transform(RealSeconds wait) {
-    return m_State->WaitUntil([end = Time::RealSeconds() + wait.seconds - kTimeSlack] { return Time::RealSeconds() >= end; }, false);
+    return m_State->WaitUntil(
+        [end = Time::RealSeconds() + wait.seconds - kTimeSlack] { return Time::RealSeconds() >= end; }, false);
 }
 
 Promise::Wait Promise::await_transform(const Until& wait) { return m_State->WaitUntil(wait.condition, true); }

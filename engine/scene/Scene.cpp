@@ -69,7 +69,8 @@ void SceneLoader::Advance() {
     if (m_Pending.empty()) return;
     Pending& next = m_Pending.front();
     if (next.frames < kFramesToLoad) {
-        next.operation->m_Progress = SceneOperation::kReadyProgress * (static_cast<float>(++next.frames) / kFramesToLoad);
+        next.operation->m_Progress =
+            SceneOperation::kReadyProgress * (static_cast<float>(++next.frames) / kFramesToLoad);
     } else if (next.operation->m_AllowActivation) {
         const Pending ready = std::move(next);
         m_Pending.erase(m_Pending.begin());
@@ -98,7 +99,9 @@ std::shared_ptr<SceneOperation> LoadAsync(std::string_view name, LoadMode mode) 
 }
 
 std::shared_ptr<SceneOperation> UnloadAsync(std::string_view name) {
-    const auto canUnload = [scene = Find(name)] { return scene && World::Get().GetScenes().size() > 1 ? scene.Get() : nullptr; };
+    const auto canUnload = [scene = Find(name)] {
+        return scene && World::Get().GetScenes().size() > 1 ? scene.Get() : nullptr;
+    };
     if (!canUnload()) return nullptr;
     return SceneLoader::Get().Begin([canUnload] {
         if (Scene* scene = canUnload()) World::Get().RemoveScenes({scene});

@@ -17,8 +17,8 @@ Vector3 DivideOrZero(Vector3 value, Vector3 divisor) {
     return value;
 }
 
-bool CollectInto(const SceneObject& object, bool (*test)(const Component&), bool descend, Inactive inactive, bool firstOnly,
-                 std::vector<Handle<Component>>& found) {
+bool CollectInto(const SceneObject& object, bool (*test)(const Component&), bool descend, Inactive inactive,
+                 bool firstOnly, std::vector<Handle<Component>>& found) {
     for (const auto& component : object.Components()) {
         if (!test(*component)) continue;
         found.emplace_back(component.get());
@@ -75,7 +75,9 @@ void SceneObject::KeepAcrossScenes() {
     if (m_Scene && m_Scene != &kept && !m_Dying) World::Get().Attach(*this, nullptr, &kept);
 }
 
-Handle<SceneObject> SceneObject::GetRoot() const { return m_Parent ? m_Parent->GetRoot() : const_cast<SceneObject*>(this); }
+Handle<SceneObject> SceneObject::GetRoot() const {
+    return m_Parent ? m_Parent->GetRoot() : const_cast<SceneObject*>(this);
+}
 
 void SceneObject::SetParent(Handle<SceneObject> parent, Keep keep) {
     if (m_Dying || parent.Get() == m_Parent) return;
@@ -95,7 +97,9 @@ void SceneObject::SetParent(Handle<SceneObject> parent, Keep keep) {
     world.RefreshActive(std::array{this});
 }
 
-bool SceneObject::IsInside(const SceneObject& ancestor) const { return this == &ancestor || (m_Parent && m_Parent->IsInside(ancestor)); }
+bool SceneObject::IsInside(const SceneObject& ancestor) const {
+    return this == &ancestor || (m_Parent && m_Parent->IsInside(ancestor));
+}
 
 std::vector<SceneObject*>* SceneObject::Siblings() const {
     if (m_Parent) return &m_Parent->m_Children;
@@ -151,7 +155,9 @@ void SceneObject::SetLocalScale(Vector3 scale) {
     if (std::exchange(m_Scale, scale) != scale) MarkMoved();
 }
 
-void SceneObject::SetPosition(Vector3 position) { SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position); }
+void SceneObject::SetPosition(Vector3 position) {
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
+}
 
 Quaternion SceneObject::GetRotation() const { return m_Parent ? m_Parent->GetRotation() * m_Rotation : m_Rotation; }
 
@@ -173,8 +179,8 @@ Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
 
 void SceneObject::RefreshMatrix() const {
     const glm::mat3 turn = glm::mat3_cast(m_Rotation);
-    const Matrix4 local(Vector4(turn[0] * m_Scale.x, 0), Vector4(turn[1] * m_Scale.y, 0), Vector4(turn[2] * m_Scale.z, 0),
-                        Vector4(m_Position, 1));
+    const Matrix4 local(Vector4(turn[0] * m_Scale.x, 0), Vector4(turn[1] * m_Scale.y, 0),
+                        Vector4(turn[2] * m_Scale.z, 0), Vector4(m_Position, 1));
     m_WorldMatrix = m_Parent ? m_Parent->GetWorldMatrix() * local : local;
     m_MatrixStale = false;
     ++m_PlacementVersion;
@@ -198,7 +204,8 @@ Handle<Component> SceneObject::AddComponent(const ComponentClass& type) {
     return &component;
 }
 
-std::vector<Handle<Component>> SceneObject::Collect(bool (*test)(const Component&), Reach reach, Inactive inactive, bool firstOnly) const {
+std::vector<Handle<Component>> SceneObject::Collect(bool (*test)(const Component&), Reach reach, Inactive inactive,
+                                                    bool firstOnly) const {
     std::vector<Handle<Component>> found;
     if (GetLife().IsAlive()) CollectInto(*this, test, reach == Reach::Subtree, inactive, firstOnly, found);
     return found;
@@ -207,7 +214,9 @@ std::vector<Handle<Component>> SceneObject::Collect(bool (*test)(const Component
 void Destroy(Handle<SceneObject> object) { World::Get().DestroyLater(object); }
 void Destroy(Handle<Component> component) { World::Get().DestroyLater(component); }
 
-void DestroyAfter(Handle<SceneObject> object, float seconds) { World::Get().DestroyLater(object, Time::GameSeconds() + seconds); }
+void DestroyAfter(Handle<SceneObject> object, float seconds) {
+    World::Get().DestroyLater(object, Time::GameSeconds() + seconds);
+}
 
 void DestroyNow(Handle<SceneObject> object) {
     if (object) World::Get().DestroyNow(std::array{object.Get()});
@@ -223,7 +232,8 @@ Handle<SceneObject> Instantiate(Handle<SceneObject> original, Handle<SceneObject
     return &copy;
 }
 
-Handle<SceneObject> Instantiate(Handle<SceneObject> original, Vector3 position, Quaternion rotation, Handle<SceneObject> parent) {
+Handle<SceneObject> Instantiate(Handle<SceneObject> original, Vector3 position, Quaternion rotation,
+                                Handle<SceneObject> parent) {
     SceneObject& copy = PlaceClone(original, parent);
     // Placed after OnLoaded, so that a component which lays its object out doesn't undo it.
     Base::Guarded([&copy] { World::Get().Prepare(copy); });

@@ -28,14 +28,16 @@ private:
         std::string_view path = reference.AsText();
         SceneObject* scope = &m_Holder;
         if (path == ".") return scope;
-        for (; scope && path.starts_with(".."); path.remove_prefix(std::min<std::size_t>(path.size(), 3))) scope = scope->Parent();
+        for (; scope && path.starts_with(".."); path.remove_prefix(std::min<std::size_t>(path.size(), 3)))
+            scope = scope->Parent();
         if (path.empty()) return scope;
 
         for (; scope; scope = scope->Parent()) {
             const std::vector<SceneObject*> found =
                 FindNearest(scope, path, std::mem_fn(&SceneObject::Children), std::mem_fn(&SceneObject::GetName));
             if (found.size() > 1) {
-                reference.Fail(Base::Format("'{0}' could be {1} or {2}", path, found[0]->GetPath(), found[1]->GetPath()));
+                reference.Fail(
+                    Base::Format("'{0}' could be {1} or {2}", path, found[0]->GetPath(), found[1]->GetPath()));
             }
             if (!found.empty()) return found.front();
             if (scope->GetName() == path) return scope;
@@ -76,7 +78,8 @@ public:
 
 private:
     void AddComponent(const Node& entry, SceneObject& object) {
-        const ComponentClass* type = ComponentClass::Find(std::string_view(entry.GetKey()).substr(0, entry.GetKey().find('#')));
+        const ComponentClass* type =
+            ComponentClass::Find(std::string_view(entry.GetKey()).substr(0, entry.GetKey().find('#')));
         if (!type) entry.Fail("unknown component");
         m_Components.emplace_back(&World::Get().NewComponent(object, *type), entry);
     }

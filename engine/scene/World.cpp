@@ -53,7 +53,8 @@ Component& World::NewComponent(SceneObject& object, const ComponentClass& type) 
 SceneObject& World::Clone(const SceneObject& original) {
     CloneMap map;
     SceneObject& copy = CloneShape(original, map);
-    for (const auto& [from, to] : map.components) from->GetClass().fields().Copy(from->GetFieldBase(), to->GetFieldBase(), map);
+    for (const auto& [from, to] : map.components)
+        from->GetClass().fields().Copy(from->GetFieldBase(), to->GetFieldBase(), map);
     return copy;
 }
 
@@ -127,7 +128,8 @@ void World::RefreshActive(std::span<SceneObject* const> roots) {
 }
 
 void World::SpreadActive(SceneObject& object, std::vector<Component*>& changed) {
-    const bool active = object.m_ActiveSelf && (object.m_Parent ? object.m_Parent->m_Active : object.m_Scene != nullptr);
+    const bool active =
+        object.m_ActiveSelf && (object.m_Parent ? object.m_Parent->m_Active : object.m_Scene != nullptr);
     if (active == object.m_Active) return;
     object.m_Active = active;
     for (const auto& component : object.m_Components) {
@@ -223,7 +225,8 @@ void World::RemoveScenes(std::vector<Scene*> scenes) {
     while (true) {
         std::vector<SceneObject*> roots;
         for (const Scene* scene : scenes) {
-            std::ranges::copy_if(scene->m_Roots, std::back_inserter(roots), [](SceneObject* root) { return !root->m_Dying; });
+            std::ranges::copy_if(scene->m_Roots, std::back_inserter(roots),
+                                 [](SceneObject* root) { return !root->m_Dying; });
         }
         if (roots.empty()) break;
         DestroyNow(roots);
@@ -268,7 +271,8 @@ void World::Broadcast(Hook hook) {
     std::vector<Component*> components;
     for (const Handle<SceneObject>& root : Scenes::GetRoots()) ListComponents(*root, components);
     for (Component* component : components) {
-        if (component->m_Created && !component->m_Dying && component->m_Object->m_Active) Guarded([&] { hook(*component); });
+        if (component->m_Created && !component->m_Dying && component->m_Object->m_Active)
+            Guarded([&] { hook(*component); });
     }
 }
 

@@ -39,7 +39,8 @@ LogCapture::LogCapture()
 LogCapture::~LogCapture() { Base::Console::RemoveListener(m_Listener); }
 
 int LogCapture::Count(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(GetLines(), [text](const std::string& line) { return Base::Contains(line, text); }));
+    return static_cast<int>(
+        std::ranges::count_if(GetLines(), [text](const std::string& line) { return Base::Contains(line, text); }));
 }
 
 std::vector<std::string> LogCapture::GetLines(Base::Severity least) const {
@@ -61,7 +62,8 @@ EngineTest::~EngineTest() {
         m_Allowed.push_back(text);
     }
     for (const std::string& error : errors) {
-        const bool announced = std::ranges::any_of(m_Allowed, [&](const std::string& text) { return Base::Contains(error, text); });
+        const bool announced =
+            std::ranges::any_of(m_Allowed, [&](const std::string& text) { return Base::Contains(error, text); });
         EXPECT_TRUE(announced) << "Unexpected error in the log: " << error;
     }
 }
@@ -106,7 +108,8 @@ std::shared_ptr<Engine::Template> EngineTest::MakeTemplate(std::string_view yaml
     return result;
 }
 
-Engine::Handle<Engine::SceneObject> EngineTest::Spawn(std::string_view yaml, Engine::Handle<Engine::SceneObject> parent) {
+Engine::Handle<Engine::SceneObject> EngineTest::Spawn(std::string_view yaml,
+                                                      Engine::Handle<Engine::SceneObject> parent) {
     return MakeTemplate(yaml)->Instantiate(parent);
 }
 

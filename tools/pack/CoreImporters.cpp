@@ -36,7 +36,8 @@ void ImportObjects(Build& build) {
             build.Attempt(*source, [&] {
                 const Base::Node document = source->ParseYaml();
                 if (!file.holdsSeveral) expander.Define(source->name, document);
-                for (const std::string& name : file.holdsSeveral ? expander.DefineAll(document) : std::vector{source->name}) {
+                for (const std::string& name :
+                     file.holdsSeveral ? expander.DefineAll(document) : std::vector{source->name}) {
                     definitions.push_back({source, name, file.kind});
                 }
             });
@@ -45,7 +46,8 @@ void ImportObjects(Build& build) {
     for (const Definition& definition : definitions) {
         build.Attempt(*definition.source, [&] {
             const Base::Node& object = expander.ExpandDefined(definition.name);
-            if (!definition.kind.empty()) build.AddAsset(*definition.source, definition.name, definition.kind, object.Serialize());
+            if (!definition.kind.empty())
+                build.AddAsset(*definition.source, definition.name, definition.kind, object.Serialize());
         });
     }
 }

@@ -33,7 +33,8 @@ Packer::Packer(const fs::path& contentFolder, fs::path cacheFolder) : m_CacheFol
         const std::string path = file.path().lexically_relative(contentFolder).generic_string();
         std::optional<std::string> bytes = Base::ReadFile(file.path());
         if (!bytes) Report(path + ":1: can't be read");
-        m_Sources.push_back({path, fileName.substr(0, fileName.find('.')), path.substr(0, path.find('/')), std::move(bytes).value_or("")});
+        m_Sources.push_back({path, fileName.substr(0, fileName.find('.')), path.substr(0, path.find('/')),
+                             std::move(bytes).value_or("")});
     }
     std::ranges::sort(m_Sources, {}, &Source::path);
 }
@@ -70,7 +71,8 @@ bool Packer::RunSteps(const std::vector<Step>& steps) {
 
 void Packer::MountAssets() {
     std::map<std::string, std::vector<BundleFile::Entry>> contents;
-    for (const auto& [key, asset] : m_Assets) contents[asset.bundle].push_back({asset.name, asset.kind, asset.path, asset.bytes});
+    for (const auto& [key, asset] : m_Assets)
+        contents[asset.bundle].push_back({asset.name, asset.kind, asset.path, asset.bytes});
     AssetLibrary::Bundles bundles;
     for (const auto& [bundle, entries] : contents) {
         bundles[EntryOf(bundle)] = BundleFile::Decode(m_Entries[EntryOf(bundle)] = BundleFile::Encode(entries));
@@ -84,9 +86,11 @@ Packer::References Packer::LoadEveryAsset() {
         const PackedAsset& user = *FindAsset(userName);
         const PackedAsset& used = *FindAsset(usedName);
         if (user.bundle == used.bundle || IsBuiltIn(user.bundle) || IsBuiltIn(used.bundle)) return;
-        references[user.bundle].try_emplace(used.bundle, Format("{0}:1: {1} refers to {2} in {3}", user.path, user.name, used.name, used.path));
+        references[user.bundle].try_emplace(
+            used.bundle, Format("{0}:1: {1} refers to {2} in {3}", user.path, user.name, used.name, used.path));
     });
-    for (const auto& [key, asset] : m_Assets) Attempt(asset.path, [&name = asset.name] { AssetLibrary::Get().Load(name); });
+    for (const auto& [key, asset] : m_Assets)
+        Attempt(asset.path, [&name = asset.name] { AssetLibrary::Get().Load(name); });
     AssetLibrary::Get().SetReferenceListener({});
     return references;
 }
@@ -133,7 +137,8 @@ void Packer::AddAsset(const Source& source, std::string name, std::string_view k
         return Report(Format("{0}:1: '{1}' can't be an asset's name: it has a dot or a slash", source.path, name));
     }
     if (const PackedAsset* earlier = FindAsset(name)) {
-        return Report(Format("{0}:1: the name '{1}' is taken by a {2} in {3}", source.path, name, earlier->kind, earlier->path));
+        return Report(
+            Format("{0}:1: the name '{1}' is taken by a {2} in {3}", source.path, name, earlier->kind, earlier->path));
     }
     const std::string key = BundleFile::KeyOf(name);
     m_Assets[key] = {std::move(name), std::string(kind), source.bundle, source.path, std::move(bytes)};

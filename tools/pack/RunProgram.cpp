@@ -19,7 +19,8 @@ namespace {
 class MemoryFile {
 public:
     explicit MemoryFile(std::string_view bytes = {}) : m_Descriptor(memfd_create("pack", MFD_CLOEXEC)) {
-        if (m_Descriptor < 0 || (!bytes.empty() && pwrite(m_Descriptor, bytes.data(), bytes.size(), 0) != std::ssize(bytes))) {
+        if (m_Descriptor < 0 ||
+            (!bytes.empty() && pwrite(m_Descriptor, bytes.data(), bytes.size(), 0) != std::ssize(bytes))) {
             throw std::runtime_error(Base::Format("Can't make a file in memory: {0}", std::strerror(errno)));
         }
     }
@@ -51,11 +52,13 @@ std::string RunProgram(const std::vector<std::string>& command, std::string_view
     pid_t child = 0;
     const int failure = posix_spawnp(&child, arguments.front(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0) throw std::runtime_error(Base::Format("Can't run {0}: {1}", command.front(), std::strerror(failure)));
+    if (failure != 0)
+        throw std::runtime_error(Base::Format("Can't run {0}: {1}", command.front(), std::strerror(failure)));
 
     int status = -1;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
-    if (status != 0) throw std::runtime_error(Base::Format("{0} failed: {1}", command.front(), Base::Trim(errors.Read())));
+    if (status != 0)
+        throw std::runtime_error(Base::Format("{0} failed: {1}", command.front(), Base::Trim(errors.Read())));
     return out.Read();
 }
 

@@ -73,7 +73,8 @@ Node TemplateExpander::Expand(const Node& description) {
     Node object = description;
     object.EditItems().clear();
     if (const Node& include = description["include"]) {
-        if (!m_Definitions.contains(include.AsText())) include.Fail(Base::Format("there is no template or part '{0}'", include.AsText()));
+        if (!m_Definitions.contains(include.AsText()))
+            include.Fail(Base::Format("there is no template or part '{0}'", include.AsText()));
         object = ExpandDefined(include.AsText());
     }
     Apply(description, object);
@@ -100,9 +101,10 @@ void TemplateExpander::Apply(const Node& changes, Node& object) {
 }
 
 void TemplateExpander::ApplySet(const Node& change, Node& object) {
-    const std::vector<Node*> found =
-        Engine::FindNearest(&object, change.GetKey(), ChildrenOf, [](const Node& child) { return child["name"].AsText(""); });
-    if (found.size() != 1) change.Fail(found.empty() ? "there is no such object to change" : "several objects have this name");
+    const std::vector<Node*> found = Engine::FindNearest(&object, change.GetKey(), ChildrenOf,
+                                                         [](const Node& child) { return child["name"].AsText(""); });
+    if (found.size() != 1)
+        change.Fail(found.empty() ? "there is no such object to change" : "several objects have this name");
     if (IsRemoval(change)) {
         RemoveDescendant(object, found.front());
     } else {
