@@ -11,6 +11,9 @@ namespace {
 
 // Within this many radii of its destination an agent stops minding the others, so that it always gets there.
 constexpr float kLastStretchInRadii = 3;
+// It does the same once it has taken this long to get this many radii nearer, until it has.
+constexpr float kPatienceSeconds = 1.5f;
+constexpr float kProgressInRadii = 2;
 // Nearer than this it stands, and slower than this it keeps its heading.
 constexpr float kArrivedDistance = 0.03f;
 constexpr float kSlowestTurningSpeed = 0.2f;
@@ -30,6 +33,7 @@ void NavAgent::SetDestination(Vector3 destination) {
     m_Destination = destination;
     m_DestinationSent = false;
     m_Remaining.reset();
+    m_Milestone.reset();
 }
 
 float NavAgent::GetRemainingDistance() const { return m_Remaining.value_or(std::numeric_limits<float>::infinity()); }
@@ -49,6 +53,7 @@ void NavAgent::Instruct(Crowd& crowd) {
     if (!m_Walker) {
         m_Walker = crowd.Add(position);
         m_DestinationSent = false;
+        m_Milestone.reset();
         if (!m_Walker) return;
     }
     if (m_Destination && !std::exchange(m_DestinationSent, true)) crowd.SetDestination(*m_Walker, *m_Destination);
@@ -60,13 +65,22 @@ void NavAgent::Instruct(Crowd& crowd) {
     crowd.SetGait(*m_Walker, {.radius = std::max(radius, kArrivedDistance),
                               .speed = walking ? std::max(m_Speed, 0.0f) : 0,
                               .acceleration = m_Acceleration,
-                              .keepsApart = !m_Stopped && remaining > radius * kLastStretchInRadii});
+                              .keepsApart = walking && remaining > radius * kLastStretchInRadii &&
+                                            m_BlockedSeconds < kPatienceSeconds});
 }
 
 void NavAgent::Follow(const Crowd& crowd, float seconds) {
     m_Remaining = crowd.GetRemainingDistance(*m_Walker);
     m_Velocity = crowd.GetVelocity(*m_Walker);
+    WatchProgress(seconds);
     MoveTo(crowd.GetPosition(*m_Walker), seconds);
+}
+
+void NavAgent::WatchProgress(float seconds) {
+    m_BlockedSeconds += seconds;
+    if (m_Milestone && !m_Stopped && GetRemainingDistance() > *m_Milestone - m_Radius * kProgressInRadii) return;
+    m_Milestone = m_Remaining;
+    m_BlockedSeconds = 0;
 }
 
 void NavAgent::WalkStraight(float seconds) {

@@ -9,8 +9,9 @@ namespace Engine {
 class Crowd;
 
 // Walks its object to a destination over the NavGrounds, round obstacles and other agents, and turns it the way it
-// goes. Where there is no ground at all it walks straight. Moving the object by other means is fine: the agent
-// goes on from there. Disabling it takes it out of the crowd and forgets its destination.
+// goes. One that others have blocked for a while squeezes through them, so every agent arrives in the end. Where
+// there is no ground at all it walks straight. Moving the object by other means is fine: the agent goes on from
+// there. Disabling it takes it out of the crowd and forgets its destination.
 class NavAgent final : public Component {
 public:
     static void Describe(Fields<NavAgent>& fields);
@@ -41,6 +42,7 @@ private:
     void Instruct(Crowd& crowd);
     void Follow(const Crowd& crowd, float seconds);
     void WalkStraight(float seconds);
+    void WatchProgress(float seconds);
     void MoveTo(Vector3 position, float seconds);
 
     float m_Speed = 3.5f;
@@ -56,6 +58,9 @@ private:
     std::optional<int> m_Walker;
     bool m_DestinationSent = false;
     Vector3 m_Placed{};  // Where it left its object.
+
+    std::optional<float> m_Milestone;  // The remaining distance when it last made real progress.
+    float m_BlockedSeconds = 0;
 };
 
 }  // namespace Engine

@@ -74,6 +74,14 @@ std::string FillInFrequencies(std::string_view text, float frequency) {
     return result;
 }
 
+// SoX gets the phase of a falling sweep wrong for every wave but the sine, so it is made rising and turned round.
+std::string MendFallingSweep(const std::string& wave) {
+    const std::vector<std::string> words = Base::Split(Base::Replace(wave, "/", " / "), ' ');
+    const bool falling =
+        words.size() == 4 && words[2] == "/" && Base::ParseFloat(words[1]) > Base::ParseFloat(words[3]);
+    return falling ? Base::Format("{0} {1}/{2} reverse", words[0], words[3], words[1]) : wave;
+}
+
 float GetEnvelope(float time, float attack, float hold, float decay) {
     if (time < attack) return (1 - std::cos(kPi * time / attack)) / 2;
     const float fallen = std::max(0.0f, time - attack - hold) / decay;
@@ -83,9 +91,9 @@ float GetEnvelope(float time, float attack, float hold, float decay) {
 Samples RenderTone(const SoundTone& tone, const SoundNote& note) {
     const float hold = tone.hold.value_or(std::max(0.0f, note.length - tone.attack));
     const std::size_t frames = ToFrames(tone.attack + hold + tone.decay);
-    const std::string chain = Base::Format("synth {0}s {1} {2} {3}", frames, tone.wave, kWaveHeadroom, tone.sox);
-    Samples samples = RunSox(
-        Base::Format("-r {0} -c 1 -n {1} - {2}", kSoundRate, RawFormat(1), FillInFrequencies(chain, note.frequency)));
+    Samples samples = RunSox(Base::Format("-r {0} -c 1 -n {1} - synth {2}s {3} {4} {5}", kSoundRate, RawFormat(1),
+                                          frames, MendFallingSweep(FillInFrequencies(tone.wave, note.frequency)),
+                                          kWaveHeadroom, FillInFrequencies(tone.sox, note.frequency)));
     samples.resize(frames);
     SetPeak(samples, ToFactor(tone.gain));
     for (std::size_t i = 0; i < frames; ++i) {
