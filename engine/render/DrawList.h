@@ -23,6 +23,13 @@ struct FlatVertex {
     Color color{1, 1, 1, 1};
 };
 
+// The same as the GPU takes it, with premultiplied colour.
+struct PackedFlatVertex {
+    Vector3 position;
+    Vector2 uv;
+    std::array<uint8_t, 4> color;
+};
+
 // How a run of unlit triangles is drawn and where it sorts. Runs are drawn after everything solid: by sorting order,
 // then by their material's queue, then far to near by `sortPoint`, then as they were added. Neighbours that agree
 // in texture, material, clip and depth test share one draw call.
@@ -53,6 +60,7 @@ public:
     explicit DrawList(const View& view);
 
     const View& GetView() const { return m_View; }
+    bool IsEmpty() const { return m_Flats.empty() && m_Meshes.empty(); }
     bool Sees(int layer) const { return (m_View.layerMask >> (layer & 31)) & 1; }
     bool Sees(const Bounds& worldBounds) const;
 
@@ -69,12 +77,6 @@ public:
 
 private:
     friend class Painter;
-
-    struct PackedVertex {
-        Vector3 position;
-        Vector2 uv;
-        std::array<uint8_t, 4> color;  // Premultiplied.
-    };
 
     // Where a see-through item falls in the drawing order.
     struct Rank {
@@ -107,7 +109,7 @@ private:
 
     View m_View;
     std::array<Vector4, 6> m_Frustum;
-    std::vector<PackedVertex> m_Vertices;
+    std::vector<PackedFlatVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
     std::vector<FlatItem> m_Flats;
     std::vector<Vector4> m_Rows;  // The top three rows of each placement.

@@ -1,0 +1,119 @@
+#include "engine/render/Rendering.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "base/Console.h"
+#include "engine/app/App.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/Painter.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kEmptyScreen{0.106f, 0.141f, 0.251f};
+constexpr float kOverlayDepth = 10000;
+
+std::vector<DrawSource> g_Sources;
+std::unique_ptr<Device> g_Device;
+std::unique_ptr<Surface> g_Screen;
+DrawStats g_Stats;
+
+Device& GetDevice() {
+    if (!g_Device) {
+        Screen::RequireGraphics();
+        g_Device = std::make_unique<Device>();
+    }
+    return *g_Device;
+}
+
+DrawList Gather(const View& view) {
+    DrawList list(view);
+    if (view.camera) {
+        for (const Renderer* renderer : ActiveList<Renderer>::Get()) {
+            if (list.Sees(renderer->Object().GetLayer())) renderer->Submit(list);
+        }
+    }
+    for (const DrawSource& source : g_Sources) Base::Guarded([&] { source(list); });
+    return list;
+}
+
+void Paint(DrawList list) { Painter(GetDevice(), list, g_Stats).Paint(); }
+
+void DrawCamera(const Camera& camera, const Surface& surface, bool smooth) {
+    DrawList list = Gather(camera.GetView(surface.GetSize()));
+    // A stage that stands empty most of the time shouldn't pay for multisampling.
+    GetDevice().DrawInto(surface, smooth && !list.IsEmpty(), [&] {
+        if (camera.GetBackdrop() == Backdrop::Keep) ClearColor(Color::Clear);
+        Paint(std::move(list));
+    });
+}
+
+const Surface& DrawScreen(bool smooth) {
+    Device& device = GetDevice();
+    device.Collect();
+    g_Stats = {};
+    std::vector<Handle<Camera>> onScreen;
+    for (const Handle<Camera>& camera : Camera::GetAll()) {
+        if (camera->GetTarget()) {
+            DrawCamera(*camera, device.GetSurface(camera->GetTarget()), smooth);
+        } else {
+            // A camera that brings its own backdrop hides all those before it.
+            if (camera->GetBackdrop() != Backdrop::Keep) onScreen.clear();
+            onScreen.push_back(camera);
+        }
+    }
+
+    const Vector2 size = glm::max(Screen::GetSize(), 1.f);
+    if (!g_Screen || g_Screen->GetSize() != glm::ivec2(size)) g_Screen = std::make_unique<Surface>(size, false);
+    device.DrawInto(*g_Screen, smooth, [&] {
+        if (onScreen.empty() || onScreen.front()->GetBackdrop() == Backdrop::Keep) ClearColor(kEmptyScreen);
+        for (const Handle<Camera>& camera : onScreen) Paint(Gather(camera->GetView(size)));
+        Paint(Gather({.worldToClip = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -kOverlayDepth, kOverlayDepth),
+                      .pixelSize = size}));
+    });
+    return *g_Screen;
+}
+
+}  // namespace
+
+void AddDrawSource(DrawSource source) { g_Sources.push_back(std::move(source)); }
+
+void DrawFrame() {
+    const Surface& screen = DrawScreen(!GetDevice().IsSoftware());
+    if (Screen::HasWindow()) {
+        screen.CopyToWindow(Screen::GetViewport().GetMin());
+    } else {
+        GetDevice().Finish();  // With nothing to show it, this is what makes the frame's cost real.
+    }
+}
+
+DrawStats GetDrawStats() { return g_Stats; }
+
+Bitmap CaptureScreen() {
+    Bitmap picture = DrawScreen(true).Read();
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+    return picture;
+}
+
+Bitmap CaptureCamera(const Camera& camera, int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    GetDevice().Collect();
+    g_Stats = {};
+    const Surface surface({width, height}, false);
+    DrawCamera(camera, surface, true);
+    return surface.Read();
+}
+
+Bitmap ReadPixels(const std::shared_ptr<RenderTexture>& texture) { return GetDevice().GetSurface(texture).Read(); }
+
+void ShutDownRendering() {
+    g_Sources.clear();
+    g_Screen.reset();
+    g_Device.reset();
+}
+
+}  // namespace Engine

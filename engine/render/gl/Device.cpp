@@ -1,0 +1,190 @@
+#include "engine/render/gl/Device.h"
+
+#include <GLES3/gl3.h>
+
+#include "base/Console.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+// Atlases leave a margin round each sprite that only lasts for so many halvings.
+constexpr int kLastMipLevel = 2;
+
+struct Attribute {
+    int count;
+    GLenum type;
+    bool normalized;
+    size_t offset;
+};
+
+constexpr Attribute kMeshLayout[] = {{3, GL_FLOAT, false, offsetof(Mesh::Vertex, position)},
+                                     {4, GL_BYTE, false, offsetof(Mesh::Vertex, normal)},  // With the bone.
+                                     {4, GL_UNSIGNED_BYTE, true, offsetof(Mesh::Vertex, color)},
+                                     {4, GL_UNSIGNED_BYTE, true, offsetof(Mesh::Vertex, glow)},
+                                     {4, GL_BYTE, true, offsetof(Mesh::Vertex, outward)}};
+
+constexpr Attribute kFlatLayout[] = {{3, GL_FLOAT, false, offsetof(PackedFlatVertex, position)},
+                                     {2, GL_FLOAT, false, offsetof(PackedFlatVertex, uv)},
+                                     {4, GL_UNSIGNED_BYTE, true, offsetof(PackedFlatVertex, color)}};
+
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+}
+
+// Filtering blends neighbouring pixels, which is only right once their colours are weighted by their alpha.
+std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
+    for (size_t at = 0; at < pixels.size(); at += 4) {
+        for (size_t i = at; i < at + 3; ++i) pixels[i] = static_cast<uint8_t>((pixels[i] * pixels[at + 3] + 127) / 255);
+    }
+    return pixels;
+}
+
+void SetSampling(TextureFilter filter, TextureWrap wrap) {
+    const GLint enlarging = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : enlarging);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+}
+
+}  // namespace
+
+struct Device::Geometry {
+    GLuint array = 0;
+    GLuint buffers[2] = {};
+
+    Geometry(std::span<const Attribute> layout, GLsizei stride) {
+        glGenVertexArrays(1, &array);
+        glGenBuffers(2, buffers);
+        glBindVertexArray(array);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        for (GLuint i = 0; i < layout.size(); ++i) {
+            glEnableVertexAttribArray(i);
+            glVertexAttribPointer(i, layout[i].count, layout[i].type, layout[i].normalized, stride,
+                                  reinterpret_cast<const void*>(layout[i].offset));
+        }
+    }
+    ~Geometry() {
+        glDeleteVertexArrays(1, &array);
+        glDeleteBuffers(2, buffers);
+    }
+
+    void Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage) const {
+        glBindVertexArray(array);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    }
+};
+
+struct Device::Picture {
+    GLuint id = 0;
+    uint32_t version = 0;
+    bool hasMipmaps = false;
+
+    Picture() { glGenTextures(1, &id); }
+    ~Picture() { glDeleteTextures(1, &id); }
+};
+
+Device::Device()
+    : m_Software(IsSoftwareRenderer()), m_Flat(std::make_unique<Geometry>(kFlatLayout, sizeof(PackedFlatVertex))) {}
+
+Device::~Device() = default;
+
+const Program* Device::GetProgram(const std::shared_ptr<Shader>& shader, const std::string& defines) {
+    if (!shader->IsSupported()) return nullptr;
+    std::unique_ptr<Program>& program = m_Programs[shader][defines];
+    if (!program && !Base::Guarded([&] { program = std::make_unique<Program>(*shader, defines); })) {
+        shader->MarkUnsupported();
+    }
+    return program.get();
+}
+
+void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
+    const TextureFilter filter = texture->GetFilter();
+    if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture)) {
+        glBindTexture(GL_TEXTURE_2D, GetSurface(target).GetTextureId());
+        SetSampling(std::min(filter, TextureFilter::Smooth), texture->GetWrap());
+        return;
+    }
+    std::unique_ptr<Picture>& picture = m_Pictures[texture];
+    if (!picture) picture = std::make_unique<Picture>();
+    glBindTexture(GL_TEXTURE_2D, picture->id);
+    if (picture->version != texture->GetVersion()) {
+        const Bitmap& bitmap = texture->GetBitmap();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     Premultiplied(bitmap.pixels).data());
+        picture->version = texture->GetVersion();
+        picture->hasMipmaps = false;
+    }
+    if (filter == TextureFilter::Mipmapped && !picture->hasMipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        picture->hasMipmaps = true;
+    }
+    SetSampling(filter, texture->GetWrap());
+}
+
+void Device::BindMesh(const std::shared_ptr<Mesh>& mesh, size_t level) {
+    std::unique_ptr<Geometry>& geometry = m_Meshes[mesh][level];
+    if (!geometry) {
+        const Mesh::Level& source = mesh->GetLevels()[level];
+        geometry = std::make_unique<Geometry>(kMeshLayout, sizeof(Mesh::Vertex));
+        geometry->Fill(std::as_bytes(std::span(source.vertices)), source.indices, GL_STATIC_DRAW);
+    }
+    glBindVertexArray(geometry->array);
+}
+
+void Device::UploadFlat(std::span<const std::byte> vertices, std::span<const uint32_t> indices) {
+    m_Flat->Fill(vertices, indices, GL_STREAM_DRAW);
+}
+
+void Device::BindFlat() { glBindVertexArray(m_Flat->array); }
+
+Surface& Device::GetSurface(const std::shared_ptr<RenderTexture>& texture) {
+    std::unique_ptr<Surface>& surface = m_Surfaces[texture];
+    if (!surface) {
+        // This may happen in the middle of drawing something else.
+        GLint framebuffer = 0, viewport[4] = {};
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        surface = std::make_unique<Surface>(glm::ivec2(texture->GetSize()), false);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    }
+    return *surface;
+}
+
+void Device::DrawInto(const Surface& surface, bool smooth, const std::function<void()>& draw) {
+    if (!smooth) {
+        surface.Bind();
+        return draw();
+    }
+    Scratch& scratch = m_Multisampled[{surface.GetSize().x, surface.GetSize().y}];
+    if (!scratch.surface) scratch.surface = std::make_unique<Surface>(surface.GetSize(), true);
+    scratch.used = true;
+    scratch.surface->Bind();
+    draw();
+    scratch.surface->CopyTo(surface);
+}
+
+void Device::Collect() {
+    m_Programs.Collect();
+    m_Pictures.Collect();
+    m_Surfaces.Collect();
+    m_Meshes.Collect();
+    std::erase_if(m_Multisampled, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [size, scratch] : m_Multisampled) scratch.used = false;
+}
+
+void Device::Finish() { glFinish(); }
+
+}  // namespace Engine

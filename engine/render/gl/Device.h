@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <unordered_map>
+
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/Surface.h"
+
+namespace Engine {
+
+class Mesh;
+class RenderTexture;
+
+// The GPU's copies of assets. Each is made when it is first drawn and freed after its asset is, so that assets know
+// nothing of the GPU. A context must be current for as long as the device exists.
+class Device {
+public:
+    Device();
+    ~Device();
+
+    bool IsSoftware() const { return m_Software; }
+
+    // Null for a shader that doesn't compile, which is logged once.
+    const Program* GetProgram(const std::shared_ptr<Shader>& shader, const std::string& defines);
+    void BindTexture(const std::shared_ptr<Texture>& texture);
+    void BindMesh(const std::shared_ptr<Mesh>& mesh, size_t level);
+    // Replaces the unlit triangles of the view being drawn.
+    void UploadFlat(std::span<const std::byte> vertices, std::span<const uint32_t> indices);
+    void BindFlat();
+
+    Surface& GetSurface(const std::shared_ptr<RenderTexture>& texture);
+    // Runs `draw` with the surface as its target, by way of a multisampled one if `smooth`.
+    void DrawInto(const Surface& surface, bool smooth, const std::function<void()>& draw);
+
+    // Frees what is no longer needed. Call it once a frame.
+    void Collect();
+    // Waits until everything asked for has been drawn.
+    void Finish();
+
+private:
+    struct Geometry;
+    struct Picture;
+
+    template <class Source, class Copy>
+    class Cache {
+    public:
+        // Empty if there is no copy yet.
+        Copy& operator[](const std::shared_ptr<Source>& source) {
+            auto& [owner, copy] = m_Entries[source.get()];
+            if (owner.expired()) owner = source, copy = Copy();  // A new asset may have an old one's address.
+            return copy;
+        }
+        void Collect() {
+            std::erase_if(m_Entries, [](const auto& entry) { return entry.second.first.expired(); });
+        }
+
+    private:
+        std::unordered_map<const Source*, std::pair<std::weak_ptr<Source>, Copy>> m_Entries;
+    };
+
+    struct Scratch {
+        std::unique_ptr<Surface> surface;
+        bool used = false;
+    };
+
+    bool m_Software;
+    Cache<Shader, std::map<std::string, std::unique_ptr<Program>>> m_Programs;
+    Cache<Texture, std::unique_ptr<Picture>> m_Pictures;
+    Cache<RenderTexture, std::unique_ptr<Surface>> m_Surfaces;
+    Cache<Mesh, std::map<size_t, std::unique_ptr<Geometry>>> m_Meshes;
+    std::unique_ptr<Geometry> m_Flat;
+    std::map<std::pair<int, int>, Scratch> m_Multisampled;
+};
+
+}  // namespace Engine

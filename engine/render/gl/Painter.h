@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Rendering.h"
+
+namespace Engine {
+
+class Device;
+class Program;
+struct Atmosphere;
+
+// Draws one list to the bound surface, in as few calls as its order allows: solids near to far, their outlines, the
+// sky where nothing covers it, and then whatever is see-through.
+class Painter {
+public:
+    // The stats are added to.
+    Painter(Device& device, DrawList& list, DrawStats& stats) : m_Device(device), m_List(list), m_Stats(stats) {}
+
+    void Paint();
+
+private:
+    using FlatItem = DrawList::FlatItem;
+    using MeshItem = DrawList::MeshItem;
+    enum class Pass { Solid, Outline, SeeThrough };
+
+    // A call's worth of unlit triangles, or a mesh.
+    struct Layer {
+        const FlatItem* flat;
+        const MeshItem* mesh;
+        uint32_t firstIndex = 0, indexCount = 0;
+    };
+
+    void DescribeScene(const Atmosphere& atmosphere);
+    std::vector<Layer> ArrangeLayers(std::vector<uint32_t>& indices) const;
+    void PaintSolids();
+    void PaintLayers(const std::vector<Layer>& layers);
+    void PaintCopies(std::span<const MeshItem* const> copies, Pass pass);
+    void PaintFlat(const FlatStyle& style, uint32_t firstIndex, uint32_t indexCount, const Matrix4& toClip);
+    const Program* Use(const Material& material, std::string defines, const Matrix4& toClip);
+    void DrawElements(uint32_t firstIndex, uint32_t indexCount, size_t copies);
+
+    Device& m_Device;
+    DrawList& m_List;
+    DrawStats& m_Stats;
+    std::vector<Vector4> m_Scene;
+    bool m_HasDepth = false;
+};
+
+}  // namespace Engine
