@@ -7,6 +7,7 @@ using Engine::Bounds;
 using Kind = Piece::Kind;
 
 constexpr float kTouching = 2e-4f;
+constexpr float kFacing = 0.6f;  // Takes in the bevels round a face.
 constexpr int kShadowCorners = 12;
 constexpr float kShadowAlpha = 0.38f;
 constexpr float kShadowLift = 0.03f;
@@ -22,7 +23,7 @@ public:
         Bounds bounds;
     };
 
-    explicit Solids(const std::vector<Piece>& pieces) {
+    explicit Solids(const Pieces& pieces) {
         for (const Piece& piece : pieces) {
             if (piece.kind == Kind::Solid) m_Entries.push_back({&piece, piece.GetBounds().Grown(kTouching)});
         }
@@ -135,7 +136,7 @@ Piece ShadowOf(const Piece& caster, Vector3 sun, Vector3 color) {
 
 }  // namespace
 
-void CastShadows(std::vector<Piece>& pieces, Vector3 sun, Vector3 color) {
+void CastShadows(Pieces& pieces, Vector3 sun, Vector3 color) {
     for (Piece& piece : pieces) {
         if (piece.kind == Kind::Caster) piece = ShadowOf(piece, sun, color);
     }
@@ -145,7 +146,7 @@ void CastShadows(std::vector<Piece>& pieces, Vector3 sun, Vector3 color) {
     });
 }
 
-void Occlude(std::vector<Piece>& pieces, float strength, float reach) {
+void Occlude(Pieces& pieces, float strength, float reach) {
     if (strength <= 0) return;
     const Solids solids(pieces);
     for (Piece& piece : pieces) {
@@ -158,7 +159,7 @@ void Occlude(std::vector<Piece>& pieces, float strength, float reach) {
     }
 }
 
-void LightLamps(std::vector<Piece>& pieces) {
+void LightLamps(Pieces& pieces) {
     constexpr float kBounce = 0.35f;  // What reaches a surface at a grazing angle, as if off its neighbours.
     for (const Piece& lamp : pieces) {
         if (lamp.kind != Kind::Lamp) continue;
@@ -178,7 +179,7 @@ void LightLamps(std::vector<Piece>& pieces) {
     std::erase_if(pieces, [](const Piece& piece) { return piece.kind == Kind::Lamp; });
 }
 
-void RemoveHidden(std::vector<Piece>& pieces) {
+void RemoveHidden(Pieces& pieces) {
     const Solids solids(pieces);
     // Taken beforehand, since a piece that has lost faces no longer bounds its volume.
     std::unordered_map<const Piece*, Hull> hulls;
@@ -190,6 +191,10 @@ void RemoveHidden(std::vector<Piece>& pieces) {
             const auto hull = hulls.find(other.piece);
             if (hull == hulls.end()) continue;
             std::erase_if(piece.triangles, [&](const auto& triangle) { return hull->second.Hides(piece, triangle); });
+        }
+        for (const Vector3 side : piece.unseenSides) {
+            std::erase_if(piece.triangles,
+                          [&](const auto& triangle) { return glm::dot(piece.GetFaceNormal(triangle), side) > kFacing; });
         }
     }
 }

@@ -6,15 +6,15 @@
 namespace Pack::Bake {
 
 // Turns each caster into a soft patch of `color`, thrown along `sun`.
-void CastShadows(std::vector<Piece>& pieces, Vector3 sun, Vector3 color);
+void CastShadows(Pieces& pieces, Vector3 sun, Vector3 color);
 
 // Darkens vertices, by `strength` at most, as far as solids within `reach` crowd them.
-void Occlude(std::vector<Piece>& pieces, float strength, float reach);
+void Occlude(Pieces& pieces, float strength, float reach);
 
 // Adds the light of the lamps to the solids around them, and removes the lamps.
-void LightLamps(std::vector<Piece>& pieces);
+void LightLamps(Pieces& pieces);
 
-// Removes the triangles that lie inside a convex solid or flat against one.
-void RemoveHidden(std::vector<Piece>& pieces);
+// Removes the triangles that lie inside a convex solid, flat against one, or on an unseen side.
+void RemoveHidden(Pieces& pieces);
 
 }  // namespace Pack::Bake

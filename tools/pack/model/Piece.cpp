@@ -58,6 +58,7 @@ void Piece::Transform(const Matrix4& matrix) {
         vertex.position = Vector3(matrix * Vector4(vertex.position, 1));
         vertex.normal = Unit(forNormals * vertex.normal);
     }
+    for (Vector3& side : unseenSides) side = Unit(forNormals * side);
     const float volume = glm::determinant(linear);
     reach *= std::cbrt(std::abs(volume));
     if (volume < 0) {
@@ -65,14 +66,12 @@ void Piece::Transform(const Matrix4& matrix) {
     }
 }
 
-void Piece::Taper(Vector2 top) {
-    const Engine::Bounds bounds = GetBounds();
-    const float height = bounds.GetSize().y;
-    if (height <= 0) return;
-    const Vector2 slope = (top - 1.f) / height;
+void Piece::Taper(Vector2 top, float low, float high) {
+    if (high <= low) return;
+    const Vector2 slope = (top - 1.f) / (high - low);
     for (Vertex& vertex : vertices) {
         const Vector3 p = vertex.position;
-        const Vector2 scale = glm::max(1.f + slope * (p.y - bounds.min.y), 1e-3f);
+        const Vector2 scale = glm::max(1.f + slope * (p.y - low), 1e-3f);
         const Vector2 across = Vector2(vertex.normal.x, vertex.normal.z) / scale;
         vertex.normal = Unit({across.x, vertex.normal.y - glm::dot(across, slope * Vector2(p.x, p.z)), across.y});
         vertex.position = {p.x * scale.x, p.y, p.z * scale.y};
@@ -80,6 +79,7 @@ void Piece::Taper(Vector2 top) {
 }
 
 void Piece::Roughen(float amount, uint32_t seed) {
+    convex = false;
     for (Vertex& vertex : vertices) {
         const glm::ivec3 corner(glm::round(vertex.position * kCornersPerUnit));
         const uint32_t hash = Mix(Mix(Mix(seed, corner.x), corner.y), corner.z);
@@ -100,17 +100,18 @@ void Piece::Facet() {
     vertices = std::move(own);
 }
 
+void Piece::TurnInsideOut() {
+    convex = false;
+    for (Vertex& vertex : vertices) vertex.normal = -vertex.normal;
+    for (Triangle& triangle : triangles) std::swap(triangle[1], triangle[2]);
+}
+
 void Piece::AddBackFaces() {
+    Piece back = *this;
+    back.TurnInsideOut();
     const auto offset = static_cast<uint32_t>(vertices.size());
-    for (uint32_t i = 0; i < offset; ++i) {
-        Vertex back = vertices[i];
-        back.normal = -back.normal;
-        vertices.push_back(back);
-    }
-    for (size_t i = 0, count = triangles.size(); i < count; ++i) {
-        const Triangle front = triangles[i];
-        triangles.push_back({front[0] + offset, front[2] + offset, front[1] + offset});
-    }
+    vertices.insert(vertices.end(), back.vertices.begin(), back.vertices.end());
+    for (const auto& [a, b, c] : back.triangles) triangles.push_back({a + offset, b + offset, c + offset});
 }
 
 }  // namespace Pack

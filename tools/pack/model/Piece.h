@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,15 @@ struct Piece {
     std::vector<Triangle> triangles;
     Kind kind = Kind::Solid;
     bool convex = false;  // Closed and convex, so that whatever lies inside it cannot be seen.
-    float gloss = 0;
+    bool painted = false;
+    bool fine = false;  // Left out of the coarser levels.
+    std::optional<float> glow;
+    std::optional<float> gloss;
     float reach = 0;
     std::string bone;
+    std::vector<Vector3> unseenSides;  // Faces that look these ways are left out.
+
+    bool IsSurface() const { return kind != Kind::Lamp && kind != Kind::Caster; }
 
     uint32_t Add(Vector3 position, Vector3 normal, float alpha = 1);
     // Winds the triangle to face the way its vertices' normals do. One without area is left out.
@@ -50,15 +57,18 @@ struct Piece {
     Engine::Bounds GetBounds() const;
 
     void Transform(const Matrix4& matrix);
-    // Scales the top across x and z, and everything below it in proportion.
-    void Taper(Vector2 top);
+    // Scales x and z by `top` at the height `high`, not at all at `low`, and in proportion between.
+    void Taper(Vector2 top, float low, float high);
     // Moves each corner by up to `amount`. Corners that coincide move together.
     void Roughen(float amount, uint32_t seed);
     // Gives each triangle its own normal, for a faceted look.
     void Facet();
+    void TurnInsideOut();
     // Adds a back to every triangle.
     void AddBackFaces();
 };
+
+using Pieces = std::vector<Piece>;
 
 // A well-mixed hash, from which all of a model's chance is drawn so that packing repeats exactly.
 uint32_t Mix(uint32_t seed, uint32_t value);
