@@ -4,6 +4,7 @@
 #include "engine/audio/Register.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
+#include "engine/render/Register.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Register.h"
 
@@ -12,6 +13,7 @@ namespace Engine {
 void RegisterEngine() {
     // Each folder comes after those it builds on.
     RegisterScene();
+    RegisterRender();
     RegisterTween();
     RegisterAnimation();
     RegisterPhysics();
