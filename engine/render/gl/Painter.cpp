@@ -38,7 +38,8 @@ void SetBlending(GLenum source, GLenum destination, bool writeDepth) {
 }
 
 void SetBlending(const Material& material) {
-    SetBlending(ToGl(material.GetInt("_SrcBlend")), ToGl(material.GetInt("_DstBlend")), material.GetInt("_ZWrite") != 0);
+    SetBlending(ToGl(material.GetInt("_SrcBlend")), ToGl(material.GetInt("_DstBlend")),
+                material.GetInt("_ZWrite") != 0);
 }
 
 void SetClip(const std::optional<Rect>& clip) {
@@ -96,7 +97,8 @@ void Painter::DescribeScene(const Atmosphere& atmosphere) {
     const float fogDepth = std::max(atmosphere.fog.y - atmosphere.fog.x, 1e-3f);
     m_Scene.resize(Program::SceneRowCount);
     m_Scene[Program::Eye] = view.orthographic ? Vector4(-view.forward, 0) : Vector4(view.position, 1);
-    m_Scene[Program::FogPlane] = Vector4(view.forward, -glm::dot(view.forward, view.position) - atmosphere.fog.x) / fogDepth;
+    m_Scene[Program::FogPlane] =
+        Vector4(view.forward, -glm::dot(view.forward, view.position) - atmosphere.fog.x) / fogDepth;
     m_Scene[Program::FogColor] = atmosphere.horizon.ToVector();
     m_Scene[Program::ToSun] = Vector4(-Normalized(atmosphere.sun), 0);
     m_Scene[Program::Key] = atmosphere.key.ToVector();
@@ -138,7 +140,8 @@ void Painter::PaintSolids() {
     for (const MeshItem& item : m_List.m_Meshes) {
         if (item.rank.queue <= RenderQueue::kLastSolid) solids.push_back(&item);
     }
-    std::ranges::stable_sort(solids, {}, [](const MeshItem* item) { return std::pair(item->rank.queue, -item->rank.nearness); });
+    std::ranges::stable_sort(solids, {},
+                             [](const MeshItem* item) { return std::pair(item->rank.queue, -item->rank.nearness); });
 
     // Copies of a mesh are all drawn when the nearest of them is due.
     std::vector<std::vector<const MeshItem*>> groups;

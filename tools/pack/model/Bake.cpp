@@ -193,8 +193,9 @@ void RemoveHidden(Pieces& pieces) {
             std::erase_if(piece.triangles, [&](const auto& triangle) { return hull->second.Hides(piece, triangle); });
         }
         for (const Vector3 side : piece.unseenSides) {
-            std::erase_if(piece.triangles,
-                          [&](const auto& triangle) { return glm::dot(piece.GetFaceNormal(triangle), side) > kFacing; });
+            std::erase_if(piece.triangles, [&](const auto& triangle) {
+                return glm::dot(piece.GetFaceNormal(triangle), side) > kFacing;
+            });
         }
     }
 }

@@ -16,14 +16,14 @@ constexpr int kMostCopies = 2000;
 constexpr int kMostSides = 64;
 
 const std::set<std::string_view> kEntryKeys = {
-    "parts",  "use",   "with",  "colors", "when",   "seed",    "bevel", "sides",    "cell",   "depth", "width",
-    "axis",   "taper", "lean",  "rough",  "flat",   "inside",  "scale", "turn",     "at",     "on",    "color",
-    "along",  "tint",  "vary",  "glow",   "gloss",  "alpha",   "fine",  "additive", "bone",   "rig",   "pose",
-    "shadow", "hide",  "each",  "repeat", "step",   "ring",    "around", "scatter", "area",   "mirror"};
+    "parts",  "use",   "with", "colors", "when",  "seed",   "bevel",  "sides",    "cell", "depth", "width",
+    "axis",   "taper", "lean", "rough",  "flat",  "inside", "scale",  "turn",     "at",   "on",    "color",
+    "along",  "tint",  "vary", "glow",   "gloss", "alpha",  "fine",   "additive", "bone", "rig",   "pose",
+    "shadow", "hide",  "each", "repeat", "step",  "ring",   "around", "scatter",  "area", "mirror"};
 const std::set<std::string_view> kModelKeys = {"params", "sun", "occlusion", "simplify"};
 
-const std::map<std::string_view, Vector3> kSides = {{"left", {-1, 0, 0}},   {"right", {1, 0, 0}}, {"bottom", {0, -1, 0}},
-                                                    {"top", {0, 1, 0}},     {"back", {0, 0, -1}}, {"front", {0, 0, 1}}};
+const std::map<std::string_view, Vector3> kSides = {{"left", {-1, 0, 0}}, {"right", {1, 0, 0}}, {"bottom", {0, -1, 0}},
+                                                    {"top", {0, 1, 0}},   {"back", {0, 0, -1}}, {"front", {0, 0, 1}}};
 
 Pieces ExpandEntry(const Node& entry, Scope scope, bool isModel = false);
 
@@ -93,7 +93,8 @@ Pieces ExpandDefinition(const Node& model, const Node& arguments, const Scope& c
         scope.numbers[argument.GetKey()] = caller.Number(argument);
     }
     if (model.IsList()) return ExpandList(model, scope);
-    for (const Node& parameter : model["params"].AsMap()) scope.numbers.try_emplace(parameter.GetKey(), scope.Number(parameter));
+    for (const Node& parameter : model["params"].AsMap())
+        scope.numbers.try_emplace(parameter.GetKey(), scope.Number(parameter));
     for (const Node& color : model["colors"].AsMap()) scope.colors.try_emplace(color.GetKey(), scope.Color(color));
     return ExpandEntry(model, scope, true);
 }
@@ -189,7 +190,8 @@ Piece CasterOf(const Pieces& pieces, float ground) {
     Piece caster{.kind = Kind::Caster};
     caster.Add(Engine::kUp * ground, Engine::kUp);
     for (const Piece& piece : pieces) {
-        if (piece.kind == Kind::Solid) caster.vertices.insert(caster.vertices.end(), piece.vertices.begin(), piece.vertices.end());
+        if (piece.kind == Kind::Solid)
+            caster.vertices.insert(caster.vertices.end(), piece.vertices.begin(), piece.vertices.end());
     }
     return caster;
 }
@@ -245,7 +247,8 @@ Matrix4 PlaceOfCopy(const Node& entry, glm::ivec3 index, glm::ivec3 counts, cons
         const Vector3 chance{scope.Chance("x"), scope.Chance("y"), scope.Chance("z")};
         return Shift((chance - 0.5f) * scope.Numbers(entry.Require("area")));
     }
-    return Shift(scope.Numbers(entry["step"], Vector3(0)) * (entry["repeat"].IsList() ? Vector3(index) : Vector3(index.x)));
+    return Shift(scope.Numbers(entry["step"], Vector3(0)) *
+                 (entry["repeat"].IsList() ? Vector3(index) : Vector3(index.x)));
 }
 
 Pieces ExpandCopies(const Node& entry, const Node& body, const Scope& scope, bool isModel) {
@@ -257,7 +260,8 @@ Pieces ExpandCopies(const Node& entry, const Node& body, const Scope& scope, boo
         const glm::ivec3 index(copy % counts.x, copy / counts.x % counts.y, copy / (counts.x * counts.y));
         own.seed = Mix(scope.seed, copy);
         own.numbers["i"] = static_cast<float>(index.x);
-        if (entry["repeat"].IsList()) own.numbers["j"] = static_cast<float>(index.y), own.numbers["k"] = static_cast<float>(index.z);
+        if (entry["repeat"].IsList())
+            own.numbers["j"] = static_cast<float>(index.y), own.numbers["k"] = static_cast<float>(index.z);
         Pieces one = ExpandCopy(entry, body, own, isModel);
         Transform(one, PlaceOfCopy(entry, index, counts, own));
         Append(pieces, std::move(one));

@@ -59,7 +59,8 @@ Mesh::Level AssembleLevel(Pieces pieces, const std::vector<Mesh::Bone>& bones, f
         if (pieces[i].kind != Piece::Kind::Solid) {
             order.emplace_back(Section::SeeThrough, 0, i);
         } else {
-            order.emplace_back(diameter >= modelDiameter * kLeastOutlinedShare ? Section::Outlined : Section::Solid, diameter, i);
+            order.emplace_back(diameter >= modelDiameter * kLeastOutlinedShare ? Section::Outlined : Section::Solid,
+                               diameter, i);
         }
     }
     std::ranges::sort(order);

@@ -30,9 +30,9 @@ void PlaceChildren(const Node& object, const Matrix4& parent, const Node& pose, 
     for (const Node& child : object["children"].AsList()) {
         const std::string name = child["name"].AsText("");
         const Vector3 turn = Read(child["rotation"], Vector3(0)) + Read(pose[name], Vector3(0));
-        const Matrix4 placement =
-            glm::scale(glm::translate(parent, Read(child["position"], Vector3(0))) * glm::mat4_cast(Engine::FromEuler(turn)),
-                       Read(child["scale"], Vector3(1)));
+        const Matrix4 placement = glm::scale(
+            glm::translate(parent, Read(child["position"], Vector3(0))) * glm::mat4_cast(Engine::FromEuler(turn)),
+            Read(child["scale"], Vector3(1)));
         bones.try_emplace(name, placement);
         PlaceChildren(child, placement, pose, bones);
     }
@@ -49,7 +49,8 @@ std::vector<Mesh::Bone> ListBones(const Pieces& pieces, const std::map<std::stri
         auto bone = std::ranges::find(bones, piece.bone, &Mesh::Bone::name);
         if (bone == bones.end()) {
             const auto rest = rig.find(piece.bone);
-            if (rest == rig.end() && !rig.empty() && !piece.bone.empty()) model.Fail("the rig has no '" + piece.bone + "'");
+            if (rest == rig.end() && !rig.empty() && !piece.bone.empty())
+                model.Fail("the rig has no '" + piece.bone + "'");
             bone = bones.insert(bones.end(), {piece.bone, rest == rig.end() ? Matrix4(1) : rest->second});
         }
         if (piece.IsSurface()) bone->bounds.Include(piece.GetBounds());
@@ -91,7 +92,8 @@ Pieces Finish(Pieces pieces, const Node& model, float diameter, float error) {
 
 void ModelLibrary::AddColors(const Node& document) {
     for (const Node& entry : document.AsMap()) {
-        const bool plain = std::ranges::all_of(entry.GetKey(), [](unsigned char letter) { return std::isalnum(letter); });
+        const bool plain =
+            std::ranges::all_of(entry.GetKey(), [](unsigned char letter) { return std::isalnum(letter); });
         if (!plain) entry.Fail("a colour's name is letters and digits");
         if (!m_Colors.try_emplace(entry.GetKey(), Engine::ReadColor(entry).ToVector()).second) {
             entry.Fail("the palette already has '" + entry.GetKey() + "'");
@@ -140,9 +142,11 @@ std::shared_ptr<Mesh> ModelLibrary::Build(const Node& model) const {
     if (Setting(model, "simplify").AsBool(diameter <= kLargestSimplified)) {
         for (const float share : kLevelErrors) {
             const float error = diameter * share;
-            Mesh::Level level = AssembleLevel(Finish(ExpandModel(*this, model, error), model, diameter, error), bones, diameter);
+            Mesh::Level level =
+                AssembleLevel(Finish(ExpandModel(*this, model, error), model, diameter, error), bones, diameter);
             level.error = error;
-            const float kept = static_cast<float>(level.indices.size()) / static_cast<float>(levels.back().indices.size());
+            const float kept =
+                static_cast<float>(level.indices.size()) / static_cast<float>(levels.back().indices.size());
             if (kept > 0 && kept < kWorthwhileSaving) levels.push_back(std::move(level));
         }
     }

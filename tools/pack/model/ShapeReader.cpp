@@ -31,7 +31,9 @@ struct Reading {
     }
     int Sides(float diameter, int usual) const {
         int sides = scope.sides > 0 ? scope.sides : usual;
-        const auto sag = [diameter](int count) { return diameter / 2 * (1 - std::cos(Engine::kPi / static_cast<float>(count))); };
+        const auto sag = [diameter](int count) {
+            return diameter / 2 * (1 - std::cos(Engine::kPi / static_cast<float>(count)));
+        };
         while (sides - 2 >= kFewestSides && sag(sides - 2) < scope.error * kMostSag) sides -= 2;
         return sides;
     }
@@ -114,13 +116,12 @@ Piece ReadShape(const Node& entry, const Node& shape, const Scope& scope) {
 
 Matrix4 ReadAxis(const Node& entry) {
     // Where x, y and z go. A flat shape's second size ends up as its height, and an outline's y stays up.
-    static const std::map<std::string_view, glm::mat3> kStanding = {
-        {"y", glm::mat3(1)},
-        {"-y", {1, 0, 0, 0, -1, 0, 0, 0, -1}},
-        {"z", {1, 0, 0, 0, 0, 1, 0, -1, 0}},
-        {"-z", {1, 0, 0, 0, 0, -1, 0, 1, 0}},
-        {"x", {0, 0, 1, 1, 0, 0, 0, 1, 0}},
-        {"-x", {0, 0, -1, -1, 0, 0, 0, 1, 0}}};
+    static const std::map<std::string_view, glm::mat3> kStanding = {{"y", glm::mat3(1)},
+                                                                    {"-y", {1, 0, 0, 0, -1, 0, 0, 0, -1}},
+                                                                    {"z", {1, 0, 0, 0, 0, 1, 0, -1, 0}},
+                                                                    {"-z", {1, 0, 0, 0, 0, -1, 0, 1, 0}},
+                                                                    {"x", {0, 0, 1, 1, 0, 0, 0, 1, 0}},
+                                                                    {"-x", {0, 0, -1, -1, 0, 0, 0, 1, 0}}};
     static const std::map<std::string_view, glm::mat3> kExtruded = {
         {"z", glm::mat3(1)}, {"x", {0, 0, 1, 0, 1, 0, 1, 0, 0}}, {"y", {1, 0, 0, 0, 0, 1, 0, 1, 0}}};
     if (!entry["axis"]) return Matrix4(1);
