@@ -9,6 +9,8 @@ class TemporaryFolder {
 public:
     // Throws std::system_error.
     TemporaryFolder();
+    // Takes over one that an earlier process made.
+    explicit TemporaryFolder(std::filesystem::path path) : m_Path(std::move(path)) {}
     TemporaryFolder(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
 

@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "game/Register.h"
+#include "tools/drive/Driver.h"
 #include "tools/pack/Importer.h"
 #include "tools/pack/TemplateExpander.h"
 
@@ -69,7 +70,7 @@ EngineTest::~EngineTest() {
 }
 
 Engine::ApplicationOptions EngineTest::DefaultOptions() {
-    return {.dataFolder = DataFolder(), .simulatedStart = Base::DateTime(2026, 1, 15, 12), .seed = 1};
+    return Drive::Driver::GetDefaultOptions(DataFolder());
 }
 
 void EngineTest::Step(int frames) {

@@ -1,0 +1,181 @@
+#include "tools/drive/Commands.h"
+
+#include <map>
+
+#include "base/File.h"
+#include "base/Format.h"
+#include "base/Parse.h"
+#include "base/Text.h"
+#include "engine/app/App.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Target.h"
+
+namespace Drive {
+
+using Base::Format;
+using Engine::Vector2;
+namespace Input = Engine::Input;
+
+Words::Words(std::string_view line) : m_Rest(Base::TrimView(line)) {}
+
+bool Words::IsNumberNext() const { return Base::ParseDouble(Peek()).has_value(); }
+
+std::string_view Words::Take() {
+    if (IsEmpty()) throw std::runtime_error("the command needs more");
+    const std::string_view word = Peek();
+    m_Rest = Base::TrimView(m_Rest.substr(word.size()));
+    return word;
+}
+
+bool Words::TakeIf(std::string_view word) { return Peek() == word && Take() == word; }
+
+std::string_view Words::TakeRest() { return std::exchange(m_Rest, {}); }
+
+double Words::TakeNumber() {
+    const std::string_view word = Take();
+    const std::optional<double> number = Base::ParseDouble(word);
+    if (!number) throw std::runtime_error(Format("'{0}' is not a number", word));
+    return *number;
+}
+
+double Words::TakeSeconds() {
+    const double seconds = TakeNumber();
+    if (seconds < 0) throw std::runtime_error("seconds can't be negative");
+    return seconds;
+}
+
+namespace {
+
+constexpr double kDefaultPatience = 30;
+constexpr double kLongestSettling = 1;
+constexpr int kStillFrames = 3;
+
+// A script counts window pixels from the top left, as a picture of it does.
+Vector2 TakePosition(Words& words) {
+    const double x = words.TakeNumber();
+    const double y = words.TakeNumber();
+    return Vector2(x, Engine::Screen::GetDrawableSize().y - y) - Engine::Screen::GetViewport().GetMin();
+}
+
+std::string TakeTargetText(Words& words) {
+    const std::string_view name = words.Take();
+    const std::optional<std::string> text = Engine::FindShownText(*Target(name).Require());
+    if (!text) throw std::runtime_error(Format("{0} has no text", name));
+    return Base::Replace(*text, "\n", " ");
+}
+
+void Until(Driver& driver, Words& words) {
+    const Target target(words.Take());
+    const double patience = words.TakeSeconds(kDefaultPatience);
+    if (!driver.RunUntil([&] { return target.FindShown() != nullptr; }, patience)) {
+        throw std::runtime_error(Format("it wasn't shown within {0} s", patience));
+    }
+    std::optional<Engine::Rect> last;
+    int stillFrames = 0;
+    driver.RunUntil(
+        [&] {
+            const auto object = target.FindShown();
+            const std::optional<Engine::Rect> place = object ? FindOnScreen(*object) : std::nullopt;
+            stillFrames = std::exchange(last, place) == place ? stillFrames + 1 : 0;
+            return stillFrames >= kStillFrames;
+        },
+        kLongestSettling);
+}
+
+void Gone(Driver& driver, Words& words) {
+    const Target target(words.Take());
+    const double patience = words.TakeSeconds(kDefaultPatience);
+    if (!driver.RunUntil([&] { return !target.FindShown(); }, patience)) {
+        throw std::runtime_error(Format("it was still shown after {0} s", patience));
+    }
+}
+
+void Tap(Driver& driver, Words& words) {
+    driver.Tap(words.IsNumberNext() ? TakePosition(words) : FindOnScreen(*Target(words.Take()).Require())->GetCenter());
+}
+
+void Press(Driver& driver, Words& words) {
+    Input::QueuePointerPress(TakePosition(words));
+    driver.Step();
+}
+
+void Move(Driver& driver, Words& words) {
+    Input::QueuePointerMove(TakePosition(words));
+    driver.Step();
+}
+
+void Release(Driver& driver, Words&) {
+    Input::QueuePointerRelease();
+    driver.Step();
+}
+
+void Key(Driver& driver, Words& words) {
+    const std::string_view name = words.Take();
+    const std::optional<Engine::Key> key = Input::FindKey(name);
+    if (!key) throw std::runtime_error(Format("there is no key '{0}'", name));
+    if (name.size() == 1 || key == Engine::Key::Space) Input::QueueText(name.size() == 1 ? name : " ");
+    for (const bool down : {true, false}) {
+        Input::QueueKey(*key, down);
+        driver.Step();
+    }
+}
+
+void Expect(Driver&, Words& words) {
+    const std::string text = TakeTargetText(words);
+    if (Base::TrimView(text) != words.TakeRest()) throw std::runtime_error(Format("its text is '{0}'", text));
+}
+
+void Shot(Driver&, Words& words) {
+    const std::string_view file = words.TakeRest();
+    if (!file.ends_with(".png")) throw std::runtime_error("the file's name must end in .png");
+    if (std::string error; !Base::WriteFileSafely(file, Engine::CaptureScreen().EncodePng(), &error)) {
+        throw std::runtime_error("it can't be written: " + error);
+    }
+}
+
+void Restart(Driver& driver, Words& words) {
+    const bool kill = words.TakeIf("kill");
+    driver.End({kill, words.TakeSeconds(0)});
+}
+
+// Only the command's own failure is forgiven, not a mistake in the script or an error in the log.
+void Try(Driver& driver, Words& words) {
+    try {
+        driver.Execute(words.TakeRest());
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const std::runtime_error&) {
+    }
+}
+
+}  // namespace
+
+Command FindCommand(std::string_view name) {
+    static const std::map<std::string_view, Command> kCommands{
+        {"wait", [](Driver& driver, Words& words) { driver.Wait(words.TakeSeconds()); }},
+        {"until", Until},
+        {"gone", Gone},
+        {"tap", Tap},
+        {"press", Press},
+        {"move", Move},
+        {"release", Release},
+        {"key", Key},
+        {"text", [](Driver& driver, Words& words) { driver.Print(TakeTargetText(words)); }},
+        {"expect", Expect},
+        {"shot", Shot},
+        {"suspend", [](Driver& driver, Words& words) { driver.GetApplication().Suspend(words.TakeSeconds()); }},
+        {"restart", Restart},
+        // The driver has read these before the run began.
+        {"allow", [](Driver&, Words& words) { words.TakeRest(); }},
+        {"try", Try},
+        {"stats", [](Driver& driver, Words&) { driver.Print(driver.TakeStats().ToJson()); }},
+        {"quit", [](Driver& driver, Words&) { driver.End({}); }},
+        {"kill", [](Driver& driver, Words&) { driver.End({.kill = true}); }},
+    };
+    const auto found = kCommands.find(name);
+    return found == kCommands.end() ? nullptr : found->second;
+}
+
+}  // namespace Drive
