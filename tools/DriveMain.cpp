@@ -37,12 +37,21 @@ std::string ReadScript(const Settings& settings) {
 // Replaces this process, so whoever started it sees one run.
 [[noreturn]] void Restart(const Settings& settings, std::string_view script) {
     const int input = memfd_create("script", 0);
-    if (input < 0 || pwrite(input, script.data(), script.size(), 0) != std::ssize(script) || dup2(input, STDIN_FILENO) < 0) {
+    if (input < 0 || pwrite(input, script.data(), script.size(), 0) != std::ssize(script) ||
+        dup2(input, STDIN_FILENO) < 0) {
         throw std::runtime_error("the script can't be handed on");
     }
     if (input != STDIN_FILENO) close(input);
 
-    std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe"), "--data", settings.data, "--seed", std::to_string(settings.seed), "--start", settings.start, "--resume-line", std::to_string(settings.resumeLine)};
+    std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe"),
+                                   "--data",
+                                   settings.data,
+                                   "--seed",
+                                   std::to_string(settings.seed),
+                                   "--start",
+                                   settings.start,
+                                   "--resume-line",
+                                   std::to_string(settings.resumeLine)};
     if (!settings.size.empty()) words.push_back("--size=" + settings.size);
     if (!settings.scene.empty()) words.push_back("--scene=" + settings.scene);
     if (settings.render) words.emplace_back("--render");
@@ -98,7 +107,8 @@ void Run(Settings settings) {
 
 int main(int argc, char** argv) {
     Settings settings;
-    CLI::App cli("Plays Torvane from a script, with no display and on a simulated clock. See docs/testing.md.", "torvane-drive");
+    CLI::App cli("Plays Torvane from a script, with no display and on a simulated clock. See docs/testing.md.",
+                 "torvane-drive");
     cli.add_option("script", settings.script, "The script, or - for standard input")->required();
     cli.add_option("--data", settings.data, "The data folder (default: a temporary one)")->option_text("DIR");
     cli.add_option("--seed", settings.seed, "The seed of every generator (default: 1)")->option_text("N");

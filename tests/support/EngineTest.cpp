@@ -69,9 +69,7 @@ EngineTest::~EngineTest() {
     }
 }
 
-Engine::ApplicationOptions EngineTest::DefaultOptions() {
-    return Drive::Driver::GetDefaultOptions(DataFolder());
-}
+Engine::ApplicationOptions EngineTest::DefaultOptions() { return Drive::Driver::GetDefaultOptions(DataFolder()); }
 
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) m_App.Step();

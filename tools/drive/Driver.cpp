@@ -36,7 +36,8 @@ Driver::~Driver() { Base::Console::RemoveListener(m_Listener); }
 
 void Driver::Boot(std::string_view scene) {
     if (scene.empty()) scene = Torvane::Game::kFirstScene;
-    if (!Engine::Scenes::Exists(scene) || !Engine::Scenes::Load(scene)) throw ScriptError(Base::Format("there is no scene '{0}'", scene));
+    if (!Engine::Scenes::Exists(scene) || !Engine::Scenes::Load(scene))
+        throw ScriptError(Base::Format("there is no scene '{0}'", scene));
 }
 
 Ending Driver::Play(std::string_view script, int firstLine) {
@@ -69,11 +70,13 @@ Ending Driver::Play(std::string_view script, int firstLine) {
 void Driver::CheckLog() {
     const std::scoped_lock lock(m_ErrorsMutex);
     for (const std::string& error : std::exchange(m_Errors, {})) {
-        if (std::ranges::none_of(m_Allowed, [&error](const std::string& text) { return Base::Contains(error, text); })) {
+        if (std::ranges::none_of(m_Allowed,
+                                 [&error](const std::string& text) { return Base::Contains(error, text); })) {
             throw ScriptError(m_Place + ": the game logged: " + error);
         }
     }
-    if (const auto& reason = m_Application.GetAbortReason()) throw ScriptError(m_Place + ": the game stopped: " + *reason);
+    if (const auto& reason = m_Application.GetAbortReason())
+        throw ScriptError(m_Place + ": the game stopped: " + *reason);
 }
 
 void Driver::Execute(std::string_view command) {

@@ -26,8 +26,9 @@ double FrameStats::Percentile(std::vector<double> values, double share) {
 std::string FrameStats::ToJson() const {
     return fmt::format(R"({{"frames":{},"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},"draw_ms_p50":{:.3f},)"
                        R"("draw_ms_p99":{:.3f},"draw_calls_max":{},"triangles_max":{},"objects":{},"rss_mb":{:.1f}}})",
-                       m_Updates.size(), GetUpdateMilliseconds(0.5), GetUpdateMilliseconds(0.99), GetDrawMilliseconds(0.5),
-                       GetDrawMilliseconds(0.99), m_MostDrawn.calls, m_MostDrawn.triangles, Engine::Scenes::CountObjects(),
+                       m_Updates.size(), GetUpdateMilliseconds(0.5), GetUpdateMilliseconds(0.99),
+                       GetDrawMilliseconds(0.5), GetDrawMilliseconds(0.99), m_MostDrawn.calls, m_MostDrawn.triangles,
+                       Engine::Scenes::CountObjects(),
                        static_cast<double>(Engine::App::GetResidentBytes()) / (1 << 20));
 }
 

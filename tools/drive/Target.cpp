@@ -18,7 +18,8 @@ using Engine::SceneObject;
 
 std::optional<Engine::Rect> FindOnScreen(const SceneObject& object) {
     if (!object.IsActiveInHierarchy()) return std::nullopt;
-    if (Engine::Canvas::Of(object)) return Engine::IsShownOnScreen(object) ? Engine::GetScreenRect(object) : std::nullopt;
+    if (Engine::Canvas::Of(object))
+        return Engine::IsShownOnScreen(object) ? Engine::GetScreenRect(object) : std::nullopt;
 
     const Engine::Rect screen = Engine::Rect::FromCorners({}, Engine::Screen::GetSize());
     for (const Handle<Engine::Camera>& camera : Engine::Camera::GetAll()) {
@@ -29,7 +30,8 @@ std::optional<Engine::Rect> FindOnScreen(const SceneObject& object) {
     return std::nullopt;
 }
 
-Target::Target(std::string_view text) : m_Text(text), m_Steps(Base::Split(Base::Replace(Base::Replace(text, "]", ""), "[", "."), '.')) {
+Target::Target(std::string_view text)
+    : m_Text(text), m_Steps(Base::Split(Base::Replace(Base::Replace(text, "]", ""), "[", "."), '.')) {
     m_Class = Engine::ComponentClass::Find(m_Steps.front());
     if (!m_Class) throw std::runtime_error(Base::Format("there is no component class '{0}'", m_Steps.front()));
     m_Steps.erase(m_Steps.begin());
@@ -63,12 +65,15 @@ Handle<Component> Target::FindInstance() const {
 Handle<SceneObject> Target::FindShown() const {
     Engine::FieldView view{FindInstance(), {}};
     for (const std::string& step : m_Steps) {
-        if (const auto component = view.target.As<Component>()) view = component->GetClass().fields().View(component->GetFieldBase());
+        if (const auto component = view.target.As<Component>())
+            view = component->GetClass().fields().View(component->GetFieldBase());
         if (!view.part && !view.target) return {};
         std::optional<Engine::FieldView> next = view.part ? view.part(step) : std::nullopt;
         // A list may still grow, but a name that is wrong stays wrong.
         if (!next && Base::ParseInt(step)) return {};
-        if (!next) throw std::runtime_error(Base::Format("'{0}' in {1} is not a field that refers to an object", step, m_Text));
+        if (!next)
+            throw std::runtime_error(
+                Base::Format("'{0}' in {1} is not a field that refers to an object", step, m_Text));
         view = *std::move(next);
     }
     const auto component = view.target.As<Component>();
