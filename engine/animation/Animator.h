@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/ClipListeners.h"
+#include "engine/animation/ClipEventListener.h"
 #include "engine/animation/ClipRunner.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Delegate.h"
-#include "engine/animation/ClipListeners.h"
+#include "engine/animation/ClipEventListener.h"
 #include "engine/animation/ClipRunner.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/Console.h"
-#include "engine/animation/ClipListeners.h"
+#include "engine/animation/ClipEventListener.h"
 #include "engine/app/Time.h"
 
 namespace Engine {

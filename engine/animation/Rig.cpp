@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/ClipListeners.h"
-
 namespace Engine {
 namespace {
 
@@ -105,9 +103,7 @@ void Rig::Write(const Channel& channel) {
         case Property::Turn:
             return channel.object->SetLocalRotation(Quaternion(rest.w, rest.x, rest.y, rest.z) * FromEuler(value));
         case Property::Field:
-            if (!channel.component) return;
-            channel.field->setNumbers(channel.component->GetFieldBase(), value);
-            if (const auto listener = channel.component.As<AnimatedFieldListener>()) listener->OnFieldAnimated();
+            if (channel.component) channel.field->setNumbers(channel.component->GetFieldBase(), value);
     }
 }
 

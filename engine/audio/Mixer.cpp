@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -120,6 +122,19 @@ bool g_Tried = false;
 std::optional<Device> g_Device;
 unsigned g_LastSerial = 0;
 
+// Each of the system's sound libraries prints its own complaints when it finds no device, and has no switch for
+// that. Our one warning says it all.
+ALCdevice* OpenSystemDevice() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errors >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
+}
+
 void Open() {
     // clang-format off
     constexpr ALCint kCaptureFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
@@ -127,7 +142,7 @@ void Open() {
                                          ALC_FREQUENCY, kCaptureRate, 0};
     // clang-format on
     const bool capture = g_Output == Output::Capture;
-    ALCdevice* device = capture ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = capture ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSystemDevice();
     if (ALCcontext* context = device ? alcCreateContext(device, capture ? kCaptureFormat : nullptr) : nullptr) {
         g_Device.emplace(device, context);
         return;

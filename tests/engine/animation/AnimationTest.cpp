@@ -12,7 +12,7 @@ namespace {
 
 using Testing::IsAt;
 
-class Lamp final : public Component, public ClipEventListener, public AnimatedFieldListener {
+class Lamp final : public Component, public ClipEventListener {
 public:
     static void Describe(Fields<Lamp>& fields) { fields.Optional("color", &Lamp::color); }
 
@@ -22,10 +22,8 @@ public:
         onEvent();
         return true;
     }
-    void OnFieldAnimated() override { ++changes; }
 
     Color color;
-    int changes = 0;
     std::string events;
     Base::Delegate<void()> onEvent;
 };
@@ -85,7 +83,6 @@ TEST_F(AnimationTest, TracksAreRelativeToTheRestPoseAndGiveItBack) {
     EXPECT_THAT(m_Arm->GetLocalScale(), IsAt(4, 2, 2));
     EXPECT_TRUE(m_Rig->FindDescendant("Flash")->IsActiveSelf());
     EXPECT_EQ(m_Lamp->color, (Color{0.5f, 0, 0, 1}));
-    EXPECT_EQ(m_Lamp->changes, 1);
     EXPECT_THAT(FindMissingParts(m_Rig, *clip), testing::ElementsAre("Tail"));
 
     rig.SetClip(*m_Rig, nullptr);

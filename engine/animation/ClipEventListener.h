@@ -16,14 +16,4 @@ protected:
     ~ClipEventListener() = default;
 };
 
-// Clips write described fields directly, past any setter. A component that keeps something worked out from its
-// fields derives from this to hear of it.
-class AnimatedFieldListener {
-public:
-    virtual void OnFieldAnimated() = 0;
-
-protected:
-    ~AnimatedFieldListener() = default;
-};
-
 }  // namespace Engine
