@@ -1,0 +1,57 @@
+#include "base/File.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Zip.h"
+#include "tests/support/Paths.h"
+
+namespace Base {
+namespace {
+
+TEST(File, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    const auto file = Testing::TempFolder() / "new folder" / "save";
+    ASSERT_TRUE(WriteFileSafely(file, "old"));
+    for (const WriteStep failing :
+         {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
+        SetWriteStepHook([failing](WriteStep step) { return step != failing; });
+        std::string error;
+        EXPECT_FALSE(WriteFileSafely(file, "new", &error));
+        EXPECT_NE(error, "");
+        EXPECT_EQ(ReadFile(file), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+    }
+}
+
+TEST(File, KeepingAsideOverwritesNoEarlierCopy) {
+    const auto file = Testing::TempFolder() / "save";
+    ASSERT_TRUE(WriteFileSafely(file, "first"));
+    const auto first = KeepAside(file).value();
+    ASSERT_TRUE(WriteFileSafely(file, "second"));
+    const auto second = KeepAside(file).value();
+    EXPECT_EQ(ReadFile(first), "first");
+    EXPECT_EQ(ReadFile(second), "second");
+    EXPECT_FALSE(ReadFile(file));
+}
+
+TEST(File, NamesThatLeaveTheirFolder) {
+    for (const char* name : {"..", "../a", "a/../../b", "a/..", "/etc/passwd", "a\\..\\..\\b"})
+        EXPECT_FALSE(StaysInsideFolder(name)) << name;
+    for (const char* name : {"a", "a/b.c", "a..b/..c"}) EXPECT_TRUE(StaysInsideFolder(name)) << name;
+}
+
+TEST(Zip, ADamagedEntryIsRefused) {
+    const auto file = Testing::TempFolder() / "a.zip";
+    ASSERT_TRUE(WriteZip(file, {{"a/one", "the first"}, {"two", "the second"}, {"empty", ""}}));
+    std::string bytes = ReadFile(file).value();
+    bytes[bytes.find("first")] = 'F';
+    ASSERT_TRUE(WriteFileSafely(file, bytes));
+
+    const auto zip = ZipReader::Open(file);
+    EXPECT_EQ(zip->Read("two"), "the second");
+    EXPECT_EQ(zip->Read("empty"), "");
+    EXPECT_FALSE(zip->Read("a/one"));
+    EXPECT_FALSE(zip->Read("three"));
+}
+
+}  // namespace
+}  // namespace Base

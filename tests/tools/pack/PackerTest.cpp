@@ -1,0 +1,151 @@
+#include "tools/pack/Packer.h"
+
+#include "base/File.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Package.h"
+#include "tests/support/EngineTest.h"
+#include "tools/pack/CoreImporters.h"
+
+namespace Pack {
+namespace {
+
+using Engine::Handle;
+using Engine::SceneObject;
+using Engine::Template;
+using Files = std::map<std::string, std::string>;
+
+struct Gadget : Engine::Component {
+    static void Describe(Engine::Fields<Gadget>& fields) {
+        fields.Required("size", &Gadget::size);
+        fields.Optional("color", &Gadget::color);
+        fields.Optional("part", &Gadget::part);
+        fields.Optional("spawns", &Gadget::spawns);
+    }
+
+    int size = 0;
+    Engine::Color color;
+    Handle<Gadget> part;
+    std::shared_ptr<Template> spawns;
+};
+
+class PackerTest : public Testing::EngineTest {
+protected:
+    PackerTest() { Engine::RegisterComponents<Gadget>(); }
+
+    // Gives the mistakes.
+    std::vector<std::string> PackFiles(const Files& files, std::vector<Pack::Step> finishers = {}) {
+        const auto content = Testing::TempFolder() / "content";
+        std::filesystem::remove_all(content);
+        for (const auto& [path, text] : files) EXPECT_TRUE(Base::WriteFileSafely(content / path, text));
+        Packer packer(content, Testing::TempFolder() / "cache");
+        packer.Run({{ImportObjects, ImportSettings, ImportTexts}, {}, std::move(finishers)}, m_Package);
+        return packer.GetMistakes();
+    }
+
+    const std::filesystem::path m_Package = Testing::TempFolder() / "test.obb";
+};
+
+TEST_F(PackerTest, MistakesAreRefusedWithFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"name: a\nWidget: {}", "2: Widget: unknown component"},
+        {"Gadget:\n  size: 1\n  weight: 2", "3: weight: unknown field"},
+        {"name: a\nGadget: {}", "2: Gadget: the required field size is not set"},
+        {"Gadget:\n  size: 1.5", "2: size: '1.5' is not a whole number"},
+        {"Gadget:\n  color: #FFB627\n  size: 1", "2: color: a value is missing"},
+        {"Gadget:\n  size: 1\n  part: Nobody", "3: part: there is no object 'Nobody'"},
+        {"Gadget: {size: 1, part: b}\nchildren: [{name: b}]", "1: part: 'A/b' has no Gadget"},
+        {"Gadget: {size: 1, part: b}\nchildren: [{name: b}, {name: b}]", "1: part: 'b' could be"},
+        {"Gadget: {size: 1, spawns: Nothing}", "1: spawns: there is no asset named 'Nothing'"},
+        {"Gadget: {size: 1, spawns: A}", "1: A: its references lead back to it"},
+        {"name: a\nname: b", "2: the key 'name' appears twice"},
+        {"name: a\ninclude: Nothing", "2: include: there is no template or part"},
+        {"children: [{include: A}]", "1: 'A' includes itself"},
+        {"set:\n  Nobody: {tag: x}", "2: Nobody: there is no such object"},
+        {"name: a\nposition: [1, 2]", "2: position: expected 3 numbers"},
+        {"name: a\n  b: [", "2: "},
+    };
+    for (const auto& [yaml, mistake] : cases) {
+        EXPECT_THAT(PackFiles({{"one/A.template.yaml", yaml}}),
+                    testing::ElementsAre(testing::StartsWith("one/A.template.yaml:" + mistake)));
+    }
+    const std::pair<Files, std::string> acrossFiles[] = {
+        {{{"one/A.template.yaml", "{}"}, {"two/a.txt", ""}}, "the name 'a' is taken"},
+        {{{"one/A.tempate.yaml", "{}"}}, "no kind of content"},
+        {{{"one/A.templates.yaml", "{A: {Gadget: {size: 1, spawns: B}}, C: {}}"},
+          {"two/B.template.yaml", "Gadget: {size: 1, spawns: C}"}},
+         "circle of bundles"},
+    };
+    for (const auto& [files, mistake] : acrossFiles)
+        EXPECT_THAT(PackFiles(files), testing::Contains(testing::HasSubstr(mistake)));
+    EXPECT_FALSE(std::filesystem::exists(m_Package));
+}
+
+TEST_F(PackerTest, IncludesMergeAndKeepTheirOwnReferences) {
+    ASSERT_THAT(PackFiles({{"kit/Kit.parts.yaml", R"(
+                                Frame:
+                                  Gadget: {color: "#FF0000", part: Inner}
+                                  children: [{name: Inner, Gadget: {size: 010}}, {name: Spare}])"},
+                           {"resources/UI/Pair.template.yaml", R"(
+                                _frame: &frame {include: Frame, Gadget: {size: 1}}
+                                layer: 5
+                                children:
+                                  - {<<: *frame, name: Left}
+                                  - {<<: *frame, name: Right, set: {Inner: {Gadget: {size: 3}}, Spare: remove}})"}}),
+                testing::IsEmpty());
+    Engine::Package::Mount(m_Package);
+    EXPECT_FALSE(Engine::Assets::Exists("Frame"));
+    EXPECT_FALSE(Engine::Assets::LoadResource("Other/Pair"));
+
+    const auto pair = Engine::Assets::LoadResource<Template>("UI/Pair")->Instantiate();
+    const auto right = pair->Find("Right")->GetComponent<Gadget>();
+    EXPECT_EQ(pair->Find("Left")->GetComponent<Gadget>()->part->size, 10);
+    EXPECT_EQ(right->part->size, 3);
+    EXPECT_EQ(right->color, Engine::Color::Red);
+    EXPECT_EQ(right->part->GetObject()->GetLayer(), 5);
+    EXPECT_TRUE(pair->Find("Left/Spare") && !pair->Find("Right/Spare"));
+}
+
+TEST_F(PackerTest, BundlesLoadByNameAndInstancesOutliveThem) {
+    const Pack::Step checkDependencies = [](Build& build) {
+        EXPECT_THAT(build.GetBundles().at(0).dependencies, testing::ElementsAre("b", "c"));
+    };
+    ASSERT_THAT(PackFiles({{"a/deep/Gun.template.yaml", "Gadget: {size: 1, spawns: Bullet}"},
+                           {"b/Bullet.template.yaml", "Gadget: {size: 2, spawns: Spark}"},
+                           {"c/Spark.template.yaml", "{}"}},
+                          {checkDependencies}),
+                testing::IsEmpty());
+    Engine::Package::Mount(m_Package);
+
+    const auto request = Engine::Bundle::OpenAsync(Engine::Package::GetAssetsPath() + "Assets/a");
+    EXPECT_FALSE(request->GetResult());
+    ASSERT_TRUE(StepUntil([&] { return request->IsDone(); }));
+    const auto bundle = request->GetResult();
+    EXPECT_THAT(bundle->GetAssetNames(), testing::ElementsAre("gun"));
+    const auto gun = std::static_pointer_cast<Template>(bundle->Load("Assets/Deep/GUN.template"))->Instantiate();
+
+    bundle->Unload(true);
+    Engine::Assets::ReleaseUnused();
+    Step();
+    EXPECT_FALSE(bundle->Load("gun"));
+    EXPECT_EQ(gun->GetComponent<Gadget>()->spawns->Instantiate()->GetComponent<Gadget>()->size, 2);
+
+    std::string bytes = Engine::Package::Read("assets/Assets/a").value();
+    bytes.back() ^= 1;
+    ASSERT_TRUE(Base::WriteFileSafely(Testing::TempFolder() / "damaged", bytes));
+    EXPECT_FALSE(Engine::Bundle::Open((Testing::TempFolder() / "damaged").string()));
+}
+
+TEST_F(PackerTest, ASlowStepIsRedoneOnlyWhenItsSourceChanges) {
+    static int runs = 0;
+    const Pack::Step slow = [](Build& build) {
+        for (const Source* source : build.GetSources(".txt"))
+            build.Cached(source->bytes, [] { return std::to_string(++runs); });
+    };
+    PackFiles({{"a/one.txt", "1"}, {"a/two.txt", "2"}}, {slow});
+    PackFiles({{"a/one.txt", "1"}, {"a/two.txt", "changed"}}, {slow});
+    EXPECT_EQ(runs, 3);
+}
+
+}  // namespace
+}  // namespace Pack
