@@ -49,7 +49,9 @@ private:
 
 class DesktopEventTracker final : public EventTracker {
 public:
-    void Start(const std::string&, const std::string&) override { Journal::Write(kService, "start"); }
+    void Start(Engine::SceneObject&, const std::string&, const std::string&) override {
+        Journal::Write(kService, "start");
+    }
     void Track(const std::string& name, const EventParams& properties) override {
         Journal::Write(kService, name, properties);
     }

@@ -7,6 +7,10 @@
 #include "platform/EventParams.h"
 #include "platform/Service.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 // The analytics SDKs that the framework's adapters talk to. Their stand-ins write to the journal.
 namespace Platform {
 
@@ -43,7 +47,8 @@ class EventTracker : public Service<EventTracker> {
 public:
     static std::unique_ptr<EventTracker> CreateStandIn();
 
-    virtual void Start(const std::string& appId, const std::string& serverUrl) = 0;
+    // The host lasts for the run, and takes the component through which the SDK follows the app's life.
+    virtual void Start(Engine::SceneObject& host, const std::string& appId, const std::string& serverUrl) = 0;
     virtual void Track(const std::string& name, const EventParams& properties) = 0;
     // The next event of that name carries the time since this call.
     virtual void StartTiming(const std::string& name) = 0;

@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+inline constexpr int kHttpOk = 200;
+
 struct HttpRequest {
     std::string url;  // http or https; anything else fails without a connection
     std::string method = "GET";

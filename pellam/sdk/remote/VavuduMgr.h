@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pellam/kernel/MonoSingleton.h"
+#include "pellam/sdk/remote/MilestoneThresholds.h"
+
+namespace Pellam {
+
+// Turns ad revenue into marketing events: one when the day's revenue reaches that of the top 50%, 40% ... 10% of
+// players, and one for each further cent in all. Reports and thresholds are in thousandths of a US dollar.
+class VavuduMgr : public TMonoSingleton<VavuduMgr> {
+public:
+    // Takes the remote texts, that of the top 50% first. Only the first call in a run counts.
+    void Init25(std::span<const std::string> args);
+
+private:
+    void OnAdECPM(int key, const Args& args);
+    void AddToDay(float report) const;
+
+    bool m_Init = false;
+    MilestoneThresholds m_Thresholds;
+};
+
+}  // namespace Pellam
