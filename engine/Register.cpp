@@ -2,11 +2,13 @@
 
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
+#include "engine/input/Gestures.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Register.h"
+#include "engine/ui/Register.h"
 
 namespace Engine {
 
@@ -19,6 +21,8 @@ void RegisterEngine() {
     RegisterPhysics();
     RegisterNavigation();
     RegisterAudio();
+    RegisterGestures();  // Ahead of the UI, whose pointer events may change what lies under the finger.
+    RegisterUI();
 }
 
 }  // namespace Engine

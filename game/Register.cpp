@@ -1,5 +1,6 @@
 #include "game/Register.h"
 
+#include "game/sample/KitSample.h"
 #include "pellam/Register.h"
 
 namespace Torvane::Game {
@@ -7,6 +8,7 @@ namespace Torvane::Game {
 void RegisterGame() {
     // Each folder comes after those it builds on.
     Pellam::RegisterPellam();
+    Engine::RegisterComponents<KitSample>();
 }
 
 }  // namespace Torvane::Game

@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-// Finds what a reference such as "Frame/Icon" names below `scope`: the shallowest objects with that name whose
-// parents have those names. More than one means that the reference is ambiguous. It serves both live objects and
+// Finds what a reference such as "Frame/Icon" names below `scope`: the shallowest objects with that name that lie,
+// at any depth, inside objects with the names before it. More than one means that the reference is ambiguous. It serves both live objects and
 // the packer's documents: `childrenOf` gives an object's children as pointers, and `nameOf` its name.
 template <class T, class ChildrenOf, class NameOf>
 std::vector<T*> FindNearest(T* scope, std::string_view reference, ChildrenOf childrenOf, NameOf nameOf) {
@@ -20,10 +20,12 @@ std::vector<T*> FindNearest(T* scope, std::string_view reference, ChildrenOf chi
     };
     std::vector<Visit> visits{{scope, 0}};
     const auto matches = [&](std::size_t at) {
-        for (auto name = names.rbegin(); name != names.rend(); ++name, at = visits[at].parent) {
-            if (at == 0 || nameOf(*visits[at].object) != *name) return false;
+        if (nameOf(*visits[at].object) != names.back()) return false;
+        auto name = names.rbegin();
+        for (; at != 0 && name != names.rend(); at = visits[at].parent) {
+            if (nameOf(*visits[at].object) == *name) ++name;
         }
-        return true;
+        return name == names.rend();
     };
 
     std::vector<T*> found;

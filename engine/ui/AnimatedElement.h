@@ -12,7 +12,7 @@ namespace Engine {
 // and stays active while hidden, when it is neither drawn nor hit.
 //
 // It runs in real time, and goes on while its object is inactive. A hide interrupts a show, whose end is then not
-// sent. Every hide ends with hideEnded, in a later frame, also when it was hidden already; a show asked for during
+// sent. Every hide ends with hideEnded, never from inside the call, also when it was hidden already; a show asked for during
 // a hide waits for that. Its controls are locked while it hides.
 class AnimatedElement final : public Modifier {
 public:
@@ -66,7 +66,6 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
     void Begin(State state);
     void Advance(float seconds);
     void Pose();

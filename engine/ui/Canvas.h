@@ -56,11 +56,13 @@ public:
     // the plane, or the object is scaled to nothing.
     std::optional<Vector2> ScreenToLocal(const SceneObject& object, Vector2 position) const;
 
-    // The active UI components below it in hierarchy order, down to and including the canvases inside it.
+    // The active UI components below it in hierarchy order, one to an entry, down to and including the canvases
+    // inside it.
     struct Entry {
-        int depth = 0;  // Of the object, below the canvas's.
+        std::size_t end = 0;  // Of a modifier: the first entry that is outside its branch.
         Handle<UIRect> rect;
         Handle<Modifier> modifier;
+        Handle<Component> handler;
         Handle<Graphic> graphic;
         Handle<Layout> layout;
         Handle<Canvas> canvas;
@@ -73,7 +75,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Gather(const SceneObject& object, int depth);
+    void Gather(const SceneObject& object);
     Handle<Canvas> GetOuter() const;
 
     Space m_Space = Space::Screen;

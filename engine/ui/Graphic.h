@@ -35,11 +35,10 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
     float GetAdditive() const { return m_Additive; }
 
-    // Whether the pointer stops at it. One on the same object as a control or other pointer handler always does.
-    bool TakesPointer() const;
+    // Whether the pointer stops at it, which by default it doesn't. Controls need no such graphic to be hit.
+    bool TakesPointer() const { return m_TakesPointer; }
     void SetTakesPointer(bool takes) { m_TakesPointer = takes; }
-    // Where it does so: its rectangle, grown by its reach.
-    Rect GetPointerRect() const;
+    
 
     Handle<UIRect> GetUIRect() const { return UIRect::Ensure(GetObject()); }
     Rect GetRect() const { return UIRect::Of(Object()); }
@@ -64,7 +63,7 @@ private:
     std::shared_ptr<Material> m_Material;
     float m_Additive = 0;
     bool m_TakesPointer = false;
-    float m_Reach = 0;
+    
 
     UIMesh m_Mesh;
     Rect m_BuiltRect;

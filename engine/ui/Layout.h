@@ -29,7 +29,7 @@ protected:
     virtual void Arrange() {}
 
     // Gives the object the size on those axes.
-    static void Resize(const SceneObject& object, Fit fit, Vector2 size);
+    static void Resize(Handle<SceneObject> object, Fit fit, Vector2 size);
 
 private:
     static void Run(const std::vector<Handle<Layout>>& layouts);

@@ -16,8 +16,15 @@ struct PointerEvent {
 };
 
 // A component takes pointer events by also deriving from these. An event goes to the enabled handlers of one object:
-// the nearest, from the one that was hit upward, that has a handler of that kind.
+// the nearest, from the one that was hit upward, that has a handler of that kind. The rectangle of an object
+// with a handler stops the pointer, whether or not anything is drawn in it.
 class PointerHandler {
+public:
+    // While this is false it is passed over, as if disabled.
+    virtual bool WantsPointer() const { return true; }
+    // How far outside its rectangle it is still hit, in canvas units.
+    virtual float GetReach() const { return 0; }
+
 protected:
     virtual ~PointerHandler() = default;
 };
@@ -31,7 +38,7 @@ public:
 
 class ClickHandler : public virtual PointerHandler {
 public:
-    // The pointer went down and up on this object, and dragged nothing else in between.
+    // The pointer went down and up on this object, and dragged nothing in between.
     virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
@@ -55,11 +62,11 @@ public:
     void OnPointerClick(const PointerEvent& event) override { clicked(event); }
 };
 
-// Lets the pointer reach the graphics of the canvas on its object, but not those of the canvases inside that one,
-// which need their own. Disabling it makes the canvas ignore the pointer.
+// Lets the pointer reach what the canvas on its object holds, but not what is in the canvases inside that one, which
+// need their own. Disabling it makes the canvas ignore the pointer.
 class Raycaster final : public Component {
 public:
-    // The objects of this canvas's graphics at a screen position, topmost first. It answers while disabled too.
+    // This canvas's objects that stop the pointer at a screen position, topmost first. It answers while disabled too.
     std::vector<Handle<SceneObject>> Raycast(Vector2 position) const;
 };
 

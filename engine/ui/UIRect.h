@@ -84,6 +84,8 @@ private:
     Rect FindParentRect() const;
     Vector2 GetAnchorPoint() const;
     void Resolve();
+    void Resize();
+    void FollowObject();
 
     Vector2 m_AnchorMin{0.5f};
     Vector2 m_AnchorMax{0.5f};
@@ -94,6 +96,7 @@ private:
     Rect m_ParentRect;
     Rect m_Rect;
     Vector2 m_Placed{0};  // The local position as this component last knew it.
+    Vector4 m_Applied{0};  // The position and the extent, likewise.
     bool m_Loaded = false;
 };
 

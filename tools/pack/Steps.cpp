@@ -2,6 +2,8 @@
 #include "tools/pack/Importer.h"
 #include "tools/pack/animation/AnimationImporter.h"
 #include "tools/pack/sound/SoundImporter.h"
+#include "tools/pack/TextAssets.h"
+#include "tools/pack/sprites/Atlases.h"
 
 namespace Pack {
 
@@ -12,6 +14,9 @@ Steps GetSteps() {
     steps.importers.push_back(ImportTexts);
     steps.importers.push_back(ImportAnimations);
     steps.importers.push_back(ImportSounds);
+    steps.importers.push_back(ImportFonts);
+    steps.importers.push_back(ImportTextStyles);
+    steps.derivers.push_back(ImportAtlases);
     return steps;
 }
 

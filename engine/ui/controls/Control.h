@@ -5,9 +5,8 @@
 
 namespace Engine {
 
-// Something the player operates. It is hit through any graphic on its own object, and through those below that take
-// the pointer. While pressed it squashes and darkens, and while locked it is dimmed; both change only its picture,
-// so they never fight a tween of its object.
+// Something the player operates. While pressed it squashes and darkens, and while locked it is dimmed; both change
+// only its picture, so they never fight a tween of its object.
 class Control : public Modifier, public PressHandler {
 public:
     static void Describe(Fields<Control>& fields);
@@ -15,6 +14,7 @@ public:
     bool IsInteractive() const { return m_Interactive; }
     void SetInteractive(bool interactive) { m_Interactive = interactive; }
 
+    float GetReach() const override { return m_Reach; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void Modify(Inherited& inherited, const Canvas& root) const override;
@@ -29,6 +29,7 @@ protected:
 
 private:
     bool m_Interactive = true;
+    float m_Reach = 0;
     float m_Squash;  // The share of its height that a press takes away; 0 for no feedback.
 
     bool m_Held = false;

@@ -24,6 +24,7 @@ public:
     // The value from 0 to 1.
     float GetShare() const;
 
+    bool WantsPointer() const override { return m_Knob != nullptr; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 

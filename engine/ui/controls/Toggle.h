@@ -41,6 +41,7 @@ private:
 
     void Switch(bool on, bool notify);
     void ShowState();
+    void JoinGroup();
 
     bool m_On = false;
     Handle<SceneObject> m_WhenOn;

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <memory>
+
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/UIRect.h"
+#include "engine/Math.h"
 
 namespace Engine {
 
 class Font;
 
 struct TextFormat {
-    static void Describe(Fields<TextFormat>& fields);
+    
 
-    std::shared_ptr<Font> font;  // None is the default font.
+    Font* font = nullptr;
     float size = 28;
     float lineHeight = 1.25f;  // As a share of the size.
     float spacing = 0;         // Added between letters, as a share of the size.
-    Spot align;
+    Vector2 align{0.5f};
     bool wrap = false;
     bool shrink = true;
 };

@@ -1,0 +1,62 @@
+#include "engine/ui/SpriteAtlas.h"
+
+#include "base/Bytes.h"
+#include "engine/assets/Assets.h"
+
+namespace Engine {
+
+std::string SpriteAtlas::Encode(const std::vector<std::string>& pages, const std::vector<Entry>& entries) {
+    Base::ByteWriter writer;
+    writer.WriteCount(pages.size());
+    for (const std::string& page : pages) writer.WriteText(page);
+    writer.WriteCount(entries.size());
+    for (const Entry& entry : entries) {
+        writer.WriteText(entry.name);
+        writer.Write(entry.page);
+        writer.Write(entry.layout);
+    }
+    return writer.GetBytes();
+}
+
+SpriteAtlas::SpriteAtlas(std::string_view packed) {
+    Base::ByteReader reader(packed);
+    std::vector<std::shared_ptr<Texture>> pages(reader.ReadCount());
+    for (std::shared_ptr<Texture>& page : pages) {
+        page = Texture::FromPackedPng(reader.ReadText());
+        page->SetFilter(TextureFilter::Mipmapped);
+    }
+    for (std::size_t left = reader.ReadCount(); left > 0; --left) {
+        const std::string name(reader.ReadText());
+        const std::shared_ptr<Texture>& page = pages.at(reader.Read<int>());
+        (m_Sprites[name] = std::make_shared<Sprite>(page, reader.Read<Sprite::Layout>()))->SetName(name);
+    }
+}
+
+std::string SpriteAtlas::EncodeSprite(std::string_view atlas, std::string_view sprite) {
+    Base::ByteWriter writer;
+    writer.WriteText(atlas);
+    writer.WriteText(sprite);
+    return writer.GetBytes();
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::DecodeSprite(std::string_view packed) {
+    Base::ByteReader reader(packed);
+    const auto atlas = Assets::Find<SpriteAtlas>(reader.ReadText());
+    const auto sprite = atlas ? atlas->Find(reader.ReadText()) : nullptr;
+    if (!sprite) throw std::runtime_error("The sprite's atlas doesn't have it");
+    // It keeps its atlas loaded, or the next sprite to be asked for would bring a second copy of the texture.
+    return {atlas, sprite.get()};
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::Find(std::string_view name) const {
+    const auto found = m_Sprites.find(name);
+    return found == m_Sprites.end() ? nullptr : found->second;
+}
+
+std::vector<std::shared_ptr<Sprite>> SpriteAtlas::GetSprites() const {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (const auto& [name, sprite] : m_Sprites) sprites.push_back(sprite);
+    return sprites;
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#include "engine/ui/controls/Control.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/app/Time.h"
+#include "engine/input/Input.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kLockedTint{0.52f, 0.55f, 0.64f, 1};
+constexpr Color kPressedTint{0.86f, 0.86f, 0.9f, 1};
+constexpr float kDeepestSquash = 12;  // In canvas units, so that a large card moves no further than a button.
+
+constexpr float kStiffness = 900;
+constexpr float kDamping = 26;
+constexpr float kLongestSpringStep = 1.f / 50;
+constexpr float kAtRest = 0.01f;
+
+}  // namespace
+
+void Control::Describe(Fields<Control>& fields) {
+    fields.Optional("interactive", &Control::m_Interactive);
+    fields.Optional("squash", &Control::m_Squash);
+    fields.Optional("reach", &Control::m_Reach);
+}
+
+bool Control::AcceptsInput() const { return IsActiveAndEnabled() && m_Interactive && Collect(Object()).interactive; }
+
+void Control::OnPointerDown(const PointerEvent& /*event*/) {
+    m_Held = m_Squash > 0 && AcceptsInput();
+    if (m_Held) m_Depth = 1;
+}
+
+void Control::OnPointerUp(const PointerEvent& /*event*/) { m_Held = false; }
+
+void Control::OnUpdate() {
+    m_Held &= Input::IsPointerDown();  // No release follows a synthetic press.
+    if (m_Held || m_Depth == 0) return;
+    const float seconds = std::min(Time::UnscaledDelta(), kLongestSpringStep);
+    m_DepthSpeed -= (kStiffness * m_Depth + kDamping * m_DepthSpeed) * seconds;
+    m_Depth += m_DepthSpeed * seconds;
+    if (std::abs(m_Depth) < kAtRest && std::abs(m_DepthSpeed * seconds) < kAtRest) m_Depth = m_DepthSpeed = 0;
+}
+
+void Control::OnDisable() {
+    m_Held = false;
+    m_Depth = m_DepthSpeed = 0;
+}
+
+void Control::Modify(Inherited& inherited, const Canvas& /*root*/) const {
+    if (!m_Interactive && m_Squash > 0) inherited.tint = inherited.tint * kLockedTint;
+    if (m_Depth == 0) return;
+    inherited.tint = inherited.tint * Lerp(Color::White, kPressedTint, m_Depth);
+
+    const Matrix4& toWorld = Object().GetWorldMatrix();
+    const Rect rect = UIRect::Of(Object());
+    if (glm::determinant(toWorld) == 0 || rect.height <= 0) return;
+    const float squash = m_Depth * std::min(m_Squash, kDeepestSquash / rect.height);
+    const Vector3 foot(rect.GetCenter().x, rect.y + rect.height / 4, 0);
+    const Matrix4 squashed = glm::scale(glm::translate(toWorld, foot), {1 + squash / 4, 1 - squash, 1});
+    inherited.warp = inherited.warp.value_or(Matrix4(1)) * glm::translate(squashed, -foot) * glm::inverse(toWorld);
+}
+
+}  // namespace Engine

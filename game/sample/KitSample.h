@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+class AnimatedElement;
+class Button;
+class Text;
+class Toggle;
+}  // namespace Engine
+
+namespace Torvane::Game {
+
+// Wires up the scene that shows the UI kit: tabs that switch pages, a page of every icon, and a popup that spends
+// made-up coins. The game never loads it.
+class KitSample final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<KitSample>& fields);
+
+private:
+    void OnStart() override;
+    void ListIcons();
+
+    Engine::Handle<Engine::Button> m_Open;
+    Engine::Handle<Engine::AnimatedElement> m_Popup;
+    Engine::Handle<Engine::Button> m_Close;
+    Engine::Handle<Engine::Button> m_Buy;
+    Engine::Handle<Engine::Text> m_Coins;
+    std::vector<Engine::Handle<Engine::Toggle>> m_Tabs;
+    std::vector<Engine::Handle<Engine::SceneObject>> m_Pages;
+    Engine::Handle<Engine::SceneObject> m_LastCard;
+    Engine::Handle<Engine::SceneObject> m_IconGrid;
+};
+
+}  // namespace Torvane::Game

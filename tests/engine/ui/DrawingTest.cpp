@@ -1,0 +1,114 @@
+#include "engine/render/Rendering.h"
+#include "engine/ui/DebugOverlay.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Modifiers.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "engine/ui/text/GlyphCache.h"
+#include "tests/engine/ui/UITest.h"
+
+namespace Engine {
+namespace {
+
+using DrawingTest = UITest;
+
+struct BuildCounter : MeshEffect {
+    void ModifyMesh(UIMesh& /*mesh*/) override { ++builds; }
+    int builds = 0;
+};
+
+// The area of the triangles, and the centre of that area.
+std::pair<float, Vector2> Weigh(const UIMesh& mesh) {
+    float area = 0;
+    Vector3 moment(0);
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return mesh.vertices[mesh.indices[i + k]].position; };
+        const float piece = glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+        area += piece;
+        moment += piece * (corner(0) + corner(1) + corner(2)) / 3.f;
+    }
+    return {area, area > 0 ? moment / area : moment};
+}
+
+TEST_F(DrawingTest, FillsUncoverTheRightPart) {
+    Build("[{name: Picture, UIRect: {size: 120}, Image: {sprite: rounded}}]");
+    const Handle<Image> image = Get<Image>("Picture");
+    using enum Image::Fill;
+    const struct {
+        Image::Fill fill;
+        float amount;
+        Vector2 center;
+    } cases[] = {{FromLeft, 0.25f, {-45, 0}},        {FromTop, 0.5f, {0, 30}},   {Clockwise, 0, {0, 0}},
+                 {Clockwise, 0.25f, {30, 30}},       {Clockwise, 0.5f, {30, 0}}, {Clockwise, 0.75f, {10, -10}},
+                 {Anticlockwise, 0.125f, {-20, 40}}, {Anticlockwise, 1, {0, 0}}};
+    for (const auto& [fill, amount, center] : cases) {
+        image->SetFill(fill);
+        image->SetFillAmount(amount);
+        const auto [area, found] = Weigh(image->GetMesh());
+        EXPECT_NEAR(area, 120 * 120 * amount, 1) << amount;
+        EXPECT_LT(glm::distance(found, center), 0.1f) << amount;
+    }
+}
+
+TEST_F(DrawingTest, OrdersMasksAndGroupsDecideThePixels) {
+    Build(R"([{name: Lifted, UIRect: {y: 300}, Canvas: {ownOrder: true, order: 1}, Image: {color: "#0000FF"}},
+              {name: Mask, UIRect: {size: [200, 900]}, ClipMask: {}, UIGroup: {},
+               children: [{name: Red, UIRect: {size: 900}, Image: {sprite: square, color: "#FF0000"}}]},
+              {name: Green, UIRect: {y: -300}, Image: {color: "#00FF00"}},
+              {name: Parked, layer: 10, Canvas: {}, Image: {}}])");
+    Tweens::Fade(Get<UIGroup>("Mask"), 0.5f, 0.1f);
+    Wait(0.2);
+    const Bitmap screen = CaptureScreen();
+    const std::pair<Vector2, Color> expected[] = {{CenterOf("Lifted"), Color::Blue},
+                                                  {CenterOf("Green"), Color::Green},
+                                                  {CenterOf("Red"), {0.5f, 0, 0, 1}},
+                                                  {CenterOf("Red") + Vector2(100, 0), Color::Black}};
+    for (const auto& [at, color] : expected) {
+        const Color seen = screen.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        EXPECT_LT(glm::distance(seen.ToVector(), color.ToVector()), 0.02f) << at.x << ", " << at.y;
+    }
+}
+
+TEST_F(DrawingTest, ManyButtonsTakeTwoCallsAndOnlyChangedMeshesAreRebuilt) {
+    Build("[{name: Grid, GridLayout: {cell: [160, 100], spacing: 8}, children: [{name: Button, include: AdButton}]}]");
+    for (int i = 0; i < 30; ++i) Instantiate(Find("Button"), Find("Grid"));
+    const auto counter = Find("Label")->AddComponent<BuildCounter>();
+    Step();
+    CaptureScreen();
+    EXPECT_LE(GetDrawStats().calls, 3);  // The capture's own resolve may count as one.
+
+    Find("Grid")->SetLocalPosition({10, 10, 0});
+    Get<Text>("Label")->SetAlpha(0.5f);
+    Get<Text>("Label")->SetText("Free");
+    Step();
+    CaptureScreen();
+    EXPECT_EQ(counter->builds, 1);
+    Get<Text>("Label")->SetText("Gone");
+    CaptureScreen();
+    EXPECT_EQ(counter->builds, 2);
+}
+
+TEST_F(DrawingTest, TextOutlivesAFullGlyphCache) {
+    Build(R"([{name: Kept, UIRect: {size: 300}, Text: {style: title, text: Hello}},
+              {name: Filler, UIRect: {y: 5000}, Text: {style: title, shrink: false, text: ABCDEFGHIJKLMNOPQRSTUVWXYZ}}])");
+    const Bitmap before = CaptureScreen();
+    const int generation = GlyphCache::GetGeneration();
+    for (float size = 100; GlyphCache::GetGeneration() == generation; size += 10) {
+        Get<Text>("Filler")->SetFontSize(size);
+        ASSERT_TRUE(CaptureScreen().pixels == before.pixels);
+    }
+    const Bitmap after = CaptureScreen();
+    for (std::size_t i = 0; i < after.pixels.size(); ++i) ASSERT_NEAR(after.pixels[i], before.pixels[i], 3);
+}
+
+TEST_F(DrawingTest, DebugLabelsCoverTheUI) {
+    Build("[{name: Cover, Image: {color: '#000000'}}]");
+    DebugOverlay::Drawing().Add([](DebugOverlay& overlay) { overlay.Label("Something went wrong", Color::Red); });
+    const Bitmap corner = CaptureScreen().Crop(0, 930, 200, 30);
+    int red = 0;
+    for (std::size_t i = 0; i < corner.pixels.size(); i += 4) red += corner.pixels[i] > 200;
+    EXPECT_GT(red, 100);
+}
+
+}  // namespace
+}  // namespace Engine
