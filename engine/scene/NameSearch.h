@@ -9,8 +9,9 @@
 namespace Engine {
 
 // Finds what a reference such as "Frame/Icon" names below `scope`: the shallowest objects with that name that lie,
-// at any depth, inside objects with the names before it. More than one means that the reference is ambiguous. It serves both live objects and
-// the packer's documents: `childrenOf` gives an object's children as pointers, and `nameOf` its name.
+// at any depth, inside objects with the names before it. More than one means that the reference is ambiguous. It serves
+// both live objects and the packer's documents: `childrenOf` gives an object's children as pointers, and `nameOf` its
+// name.
 template <class T, class ChildrenOf, class NameOf>
 std::vector<T*> FindNearest(T* scope, std::string_view reference, ChildrenOf childrenOf, NameOf nameOf) {
     const std::vector<std::string> names = Base::Split(reference, '/');

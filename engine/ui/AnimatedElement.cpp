@@ -60,7 +60,8 @@ void AnimatedElement::AdvanceAll() {
     for (const Handle<AnimatedElement>& element : std::vector(g_Running)) {
         if (element && element->IsAnimating()) Base::Guarded([&] { element->Advance(Time::UnscaledDelta()); });
     }
-    std::erase_if(g_Running, [](const Handle<AnimatedElement>& element) { return !element || !element->IsAnimating(); });
+    std::erase_if(g_Running,
+                  [](const Handle<AnimatedElement>& element) { return !element || !element->IsAnimating(); });
 }
 
 void AnimatedElement::StartHidden() {
@@ -102,9 +103,9 @@ void AnimatedElement::Begin(State state) {
     if (std::ranges::find(g_Running, Handle(this)) == g_Running.end()) g_Running.push_back(this);
     if (m_Rests.empty()) {
         for (const Part& part : m_Parts) {
-            m_Rests.push_back(part.target ? Rest{UIRect::Ensure(part.target)->GetAnchoredPosition(),
-                                                 part.target->GetLocalScale()}
-                                          : Rest{});
+            m_Rests.push_back(
+                part.target ? Rest{UIRect::Ensure(part.target)->GetAnchoredPosition(), part.target->GetLocalScale()}
+                            : Rest{});
         }
     }
     Pose();

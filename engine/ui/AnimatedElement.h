@@ -12,8 +12,8 @@ namespace Engine {
 // and stays active while hidden, when it is neither drawn nor hit.
 //
 // It runs in real time, and goes on while its object is inactive. A hide interrupts a show, whose end is then not
-// sent. Every hide ends with hideEnded, never from inside the call, also when it was hidden already; a show asked for during
-// a hide waits for that. Its controls are locked while it hides.
+// sent. Every hide ends with hideEnded, never from inside the call, also when it was hidden already; a show asked for
+// during a hide waits for that. Its controls are locked while it hides.
 class AnimatedElement final : public Modifier {
 public:
     enum class Entrance { Pop, FromTop, FromBottom, FromLeft, FromRight };

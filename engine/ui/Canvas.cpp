@@ -176,7 +176,8 @@ std::optional<Rect> GetScreenRect(const SceneObject& object) {
 
 bool IsShownOnScreen(const SceneObject& object) {
     const Handle<Canvas> canvas = Canvas::Of(object);
-    if (!object.IsActiveInHierarchy() || !canvas || !canvas->IsEnabled() || !canvas->GetRoot()->IsEnabled()) return false;
+    if (!object.IsActiveInHierarchy() || !canvas || !canvas->IsEnabled() || !canvas->GetRoot()->IsEnabled())
+        return false;
     if (const Handle<Camera> camera = canvas->GetCamera()) {
         if (!camera->IsActiveAndEnabled() || !camera->Sees(canvas->Object().GetLayer())) return false;
         if (camera->WorldToScreen(object.GetPosition()).z < 0) return false;
@@ -185,7 +186,8 @@ bool IsShownOnScreen(const SceneObject& object) {
     const Vector3 scale = object.GetWorldScale();
     const Rect rect = *GetScreenRect(object);
     return inherited.tint.a > kFaintest && scale.x != 0 && scale.y != 0 &&
-           rect.Overlaps(Rect::FromCorners({}, Screen::GetSize())) && (!inherited.clip || rect.Overlaps(*inherited.clip));
+           rect.Overlaps(Rect::FromCorners({}, Screen::GetSize())) &&
+           (!inherited.clip || rect.Overlaps(*inherited.clip));
 }
 
 }  // namespace Engine

@@ -47,7 +47,8 @@ void Insert(std::vector<Batch>& batches, const FlatStyle& style, const Piece& pi
         if (other.texture == style.texture && other.material == style.material && other.clip == style.clip) {
             return batch->pieces.push_back(piece);
         }
-        if (std::ranges::any_of(batch->pieces, [&](const Piece& below) { return below.bounds.Overlaps(piece.bounds); })) {
+        if (std::ranges::any_of(batch->pieces,
+                                [&](const Piece& below) { return below.bounds.Overlaps(piece.bounds); })) {
             break;
         }
     }

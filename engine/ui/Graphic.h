@@ -38,7 +38,6 @@ public:
     // Whether the pointer stops at it, which by default it doesn't. Controls need no such graphic to be hit.
     bool TakesPointer() const { return m_TakesPointer; }
     void SetTakesPointer(bool takes) { m_TakesPointer = takes; }
-    
 
     Handle<UIRect> GetUIRect() const { return UIRect::Ensure(GetObject()); }
     Rect GetRect() const { return UIRect::Of(Object()); }
@@ -63,7 +62,6 @@ private:
     std::shared_ptr<Material> m_Material;
     float m_Additive = 0;
     bool m_TakesPointer = false;
-    
 
     UIMesh m_Mesh;
     Rect m_BuiltRect;

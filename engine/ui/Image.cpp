@@ -45,10 +45,12 @@ Rect FitInside(const Rect& rect, Vector2 size) {
 void AddClipped(UIMesh& mesh, const UIMesh& whole, const Rect& rect, std::initializer_list<HalfPlane> planes) {
     for (std::size_t first = 0; first < whole.indices.size(); first += 3) {
         std::vector<FlatVertex> polygon;
-        for (const std::uint32_t index : std::span(whole.indices).subspan(first, 3)) polygon.push_back(whole.vertices[index]);
+        for (const std::uint32_t index : std::span(whole.indices).subspan(first, 3))
+            polygon.push_back(whole.vertices[index]);
         for (const HalfPlane& plane : planes) {
             const auto depth = [&](const FlatVertex& vertex) {
-                return glm::dot((Vector2(vertex.position) - rect.GetCenter()) / rect.GetSize(), plane.normal) + plane.offset;
+                return glm::dot((Vector2(vertex.position) - rect.GetCenter()) / rect.GetSize(), plane.normal) +
+                       plane.offset;
             };
             std::vector<FlatVertex> kept;
             for (std::size_t i = 0; i < polygon.size(); ++i) {

@@ -26,7 +26,8 @@ struct Press {
 Press g_Press;
 
 bool IsHit(const UIItem& item, const Canvas& root, Vector2 position) {
-    if (!item.inherited.blocksPointer || (item.inherited.clip && !item.inherited.clip->Contains(position))) return false;
+    if (!item.inherited.blocksPointer || (item.inherited.clip && !item.inherited.clip->Contains(position)))
+        return false;
     const auto* handler = item.graphic ? nullptr : dynamic_cast<const PointerHandler*>(item.component);
     if (!(handler ? handler->WantsPointer() : item.graphic->TakesPointer())) return false;
 

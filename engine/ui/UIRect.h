@@ -95,7 +95,7 @@ private:
 
     Rect m_ParentRect;
     Rect m_Rect;
-    Vector2 m_Placed{0};  // The local position as this component last knew it.
+    Vector2 m_Placed{0};   // The local position as this component last knew it.
     Vector4 m_Applied{0};  // The position and the extent, likewise.
     bool m_Loaded = false;
 };

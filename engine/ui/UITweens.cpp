@@ -6,7 +6,8 @@
 namespace Engine::Tweens {
 
 Tween Fade(Handle<Graphic> graphic, float alpha, float seconds) {
-    return Property(graphic, [](const Graphic& self) { return self.GetColor().a; }, &Graphic::SetAlpha, alpha, seconds);
+    return Property(
+        graphic, [](const Graphic& self) { return self.GetColor().a; }, &Graphic::SetAlpha, alpha, seconds);
 }
 
 Tween Fade(Handle<UIGroup> group, float alpha, float seconds) {

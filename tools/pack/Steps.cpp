@@ -1,8 +1,8 @@
 #include "tools/pack/CoreImporters.h"
 #include "tools/pack/Importer.h"
+#include "tools/pack/TextAssets.h"
 #include "tools/pack/animation/AnimationImporter.h"
 #include "tools/pack/sound/SoundImporter.h"
-#include "tools/pack/TextAssets.h"
 #include "tools/pack/sprites/Atlases.h"
 
 namespace Pack {

@@ -13,7 +13,7 @@ constexpr float kSpeedLeftAfterSecond = 0.08f;
 constexpr float kSlowestSpeed = 12;
 constexpr float kSpringRate = 16;
 constexpr float kSettled = 0.25f;
-constexpr float kStretch = 0.5f;            // How much of the first pull beyond an end the content follows.
+constexpr float kStretch = 0.5f;  // How much of the first pull beyond an end the content follows.
 constexpr float kSpeedSmoothingRate = 24;
 
 }  // namespace

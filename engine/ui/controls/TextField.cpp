@@ -15,7 +15,8 @@ bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
 // The text up to that many characters.
 std::string Truncate(std::string text, std::ptrdiff_t length) {
-    text.erase(std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && length-- <= 0; }), text.end());
+    text.erase(std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && length-- <= 0; }),
+               text.end());
     return text;
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kFirstSide = 1024;
 constexpr int kLargestSide = 2048;
 constexpr int kLargestGlyph = 192;
-constexpr int kBorder = 1;      // Empty pixels around a glyph, for the filter to fade into.
+constexpr int kBorder = 1;  // Empty pixels around a glyph, for the filter to fade into.
 constexpr int kShelfStep = 8;
 constexpr float kGrowthSteps = 4;  // To a pixel.
 
@@ -109,8 +109,9 @@ bool AddLayer(UIMesh& mesh, const TextLayout& layout, int pixelSize, Color color
                                               static_cast<int>(std::lround(growth / unit * kGrowthSteps)),
                                               static_cast<int>(std::lround(drop / unit))});
         if (!slot) return false;
-        mesh.AddQuad(Rect::FromCorners(glyph.origin + slot->place.GetMin() * unit, glyph.origin + slot->place.GetMax() * unit),
-                     slot->uv, color);
+        mesh.AddQuad(
+            Rect::FromCorners(glyph.origin + slot->place.GetMin() * unit, glyph.origin + slot->place.GetMax() * unit),
+            slot->uv, color);
     }
     return true;
 }

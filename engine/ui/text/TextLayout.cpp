@@ -90,12 +90,11 @@ std::vector<Line> BreakLines(const std::vector<Letter>& letters, float room) {
 
 }  // namespace
 
-
-
 TextLayout TextLayout::Make(std::string_view text, const TextFormat& format, const Rect& rect) {
     const std::vector<Letter> letters = Shape(text, *format.font, format.spacing);
     constexpr float kEndless = std::numeric_limits<float>::infinity();
-    const Vector2 room(rect.width > 0 ? rect.width + kSlack : kEndless, rect.height > 0 ? rect.height + kSlack : kEndless);
+    const Vector2 room(rect.width > 0 ? rect.width + kSlack : kEndless,
+                       rect.height > 0 ? rect.height + kSlack : kEndless);
 
     TextLayout layout{.fontSize = format.size};
     std::vector<Line> lines;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <string_view>
 #include <vector>
 
@@ -11,8 +10,6 @@ namespace Engine {
 class Font;
 
 struct TextFormat {
-    
-
     Font* font = nullptr;
     float size = 28;
     float lineHeight = 1.25f;  // As a share of the size.

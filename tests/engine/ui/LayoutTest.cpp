@@ -23,7 +23,8 @@ TEST_F(LayoutTest, PresetsHoldRectanglesToTheScreenAtAnySize) {
 }
 
 TEST_F(LayoutTest, ARectangleFollowsItsObjectAndSurvivesCopiesAndNewParents) {
-    Build(R"([{name: A, UIRect: {at: bottom-left, size: 200}, children: [{name: Item, UIRect: {at: top-right, size: 20}}]},
+    Build(
+        R"([{name: A, UIRect: {at: bottom-left, size: 200}, children: [{name: Item, UIRect: {at: top-right, size: 20}}]},
               {name: B, UIRect: {at: bottom-right, size: 300}}])");
     const Handle<SceneObject> item = Find("Item");
     item->SetLocalPosition({150, 100, 0});
@@ -41,7 +42,8 @@ TEST_F(LayoutTest, ARectangleFollowsItsObjectAndSurvivesCopiesAndNewParents) {
 }
 
 TEST_F(LayoutTest, RowsAndGridsPlaceOnlyActiveChildren) {
-    Build(R"([{name: Row, UIRect: {at: bottom-left, height: 100}, RowLayout: {spacing: 10, padding: 5, align: top, fit: width},
+    Build(
+        R"([{name: Row, UIRect: {at: bottom-left, height: 100}, RowLayout: {spacing: 10, padding: 5, align: top, fit: width},
                children: [{name: A, UIRect: {size: 40}}, {name: Off, active: false}, {name: Free, Floating: {}},
                           {name: B, UIRect: {size: [60, 20], pivot: 0}}]},
               {name: Grid, UIRect: {at: bottom-right, width: 250}, GridLayout: {cell: 100, spacing: 10, fit: height},
@@ -80,7 +82,9 @@ TEST_F(LayoutTest, TextBreaksWhereItShould) {
         {"a\r\n\nb\n", 4, 2},
         {"WWWWWWW", 3, 7},
         {"\u4E00\u4E8C\u4E09\u3002", 2, 4},
-        {"\xFF" "a\xE4\xB8", 1, 3},
+        {"\xFF"
+         "a\xE4\xB8",
+         1, 3},
     };
     for (const auto& [text, lines, glyphs] : cases) {
         Get<Text>("Words")->SetText(text);

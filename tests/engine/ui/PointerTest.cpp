@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(PointerTest, TheTopmostCanvasWithAWorkingRaycasterGetsTheTap) {
-    Build(R"([{name: Lifted, Canvas: {ownOrder: true, order: 10}, Raycaster: {}, children: [{name: A, include: AmberButton}]},
+    Build(
+        R"([{name: Lifted, Canvas: {ownOrder: true, order: 10}, Raycaster: {}, children: [{name: A, include: AmberButton}]},
               {name: B, include: AmberButton}, {name: Picture, Image: {}}])");
     Listen({"A", "B"});
     EXPECT_EQ(TapAndTell("A"), "A");
@@ -107,7 +108,9 @@ TEST_F(PointerTest, ADragScrollsCoastsAndSpringsBackWithoutClickingWhileTimeStan
 }
 
 TEST_F(PointerTest, OneTabOfAGroupStaysOn) {
-    Build("[{name: Tabs, include: Tabs, children: [{name: A, include: Tab, Toggle: {isOn: true}}, {name: B, include: Tab}]}]");
+    Build(
+        "[{name: Tabs, include: Tabs, children: [{name: A, include: Tab, Toggle: {isOn: true}}, {name: B, include: "
+        "Tab}]}]");
     for (const std::string name : {"A", "B"}) {
         Get<Toggle>(name)->changed.Add([this, name](bool on) { m_Clicks += name + (on ? "+" : "-"); });
     }

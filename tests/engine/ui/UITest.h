@@ -14,10 +14,11 @@ protected:
 
     // `children` is a YAML list, in flow style, of the canvas's children.
     void Build(const std::string& children) {
-        m_Root = Spawn("{layer: 5, children: [{name: Camera, position: [3, 40, 0], Camera: {orthographic: true, size: 6.67, "
-                       "layers: [5], backdrop: color, color: '#000000'}}, "
-                       "{name: Screen, include: Panel, Canvas: {camera: Camera}, children: " +
-                       children + "}]}");
+        m_Root = Spawn(
+            "{layer: 5, children: [{name: Camera, position: [3, 40, 0], Camera: {orthographic: true, size: 6.67, "
+            "layers: [5], backdrop: color, color: '#000000'}}, "
+            "{name: Screen, include: Panel, Canvas: {camera: Camera}, children: " +
+            children + "}]}");
         Step();
     }
 

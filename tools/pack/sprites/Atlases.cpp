@@ -35,9 +35,10 @@ struct Member {
 Member FromDrawing(const SpriteDrawing& drawing, const Source& source) {
     const float density = static_cast<float>(drawing.pixelWidth) / drawing.width;
     const auto [left, top, right, bottom] = drawing.slices;
-    return {{fmt::format("{}:{}", drawing.file, drawing.line), source.name, source.bundle},
-            {drawing.name, 0, {.border = Engine::Vector4(left, bottom, right, top) * density, .pixelsPerUnit = density}},
-            drawing.svg};
+    return {
+        {fmt::format("{}:{}", drawing.file, drawing.line), source.name, source.bundle},
+        {drawing.name, 0, {.border = Engine::Vector4(left, bottom, right, top) * density, .pixelsPerUnit = density}},
+        drawing.svg};
 }
 
 void RenderDrawings(Build& build, std::vector<Member>& members) {
@@ -46,7 +47,8 @@ void RenderDrawings(Build& build, std::vector<Member>& members) {
     const auto work = [&] {
         for (std::size_t i = next++; i < members.size(); i = next++) {
             const std::string& svg = members[i].svg;
-            if (!svg.empty()) files[i] = build.Cached("sprite " + svg, [&] { return RunProgram({"rsvg-convert"}, svg); });
+            if (!svg.empty())
+                files[i] = build.Cached("sprite " + svg, [&] { return RunProgram({"rsvg-convert"}, svg); });
         }
     };
     std::vector<std::future<void>> workers(std::max(std::thread::hardware_concurrency() / 2, 1u));
@@ -101,7 +103,8 @@ std::string MakeAtlas(Build& build, std::vector<Member>& members) {
             SpriteAtlas::Entry& entry = entries.emplace_back(members[place.id].entry);
             const Engine::Vector2 corner(place.x + kGutter, place.y + kGutter);
             entry.page = static_cast<int>(pages.size());
-            entry.layout.rect = Engine::Rect::FromCorners(corner, corner + Engine::Vector2(picture.width, picture.height));
+            entry.layout.rect =
+                Engine::Rect::FromCorners(corner, corner + Engine::Vector2(picture.width, picture.height));
         }
         if (std::erase_if(waiting, [](const stbrp_rect& place) { return place.was_packed; }) == 0) {
             throw std::runtime_error(members[waiting[0].id].entry.name + " is too large for an atlas");
@@ -140,7 +143,8 @@ void ImportAtlases(Build& build) {
     } catch (const SheetError& error) {
         return build.Report(fmt::format("{}:{}: {}", error.file, error.line, error.what()));
     }
-    for (auto& [name, members] : atlases) build.Attempt(members.front().source, [&] { AddAtlas(build, name, members); });
+    for (auto& [name, members] : atlases)
+        build.Attempt(members.front().source, [&] { AddAtlas(build, name, members); });
 }
 
 }  // namespace Pack
