@@ -37,6 +37,7 @@ public:
     Handle<Camera> GetCamera() const;
     void SetCamera(Handle<Camera> camera);
     Vector2 GetReferenceSize() const { return GetRoot()->m_ReferenceSize; }
+    void SetReferenceSize(Vector2 size) { GetRoot()->m_ReferenceSize = size; }
     // 0 matches the reference width to the screen's, 1 the height.
     float GetMatch() const { return GetRoot()->m_Match; }
     void SetMatch(float match);

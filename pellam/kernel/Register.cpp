@@ -4,7 +4,10 @@
 #include "engine/assets/Settings.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/app/AppLoopMgr.h"
+#include "pellam/kernel/debug/DebugLogger.h"
+#include "pellam/kernel/debug/Testers.h"
 #include "pellam/kernel/files/EncryptUtil.h"
+#include "pellam/kernel/geometry/MeshHolder.h"
 #include "pellam/kernel/threads/ThreadHandler.h"
 #include "pellam/kernel/threads/ThreadMgr.h"
 
@@ -29,7 +32,9 @@ void EndSingletons() {
 
 void RegisterKernel() {
     Engine::RegisterComponents<AppLoopMgr, MainThreadHandler, Timer>();
+    Engine::RegisterComponents<DebugLogger, CaptureHelperTester, TestCompression, VectorEngineTester>();
     Engine::RegisterSettings<CipherConfig>();
+    Engine::RegisterSettings<MeshHolder>();
     Engine::App::AddSystem(Engine::Phase::Services, AwaitWorker);
     Engine::App::AtShutdown(EndSingletons);
 }

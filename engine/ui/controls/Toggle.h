@@ -9,6 +9,9 @@ class ToggleGroup final : public Component {
 public:
     static void Describe(Fields<ToggleGroup>& fields);
 
+    // Some may have been destroyed.
+    const std::vector<Handle<class Toggle>>& GetMembers() const { return m_Members; }
+
 private:
     friend class Toggle;
 
