@@ -13,8 +13,6 @@
 namespace Engine {
 namespace {
 
-constexpr float kFaintest = 0.01f;
-
 std::vector<Handle<Canvas>> g_Active;
 
 }  // namespace
@@ -185,7 +183,7 @@ bool IsShownOnScreen(const SceneObject& object) {
     const Inherited inherited = Modifier::Collect(object);
     const Vector3 scale = object.GetWorldScale();
     const Rect rect = *GetScreenRect(object);
-    return inherited.tint.a > kFaintest && scale.x != 0 && scale.y != 0 &&
+    return inherited.tint.a > 0 && scale.x != 0 && scale.y != 0 &&
            rect.Overlaps(Rect::FromCorners({}, Screen::GetSize())) &&
            (!inherited.clip || rect.Overlaps(*inherited.clip));
 }

@@ -89,6 +89,7 @@ void Begin(Vector2 position) {
                FindReceiver<PressHandler>(hit),
                FindReceiver<ClickHandler>(hit),
                FindReceiver<DragHandler>(hit)};
+    Send(g_Press.draggable, &DragHandler::OnGrab, g_Press.event);
     Pointer::SendPress(g_Press.pressed, g_Press.event);
 }
 

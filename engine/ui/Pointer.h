@@ -44,6 +44,8 @@ public:
 
 class DragHandler : public virtual PointerHandler {
 public:
+    // The pointer went down on it, or on something inside it that may yet be clicked instead.
+    virtual void OnGrab(const PointerEvent& /*event*/) {}
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     // In each frame in which the pointer moved.
     virtual void OnDrag(const PointerEvent& /*event*/) {}

@@ -16,10 +16,15 @@ constexpr int kPrice = 100;
 
 }  // namespace
 
+void KitSample::Overlay::Describe(Engine::Fields<Overlay>& fields) {
+    fields.Required("element", &Overlay::element);
+    fields.Required("open", &Overlay::open);
+    fields.Required("close", &Overlay::close);
+}
+
 void KitSample::Describe(Engine::Fields<KitSample>& fields) {
-    fields.Required("m_Open", &KitSample::m_Open);
     fields.Required("m_Popup", &KitSample::m_Popup);
-    fields.Required("m_Close", &KitSample::m_Close);
+    fields.Required("m_Store", &KitSample::m_Store);
     fields.Required("m_Buy", &KitSample::m_Buy);
     fields.Required("m_Coins", &KitSample::m_Coins);
     fields.Required("m_Tabs", &KitSample::m_Tabs);
@@ -29,8 +34,10 @@ void KitSample::Describe(Engine::Fields<KitSample>& fields) {
 }
 
 void KitSample::OnStart() {
-    m_Open->clicked.Add({m_Popup, &Engine::AnimatedElement::Show});
-    m_Close->clicked.Add({m_Popup, &Engine::AnimatedElement::Hide});
+    for (const Overlay& overlay : {m_Popup, m_Store}) {
+        overlay.open->clicked.Add({overlay.element, &Engine::AnimatedElement::Show});
+        overlay.close->clicked.Add({overlay.element, &Engine::AnimatedElement::Hide});
+    }
     m_Buy->clicked.Add(
         {this, [this] { m_Coins->SetText(std::to_string(Base::ParseInt(m_Coins->GetText()).value_or(0) - kPrice)); }});
     for (std::size_t i = 0; i < m_Tabs.size(); ++i) {

@@ -13,19 +13,27 @@ class Toggle;
 
 namespace Torvane::Game {
 
-// Wires up the scene that shows the UI kit: tabs that switch pages, a page of every icon, and a popup that spends
-// made-up coins. The game never loads it.
+// Wires up the scene that shows the UI kit: tabs that switch pages, a page of every icon, a popup that spends
+// made-up coins, and a full-screen page. The game never loads it.
 class KitSample final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<KitSample>& fields);
 
 private:
+    // Something that one button shows and another hides.
+    struct Overlay {
+        static void Describe(Engine::Fields<Overlay>& fields);
+
+        Engine::Handle<Engine::AnimatedElement> element;
+        Engine::Handle<Engine::Button> open;
+        Engine::Handle<Engine::Button> close;
+    };
+
     void OnStart() override;
     void ListIcons();
 
-    Engine::Handle<Engine::Button> m_Open;
-    Engine::Handle<Engine::AnimatedElement> m_Popup;
-    Engine::Handle<Engine::Button> m_Close;
+    Overlay m_Popup;
+    Overlay m_Store;
     Engine::Handle<Engine::Button> m_Buy;
     Engine::Handle<Engine::Text> m_Coins;
     std::vector<Engine::Handle<Engine::Toggle>> m_Tabs;

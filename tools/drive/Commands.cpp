@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
+#include "engine/ui/AnimatedElement.h"
 #include "engine/ui/Text.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Target.h"
@@ -66,6 +67,12 @@ std::string TakeTargetText(Words& words) {
     return Base::Replace(*text, "\n", " ");
 }
 
+// A panel's own object stands still while its parts come in.
+bool IsInsideAnimation(Engine::Handle<Engine::SceneObject> object) {
+    const auto element = object->GetComponentInParents<Engine::AnimatedElement>();
+    return element && element->IsAnimating();
+}
+
 void Until(Driver& driver, Words& words) {
     const Target target(words.Take());
     const double patience = words.TakeSeconds(kDefaultPatience);
@@ -78,7 +85,8 @@ void Until(Driver& driver, Words& words) {
         [&] {
             const auto object = target.FindShown();
             const std::optional<Engine::Rect> place = object ? FindOnScreen(*object) : std::nullopt;
-            stillFrames = std::exchange(last, place) == place ? stillFrames + 1 : 0;
+            const bool still = std::exchange(last, place) == place && !(object && IsInsideAnimation(object));
+            stillFrames = still ? stillFrames + 1 : 0;
             return stillFrames >= kStillFrames;
         },
         kLongestSettling);

@@ -76,7 +76,7 @@ std::optional<Vector2> ScrollArea::ToView(Vector2 screenPosition) const {
     return canvas && m_Content ? canvas->ScreenToLocal(*GetView(), screenPosition) : std::nullopt;
 }
 
-void ScrollArea::OnPointerDown(const PointerEvent& /*event*/) { StopMovement(); }
+void ScrollArea::OnGrab(const PointerEvent& /*event*/) { StopMovement(); }
 
 void ScrollArea::OnBeginDrag(const PointerEvent& event) {
     const std::optional<Vector2> pointer = ToView(event.position - event.delta);

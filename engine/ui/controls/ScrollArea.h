@@ -8,7 +8,7 @@ namespace Engine {
 // Lets the player drag its content about inside its view, which is its own rectangle unless it names another. The
 // content coasts after a flick and springs back from beyond its ends, in real time. Content that is smaller than the
 // view rests where its pivot says. It clips nothing: put a ClipMask on the view.
-class ScrollArea : public Component, public PressHandler, public DragHandler {
+class ScrollArea : public Component, public DragHandler {
 public:
     static void Describe(Fields<ScrollArea>& fields);
 
@@ -34,7 +34,7 @@ public:
     void StopMovement() { m_Velocity = {}; }
     bool IsDragging() const { return m_Dragging; }
 
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnGrab(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -75,7 +75,7 @@ TEST_F(DrawingTest, ManyButtonsTakeTwoCallsAndOnlyChangedMeshesAreRebuilt) {
     const auto counter = Find("Label")->AddComponent<BuildCounter>();
     Step();
     CaptureScreen();
-    EXPECT_LE(GetDrawStats().calls, 3);  // The capture's own resolve may count as one.
+    EXPECT_EQ(GetDrawStats().calls, 2);
 
     Find("Grid")->SetLocalPosition({10, 10, 0});
     Get<Text>("Label")->SetAlpha(0.5f);

@@ -96,6 +96,14 @@ TEST_F(PointerTest, ADragScrollsCoastsAndSpringsBackWithoutClickingWhileTimeStan
     EXPECT_GT(list->GetContent()->GetAnchoredPosition().y, released + 200);
     EXPECT_EQ(list->GetVelocity(), Vector2(0));
 
+    Press(center);
+    Move(center - Vector2(0, 40));
+    Release();
+    Press(center);
+    EXPECT_EQ(list->GetVelocity(), Vector2(0)) << "A finger on a row stops the list";
+    Move(center + Vector2(40, 0));
+    Release();
+
     list->SetVerticalShare(0);
     Press(center);
     Move(center + Vector2(0, 150));
@@ -153,8 +161,9 @@ TEST_F(PointerTest, GesturesPickAndKnowOfUIThatThePressRemoves) {
     Build("[{name: Cover, UIRect: {}, PointerRelay: {}}]");
     const auto world = Spawn(R"({children: [{name: Eye, tag: MainCamera, Camera: {hiddenLayers: [5]}},
         {name: Crate, position: [0, 0, 5], BoxCollider: {}},
-        {name: Sign, position: [0, 2, 5], scale: 0.01, rotation: [0, 30, 0], UIRect: {}, Canvas: {space: world}, Raycaster: {}, TouchArea: {}}]})");
-    world->Find("Sign")->SetPosition({0, 2, 5});
+        {name: Sign, position: [0, 0, 5], scale: 0.01, rotation: [0, 30, 0], UIRect: {y: 2},
+         Canvas: {space: world}, Raycaster: {}, TouchArea: {}}]})");
+
     Get<PointerRelay>("Cover")->pressed.Add([this](const PointerEvent&) { DestroyNow(Find("Cover")); });
     Gestures::TouchStarted().Add([this](const Gesture& touch) {
         m_Clicks += (touch.startedOverUI ? "ui " : "world ") + (touch.picked ? touch.picked->GetName() : "-");
