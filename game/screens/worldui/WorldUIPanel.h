@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/Common.h"
+#include "game/screens/worldui/FloatingLabels.h"
+#include "game/screens/worldui/FlyingIcons.h"
+#include "game/screens/worldui/Markers.h"
+#include "pellam/ui/AbstractPanel.h"
+
+namespace Engine {
+class SpriteAtlas;
+}
+
+namespace Torvane::Game {
+
+// The layer of floating feedback over both scenes: damage numbers, gains, markers, and icons that fly to the top
+// bar. It keeps a growing pool for each kind of widget, opens with the home scene and stays for the rest of the run.
+class WorldUIPanel final : public AbstractPanel {
+public:
+    static void Describe(Engine::Fields<WorldUIPanel>& fields);
+
+    // Null until the panel has first opened.
+    static Handle<WorldUIPanel> S() { return s_Instance; }
+
+    // These follow `position`, and return to their pools by themselves.
+    void AllocateTokensUI(Handle<SceneObject> position, int Tokens, bool big);
+    void AllocateDolloarUI(Handle<SceneObject> position, float dol, bool big);
+    void AllocateHitUI(Handle<SceneObject> position, const BigInteger& hp, bool head, bool crit, bool offset);
+    Handle<WorldUI_HitIdle> AllocateHitIdleUI(Handle<SceneObject> position, const BigInteger& hp);
+    Handle<WorldUI_HitIdle> AllocateHitFpsUI(Handle<SceneObject> position, const BigInteger& hp);
+    Handle<WorldUI_AddCoin> AllocateAddCoin(Handle<SceneObject> position, const BigInteger& add);
+    void AllocateAddDiamond(Handle<SceneObject> position, const BigInteger& add);
+    // Null when no coin flies: isCloseEft is false, or there is no top bar to fly to.
+    Handle<WorldUI_Coin> AllocateCoinUI(Handle<SceneObject> position, Handle<SceneObject> parent = {});
+
+    // These follow `position` until the caller gives them back with their Recycle.
+    Handle<WorldUI_Goods> AllocateGoodsUI(Handle<SceneObject> position, int type);
+    Handle<WorldUI_Enemy> AllocateEnemyUI(Handle<SceneObject> position);
+    Handle<WorldUI_HpRoleSld> AllocateHpRoleSlider(Handle<SceneObject> position);
+    Handle<WorldUI_Weakness> AllocateWeakness(Handle<SceneObject> position);
+
+    // Bursts of icons from the world position of a piece of UI. They are drawn under `parent`, or else the top bar.
+    void AllocateCoinUIRandom(Vector3 position, Handle<SceneObject> parent = {});
+    void AllocateCoinUIRandomLow(Vector3 position, Handle<SceneObject> parent = {});
+    void AllocateDiamondUIRandom(Vector3 position, Handle<SceneObject> parent = {});
+    void AllocateDiamondUIRandomLow(Vector3 position, Handle<SceneObject> parent = {});
+    void AllocateStrengthUIRandomLow(Vector3 position, Handle<SceneObject> parent = {});
+    // `type` is 1 to 3, as for WorldUI_Clip. Ten icons at most.
+    void AllocateClipUIRandom(Vector3 position, int type, int count, Handle<SceneObject> parent = {});
+
+    void SetEffectState(bool state) { isCloseEft = state; }
+    void ShowBonusText();
+    void AllocateEnemyHp();
+    void HideEnemyHp();
+
+    // Whether coins may fly out of the world. A screen that covers the base turns it off while it is open.
+    bool isCloseEft = true;
+
+private:
+    struct Pool {
+        std::string_view name;
+        Handle<WorldWidget> original;
+        int made;
+        int kept = -1;  // The most idle copies; -1 for any number.
+    };
+
+    void OnUIInit() override;
+    void OnOpen() override;
+    void BeforDestroy() override;
+
+    std::vector<Pool> ListPools() const;
+    template <class Widget>
+    Handle<Widget> Follow(std::string_view pool, Handle<SceneObject> target, Handle<SceneObject> parent = {});
+    template <class Widget, class Value>
+    void Burst(std::string_view pool, int count, Vector3 position, Handle<SceneObject> parent, Value value);
+
+    static inline Handle<WorldUIPanel> s_Instance;
+
+    std::vector<std::shared_ptr<Engine::SpriteAtlas>> m_Atlas;
+    Handle<WorldUI_Tokens> m_TokensSmall;
+    Handle<WorldUI_Dollar> m_DollarSmall;
+    Handle<WorldUI_Coin> m_WorldUI_Coin;
+    Handle<WorldUI_Diamond> m_WorldUI_Diamond;
+    Handle<WorldUI_Strength> m_WorldUI_Strength;
+    Handle<Engine::Text> m_TxtBonus;
+    Handle<WorldUI_Enemyhp> m_EnemyHp;
+    Handle<WorldUI_Goods> m_Goods;
+    Handle<WorldUI_Hit> m_Hit;
+    Handle<WorldUI_HitIdle> m_HitIdle;
+    Handle<WorldUI_AddCoin> m_AddCoin;
+    Handle<WorldUI_AddDiamond> m_AddDiamond;
+    Handle<WorldUI_Clip> m_Clip;
+    Handle<WorldUI_Enemy> m_Enemy;
+    Handle<WorldUI_HpRoleSld> m_HpSlider;
+    Handle<WorldUI_Weakness> m_Weakness;
+};
+
+}  // namespace Torvane::Game

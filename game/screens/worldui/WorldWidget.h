@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/Common.h"
+#include "pellam/ui/world/WorldUI.h"
+
+namespace Torvane::Game {
+
+// Base of the small pooled pieces of UI that float over the world. WorldUIPanel hands them out. A new one is scaled
+// to nothing until it is given its value.
+class WorldWidget : public WorldUIBindTransform {
+public:
+    // Has the widget follow the object, or stay where it is put when that is null.
+    void Bind(Handle<SceneObject> target);
+    // Stops it and returns it to its pool. Whoever held it must forget it.
+    virtual void Recycle();
+
+    int timesRecycled() const { return m_TimesRecycled; }
+
+protected:
+    // An override calls the base version.
+    void OnCreate() override { SetScale(0); }
+
+    void SetScale(float scale) { Object().SetLocalScale(Vector3(scale)); }
+
+private:
+    int m_TimesRecycled = 0;
+};
+
+// One use of a widget that will return to its pool by itself, and may by now be serving someone else.
+class WidgetLoan {
+public:
+    WidgetLoan() = default;
+    explicit WidgetLoan(Handle<WorldWidget> widget) : m_Widget(widget), m_Use(widget ? widget->timesRecycled() : 0) {}
+
+    // Recycles the widget, unless this use is over.
+    void End() const {
+        if (m_Widget && m_Widget->timesRecycled() == m_Use) m_Widget->Recycle();
+    }
+
+private:
+    Handle<WorldWidget> m_Widget;
+    int m_Use = 0;
+};
+
+}  // namespace Torvane::Game
