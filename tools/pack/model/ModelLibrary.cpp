@@ -21,10 +21,15 @@ constexpr float kLargestSimplified = 25;
 // A shape that spans fewer errors than this is left out.
 constexpr float kLeastSpan = 2.5f;
 
+// Raise it whenever the same text would build a different mesh, so that cached ones are built again.
+constexpr std::string_view kRevision = "model 1 ";
+
 constexpr float kOcclusion = 0.45f;
 constexpr float kOcclusionShare = 0.12f;
 constexpr float kLongestOcclusion = 1.2f;
 constexpr Vector3 kShadowColor(0.1f, 0.08f, 0.24f);
+
+bool IsNameLetter(unsigned char letter) { return std::isalnum(letter) || letter == '_'; }
 
 void PlaceChildren(const Node& object, const Matrix4& parent, const Node& pose, std::map<std::string, Matrix4>& bones) {
     for (const Node& child : object["children"].AsList()) {
@@ -90,23 +95,17 @@ Pieces Finish(Pieces pieces, const Node& model, float diameter, float error) {
 
 }  // namespace
 
-void ModelLibrary::AddColors(const Node& document) {
-    for (const Node& entry : document.AsMap()) {
-        const bool plain =
-            std::ranges::all_of(entry.GetKey(), [](unsigned char letter) { return std::isalnum(letter); });
-        if (!plain) entry.Fail("a colour's name is letters and digits");
-        if (!m_Colors.try_emplace(entry.GetKey(), Engine::ReadColor(entry).ToVector()).second) {
-            entry.Fail("the palette already has '" + entry.GetKey() + "'");
-        }
+void ModelLibrary::AddColor(const Node& entry) {
+    if (!std::ranges::all_of(entry.GetKey(), IsNameLetter)) entry.Fail("a colour's name is letters and digits");
+    if (!m_Colors.try_emplace(entry.GetKey(), Engine::ReadColor(entry).ToVector()).second) {
+        entry.Fail("the palette already has '" + entry.GetKey() + "'");
     }
 }
 
-void ModelLibrary::AddModels(const Node& document) {
-    for (const Node& entry : document.AsMap()) {
-        if (entry.GetKey().starts_with('_')) continue;
-        const auto [known, isNew] = m_Models.try_emplace(entry.GetKey(), entry);
-        if (!isNew) entry.Fail("'" + entry.GetKey() + "' is already a model, at " + known->second.GetPlace());
-    }
+void ModelLibrary::AddModel(const Node& entry) {
+    if (!std::ranges::all_of(entry.GetKey(), IsNameLetter)) entry.Fail("a model's name is letters and digits");
+    const auto [known, isNew] = m_Models.try_emplace(entry.GetKey(), entry);
+    if (!isNew) entry.Fail("'" + entry.GetKey() + "' is already a model, at " + known->second.GetPlace());
 }
 
 const Vector3* ModelLibrary::FindColor(std::string_view name) const {
@@ -151,6 +150,33 @@ std::shared_ptr<Mesh> ModelLibrary::Build(const Node& model) const {
         }
     }
     return std::make_shared<Mesh>(std::move(bones), std::move(levels));
+}
+
+std::string ModelLibrary::Fingerprint(const Node& model) const {
+    std::string text(kRevision);
+    std::set<const Node*> seen;
+    Describe(model, seen, text);
+    return text;
+}
+
+// Every word that could name a colour or a model is taken to, which is harmless where it doesn't.
+void ModelLibrary::Describe(const Node& node, std::set<const Node*>& seen, std::string& text) const {
+    text += node.GetKey() + (node.IsMap() ? '{' : node.IsList() ? '[' : '(');
+    if (node.IsScalar()) {
+        const std::string& value = node.AsText();
+        text += value;
+        for (auto word = value.begin(); word != value.end();) {
+            const auto end = std::find_if_not(word, value.end(), IsNameLetter);
+            const std::string_view name(word, end);
+            if (const Vector3* color = FindColor(name)) text.append(reinterpret_cast<const char*>(color), sizeof *color);
+            if (const Node* model = FindModel(name); model && seen.insert(model).second) Describe(*model, seen, text);
+            word = std::find_if(end, value.end(), IsNameLetter);
+        }
+        if (node.GetKey() == "rig") text += m_Rigs(node).Serialize();
+    } else {
+        for (const Node& item : node.IsMap() ? node.AsMap() : node.AsList()) Describe(item, seen, text);
+    }
+    text += ')';
 }
 
 }  // namespace Pack

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "base/Node.h"
 #include "engine/render/Mesh.h"
@@ -21,9 +22,9 @@ public:
 
     explicit ModelLibrary(RigSource rigs) : m_Rigs(std::move(rigs)) {}
 
-    // Each takes a map by name.
-    void AddColors(const Node& document);
-    void AddModels(const Node& document);
+    // Each takes an entry of a map, whose key is the name.
+    void AddColor(const Node& entry);
+    void AddModel(const Node& entry);
 
     // Null when there is none.
     const Vector3* FindColor(std::string_view name) const;
@@ -33,8 +34,12 @@ public:
 
     // The model needn't be one of the library's.
     std::shared_ptr<Engine::Mesh> Build(const Node& model) const;
+    // A text that holds everything the model's mesh depends on.
+    std::string Fingerprint(const Node& model) const;
 
 private:
+    void Describe(const Node& node, std::set<const Node*>& seen, std::string& text) const;
+
     RigSource m_Rigs;
     std::map<std::string, Vector3, std::less<>> m_Colors;
     std::map<std::string, Node, std::less<>> m_Models;
