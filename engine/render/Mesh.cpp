@@ -5,7 +5,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kUnnoticedPixels = 1.25f;
+constexpr float kUnnoticedPixels = 1.75f;
 
 bool IsSound(const Mesh::Level& level, size_t boneCount) {
     return level.outlinedCount <= level.solidCount && level.solidCount <= level.indices.size() &&

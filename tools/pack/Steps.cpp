@@ -2,6 +2,7 @@
 #include "tools/pack/Importer.h"
 #include "tools/pack/TextAssets.h"
 #include "tools/pack/animation/AnimationImporter.h"
+#include "tools/pack/model/ModelImporter.h"
 #include "tools/pack/sound/SoundImporter.h"
 #include "tools/pack/sprites/Atlases.h"
 
@@ -12,6 +13,8 @@ Steps GetSteps() {
     steps.importers.push_back(ImportObjects);
     steps.importers.push_back(ImportSettings);
     steps.importers.push_back(ImportTexts);
+    steps.importers.push_back(ImportMaterials);
+    steps.importers.push_back(ImportModels);
     steps.importers.push_back(ImportAnimations);
     steps.importers.push_back(ImportSounds);
     steps.importers.push_back(ImportFonts);

@@ -12,8 +12,8 @@ constexpr int kShadowCorners = 12;
 constexpr float kShadowAlpha = 0.38f;
 constexpr float kShadowLift = 0.03f;
 constexpr int kOcclusionRays = 12;
-// Creases come out cooler as well as darker, as they do under a sky.
-constexpr Vector3 kOcclusionTint(1.1f, 1.05f, 0.8f);
+// Light that bounces about a crease takes on its colour, so the strongest component loses least and nothing goes grey.
+constexpr float kOcclusionSaturation = 0.9f;
 
 // The solid pieces, found by place.
 class Solids {
@@ -154,7 +154,9 @@ void Occlude(Pieces& pieces, float strength, float reach) {
         const std::vector<Solids::Entry> near = solids.Near(piece, reach);
         if (near.empty()) continue;
         for (Piece::Vertex& vertex : piece.vertices) {
-            vertex.color *= glm::max(1.f - kOcclusionTint * strength * Crowding(vertex, near, reach), 0.f);
+            const Vector3 hue = vertex.color / std::max({vertex.color.r, vertex.color.g, vertex.color.b, kTouching});
+            const Vector3 loss = 0.7f + kOcclusionSaturation * (1.f - hue);
+            vertex.color *= glm::max(1.f - loss * strength * Crowding(vertex, near, reach), 0.f);
         }
     }
 }

@@ -14,7 +14,7 @@ using Engine::Mesh;
 using Engine::Read;
 
 // The errors of the coarser levels, as shares of the model's diameter.
-constexpr float kLevelErrors[] = {1.f / 170, 1.f / 85, 1.f / 45};
+constexpr float kLevelErrors[] = {1.f / 150, 1.f / 85, 1.f / 50, 1.f / 28};
 constexpr float kWorthwhileSaving = 0.88f;
 // Anything larger is scenery, which is never small on screen.
 constexpr float kLargestSimplified = 25;
@@ -22,7 +22,7 @@ constexpr float kLargestSimplified = 25;
 constexpr float kLeastSpan = 2.5f;
 
 // Raise it whenever the same text would build a different mesh, so that cached ones are built again.
-constexpr std::string_view kRevision = "model 1 ";
+constexpr std::string_view kRevision = "model 2 ";
 
 constexpr float kOcclusion = 0.45f;
 constexpr float kOcclusionShare = 0.12f;

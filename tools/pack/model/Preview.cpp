@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "engine/animation/ClipRunner.h"
 #include "engine/animation/Rig.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Assets.h"
@@ -31,6 +32,16 @@ Handle<SceneObject> Require(Handle<SceneObject> root, const std::string& name) {
     const Handle<SceneObject> object = root->FindDescendant(name);
     if (!object) throw std::runtime_error("There is no object named " + name);
     return object;
+}
+
+void KeepOnlyLooks(SceneObject& object, bool animated) {
+    std::vector<Handle<Component>> components;
+    for (const auto& component : object.Components()) components.emplace_back(component.get());
+    for (const Handle<Component>& component : components) {
+        if (animated && component.As<ClipRunner>()) continue;
+        if (!component.As<Renderer>() && !component.As<Camera>() && !component.As<Lighting>()) DestroyNow(component);
+    }
+    for (SceneObject* child : object.Children()) KeepOnlyLooks(*child, animated);
 }
 
 Bounds BoundsOf(Handle<SceneObject> root) {
@@ -113,9 +124,7 @@ private:
         } else {
             throw std::runtime_error(m_Asset->GetName() + " is not a model, template, scene or sprite");
         }
-        for (const Handle<Component>& component : m_Subject->GetComponentsInChildren<Component>(Inactive::Include)) {
-            if (!component.As<Renderer>() && !component.As<Camera>() && !component.As<Lighting>()) DestroyNow(component);
-        }
+        KeepOnlyLooks(*m_Subject, !m_Clip);
         m_Subject->SetActive(true);
         for (const std::string& name : m_Request.show) Require(m_Stage, name)->SetActive(true);
         for (const std::string& name : m_Request.hide) Require(m_Stage, name)->SetActive(false);
