@@ -23,16 +23,21 @@ void AddPreviewOptions(CLI::App& preview, Pack::PreviewRequest& request, std::fi
     const auto list = [&](const char* name, auto& values, const char* help) {
         return preview.add_option(name, values, help)->delimiter(',')->allow_extra_args(false);
     };
-    preview.add_option_function<std::string>(
-               "names", [&](const std::string& names) { request.names = Base::Split(names, ','); },
-               "Models, templates, scenes or sprites, with commas between")->required();
+    preview
+        .add_option_function<std::string>(
+            "names", [&](const std::string& names) { request.names = Base::Split(names, ','); },
+            "Models, templates, scenes or sprites, with commas between")
+        ->required();
     preview.add_option("picture", picture, "The PNG file to write")->required();
     list("--yaw", request.yaws, "Degrees round from the front to look from");
     preview.add_option("--pitch", request.pitch, "Degrees above to look from");
     preview.add_option("--clip", request.clip, "Film this clip");
     preview.add_option("--seconds", request.seconds, "Film for this long")->check(CLI::Range(0, 60));
     preview.add_option("--frames", request.frames, "Pictures in a film")->check(CLI::Range(1, 64));
-    preview.add_option("--size", request.size, "WxH of each picture")->delimiter('x')->expected(2)->check(CLI::Range(16, 4096));
+    preview.add_option("--size", request.size, "WxH of each picture")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(16, 4096));
     preview.add_option("--zoom", request.zoom, "Enlarge the subject")->check(CLI::PositiveNumber);
     preview.add_option("--focus", request.focus, "Frame only this object");
     preview.add_option("--eye", request.eye, "Look from this object");
@@ -41,7 +46,8 @@ void AddPreviewOptions(CLI::App& preview, Pack::PreviewRequest& request, std::fi
     list("--hide", request.hide, "Objects to deactivate");
 }
 
-int Preview(Engine::Application& application, const Pack::PreviewRequest& request, const std::filesystem::path& picture) {
+int Preview(Engine::Application& application, const Pack::PreviewRequest& request,
+            const std::filesystem::path& picture) {
     const std::string file = Pack::RenderPreview(application, request, std::cout).EncodePng();
     if (std::string error; !Base::WriteFileSafely(picture, file, &error)) throw std::runtime_error(error);
     return EXIT_SUCCESS;

@@ -65,7 +65,9 @@ public:
         std::vector<bool> covered(m_Colors.size());
         for (int y = 0; y < m_Size.y; ++y) {
             for (int x = 0; x < m_Size.x; ++x) {
-                if (!IsSolid(x, y) || (IsSolid(x - 1, y) && IsSolid(x + 1, y) && IsSolid(x, y - 1) && IsSolid(x, y + 1))) continue;
+                if (!IsSolid(x, y) ||
+                    (IsSolid(x - 1, y) && IsSolid(x + 1, y) && IsSolid(x, y - 1) && IsSolid(x, y + 1)))
+                    continue;
                 for (int v = std::max(y - reach, 0); v <= std::min(y + reach, m_Size.y - 1); ++v) {
                     for (int u = std::max(x - reach, 0); u <= std::min(x + reach, m_Size.x - 1); ++u) {
                         if (glm::length(Vector2(u - x, v - y)) <= width) covered[v * m_Size.x + u] = true;
@@ -117,7 +119,8 @@ Bitmap PaintIcon(const Mesh& mesh, const IconStyle& style) {
     for (const Mesh::Vertex& vertex : level.vertices) {
         const Matrix4 placement = toView * mesh.GetBones()[vertex.bone].rest;
         const Vector3 normal(placement * Vector4(vertex.normal[0], vertex.normal[1], vertex.normal[2], 0));
-        corners.push_back({placement * Vector4(vertex.position, 1), Normalized(normal), Unpack(vertex.color), Unpack(vertex.glow)});
+        corners.push_back(
+            {placement * Vector4(vertex.position, 1), Normalized(normal), Unpack(vertex.color), Unpack(vertex.glow)});
         bounds.Include(corners.back().position);
     }
 
@@ -129,7 +132,8 @@ Bitmap PaintIcon(const Mesh& mesh, const IconStyle& style) {
 
     Canvas canvas(size);
     for (size_t i = 0; i + 2 < level.indices.size(); i += 3) {
-        canvas.Draw(corners[level.indices[i]], corners[level.indices[i + 1]], corners[level.indices[i + 2]], i < level.solidCount);
+        canvas.Draw(corners[level.indices[i]], corners[level.indices[i + 1]], corners[level.indices[i + 2]],
+                    i < level.solidCount);
     }
     if (!style.silhouette) canvas.Outline(style.outline * kSamples);
     return canvas.Resolve(style.silhouette);

@@ -16,7 +16,9 @@ struct IconStyle {
 
 // The rotation of a camera that looks at a model from `view`: degrees above it, round from its front toward its right
 // side, and of roll.
-inline Engine::Quaternion ViewRotation(Engine::Vector3 view) { return Engine::FromEuler(view + Engine::Vector3(0, 180, 0)); }
+inline Engine::Quaternion ViewRotation(Engine::Vector3 view) {
+    return Engine::FromEuler(view + Engine::Vector3(0, 180, 0));
+}
 
 // Draws the mesh at rest under studio light, without perspective, on the CPU.
 Engine::Bitmap PaintIcon(const Engine::Mesh& mesh, const IconStyle& style);

@@ -14,7 +14,8 @@ constexpr float kLargestIcon = 1024;
 IconStyle ReadStyle(const Node& icon) {
     IconStyle style;
     const Vector2 size = Read(icon["size"], Vector2(128));
-    if (std::min(size.x, size.y) < 8 || std::max(size.x, size.y) > kLargestIcon) icon["size"].Fail("a size is 8 to 1024");
+    if (std::min(size.x, size.y) < 8 || std::max(size.x, size.y) > kLargestIcon)
+        icon["size"].Fail("a size is 8 to 1024");
     style.size = glm::round(size * Icon::kPixelsPerUnit);
     style.view = Read(icon["view"], style.view);
     style.outline = icon["outline"].AsFloat(3) * Icon::kPixelsPerUnit;
@@ -28,8 +29,9 @@ Engine::Bitmap Render(Build& build, const ModelLibrary& library, const Node& ico
     const Node& given = icon.Require("model");
     const Node* model = given.IsScalar() ? library.FindModel(given.AsText()) : &given;
     if (!model) given.Fail("there is no model '" + given.AsText() + "'");
-    const std::string file = build.Cached(
-        "icon 1 " + library.Fingerprint(icon), [&] { return PaintIcon(*library.Build(*model), ReadStyle(icon)).EncodePng(); });
+    const std::string file = build.Cached("icon 1 " + library.Fingerprint(icon), [&] {
+        return PaintIcon(*library.Build(*model), ReadStyle(icon)).EncodePng();
+    });
     return Engine::Bitmap::Decode(file).value();
 }
 

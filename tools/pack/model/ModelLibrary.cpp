@@ -168,7 +168,8 @@ void ModelLibrary::Describe(const Node& node, std::set<const Node*>& seen, std::
         for (auto word = value.begin(); word != value.end();) {
             const auto end = std::find_if_not(word, value.end(), IsNameLetter);
             const std::string_view name(word, end);
-            if (const Vector3* color = FindColor(name)) text.append(reinterpret_cast<const char*>(color), sizeof *color);
+            if (const Vector3* color = FindColor(name))
+                text.append(reinterpret_cast<const char*>(color), sizeof *color);
             if (const Node* model = FindModel(name); model && seen.insert(model).second) Describe(*model, seen, text);
             word = std::find_if(end, value.end(), IsNameLetter);
         }

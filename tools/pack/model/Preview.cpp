@@ -46,7 +46,8 @@ void KeepOnlyLooks(SceneObject& object, bool animated) {
 
 Bounds BoundsOf(Handle<SceneObject> root) {
     Bounds bounds;
-    for (const Handle<Renderer>& renderer : root->GetComponentsInChildren<Renderer>()) bounds.Include(renderer->GetBounds());
+    for (const Handle<Renderer>& renderer : root->GetComponentsInChildren<Renderer>())
+        bounds.Include(renderer->GetBounds());
     return bounds;
 }
 
@@ -90,17 +91,20 @@ public:
 
         // A first run finds the room that all the frames need, so that the camera can stand still.
         Bounds bounds;
-        Film([&] { bounds.Include(BoundsOf(m_Request.focus.empty() ? m_Subject : Require(m_Stage, m_Request.focus))); });
+        Film(
+            [&] { bounds.Include(BoundsOf(m_Request.focus.empty() ? m_Subject : Require(m_Stage, m_Request.focus))); });
         if (bounds.IsEmpty()) throw std::runtime_error(m_Asset->GetName() + " shows nothing");
         Describe(bounds, report);
         for (const float yaw : inStudio ? GetYaws() : std::vector{0.f}) {
             Film([&] {
                 const Handle<SceneObject> rig = SceneObject::Create("PreviewRig", m_Stage);
-                cells.push_back(CaptureCamera(*(inStudio ? SetUpStudio(rig, bounds, yaw, size) : SetUpEye(rig)), size.x, size.y));
+                cells.push_back(
+                    CaptureCamera(*(inStudio ? SetUpStudio(rig, bounds, yaw, size) : SetUpEye(rig)), size.x, size.y));
                 DestroyNow(rig);
             });
         }
-        if (!inStudio) report << fmt::format("  drawn: {} calls, {} triangles\n", GetDrawStats().calls, GetDrawStats().triangles);
+        if (!inStudio)
+            report << fmt::format("  drawn: {} calls, {} triangles\n", GetDrawStats().calls, GetDrawStats().triangles);
     }
 
 private:
@@ -134,7 +138,9 @@ private:
     // Stages the subject afresh and calls `shoot` at each frame's moment.
     void Film(const std::function<void()>& shoot) {
         Stage();
-        const float length = m_Request.seconds > 0 ? m_Request.seconds : m_Clip ? m_Clip->GetLength() : kSettlingSeconds;
+        const float length = m_Request.seconds > 0 ? m_Request.seconds
+                             : m_Clip              ? m_Clip->GetLength()
+                                                   : kSettlingSeconds;
         const int gaps = m_Clip && m_Clip->IsLooping() ? m_Frames : m_Frames - 1;
         Rig rig;
         if (m_Clip) rig.SetClip(*m_Subject, m_Clip);
@@ -169,7 +175,8 @@ private:
     // Lines on the ground, with x in red and z in blue from the origin.
     static void AddGrid(Handle<SceneObject> parent, const Bounds& bounds, float unitsPerPixel) {
         constexpr int kLinesEachSide = 10;
-        const float step = std::pow(10.f, std::round(std::log10(bounds.GetDiameter() / 4))), reach = step * kLinesEachSide;
+        const float step = std::pow(10.f, std::round(std::log10(bounds.GetDiameter() / 4))),
+                    reach = step * kLinesEachSide;
         const auto add = [&](Vector3 from, Vector3 to, Color color) {
             const Handle<LineRenderer> line = parent->AddComponent<LineRenderer>();
             line->SetInWorldSpace(true);
@@ -193,12 +200,15 @@ private:
         if (!own) own = Camera::GetMain();
         if (!own && !eye) own = m_Subject->GetComponentInChildren<Camera>();
         if (!own && !eye) throw std::runtime_error(m_Asset->GetName() + " has no camera");
-        const Handle<Camera> camera = own ? Instantiate(own->GetObject(), rig)->GetComponent<Camera>() : rig->AddComponent<Camera>();
+        const Handle<Camera> camera =
+            own ? Instantiate(own->GetObject(), rig)->GetComponent<Camera>() : rig->AddComponent<Camera>();
         for (const Handle<SceneObject>& child : camera->Object().GetChildren()) DestroyNow(child);
         const SceneObject& place = eye ? *eye : own->Object();
         const std::vector<float>& move = m_Request.move;
-        camera->Object().SetPosition(place.GetPosition() + (move.size() == 3 ? Vector3(move[0], move[1], move[2]) : Vector3(0)));
-        camera->Object().SetRotation(AngleAxis(m_Request.yaws.empty() ? 0 : m_Request.yaws.front(), kUp) * place.GetRotation());
+        camera->Object().SetPosition(place.GetPosition() +
+                                     (move.size() == 3 ? Vector3(move[0], move[1], move[2]) : Vector3(0)));
+        camera->Object().SetRotation(AngleAxis(m_Request.yaws.empty() ? 0 : m_Request.yaws.front(), kUp) *
+                                     place.GetRotation());
         return camera;
     }
 
@@ -214,7 +224,8 @@ private:
             report << '\n';
         }
         if (!m_Clip) return;
-        for (const std::string& part : FindMissingParts(m_Subject, *m_Clip)) report << "  the rig lacks " << part << '\n';
+        for (const std::string& part : FindMissingParts(m_Subject, *m_Clip))
+            report << "  the rig lacks " << part << '\n';
     }
 
     Application& m_Application;
