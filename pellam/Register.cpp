@@ -1,6 +1,9 @@
 #include "pellam/Register.h"
 
 #include "pellam/kernel/Register.h"
+#include "pellam/resources/Register.h"
+#include "pellam/save/Register.h"
+#include "pellam/tables/Register.h"
 #include "platform/Register.h"
 
 namespace Pellam {
@@ -9,6 +12,9 @@ void RegisterPellam() {
     // Each folder comes after those it builds on.
     Platform::RegisterPlatform();
     RegisterKernel();
+    RegisterResources();
+    RegisterTables();
+    RegisterSave();
 }
 
 }  // namespace Pellam

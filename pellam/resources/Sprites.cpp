@@ -1,0 +1,82 @@
+#include "pellam/resources/Sprites.h"
+
+#include <ranges>
+
+#include "engine/render/SpriteRenderer.h"
+#include "pellam/resources/ResLoader.h"
+
+namespace Pellam {
+
+void SpritesData::Describe(Engine::Fields<SpritesData>& fields) {
+    fields.Optional("m_AtlasName", &SpritesData::m_AtlasName);
+    fields.Optional("m_SpriteList", &SpritesData::m_SpriteList);
+}
+
+void SpritesData::AddSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (!sprite) return;
+    if (!m_SpritesMap) {
+        m_SpritesMap.emplace();
+        m_SpriteList.clear();
+    }
+    if (m_SpritesMap->emplace(sprite->GetName(), sprite).second) m_SpriteList.push_back(sprite);
+}
+
+void SpritesData::ClearAllSprites() {
+    if (m_SpritesMap) m_SpritesMap->clear();
+    m_SpriteList.clear();
+}
+
+void SpritesData::BuildMap() {
+    m_SpritesMap.emplace();
+    for (const auto& sprite : m_SpriteList) {
+        if (sprite) m_SpritesMap->emplace(sprite->GetName(), sprite);
+    }
+}
+
+std::shared_ptr<Engine::Sprite> SpritesData::Find(std::string_view spriteName) {
+    if (!m_SpritesMap) BuildMap();
+    const auto found = m_SpritesMap->find(spriteName);
+    return found == m_SpritesMap->end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Engine::Sprite> SpritesHandler::FindSprite(std::string_view spriteName) const {
+    for (const auto& data : m_SpritesData | std::views::reverse) {
+        if (auto sprite = data ? data->Find(spriteName) : nullptr) return sprite;
+    }
+    return nullptr;
+}
+
+void AsyncSpriteRenderer::Describe(Engine::Fields<AsyncSpriteRenderer>& fields) {
+    fields.Optional("m_SpriteRenderer", &AsyncSpriteRenderer::m_SpriteRenderer);
+    fields.Optional("m_SpriteName", &AsyncSpriteRenderer::m_SpriteName);
+    fields.Optional("m_IsAsync", &AsyncSpriteRenderer::m_IsAsync);
+}
+
+void AsyncSpriteRenderer::OnCreate() {
+    if (!m_SpriteRenderer) m_SpriteRenderer = GetComponent<Engine::SpriteRenderer>();
+    Load(m_SpriteName);
+}
+
+void AsyncSpriteRenderer::OnDestroy() { ResLoader::RecycleAndClear(m_Loader); }
+
+void AsyncSpriteRenderer::Load(std::string sprite) {
+    if (!m_SpriteRenderer || sprite.empty()) return;
+    if (m_Loader) {
+        m_Loader->ReleaseAllRes();
+    } else {
+        m_Loader = ResLoader::Allocate("AsyncSpriteRenderer");
+    }
+    m_SpriteName = std::move(sprite);
+    m_Loader->Add2Load(m_SpriteName, {this, &AsyncSpriteRenderer::OnSpriteLoaded});
+    if (m_IsAsync) {
+        m_Loader->LoadAsync();
+    } else {
+        m_Loader->LoadSync();
+    }
+}
+
+void AsyncSpriteRenderer::OnSpriteLoaded(bool result, IRes& res) {
+    if (result && m_SpriteRenderer) m_SpriteRenderer->SetSprite(res.asset<Engine::Sprite>());
+}
+
+}  // namespace Pellam

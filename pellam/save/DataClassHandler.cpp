@@ -1,0 +1,94 @@
+#include "pellam/save/DataClassHandler.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "base/File.h"
+#include "base/Hash.h"
+#include "base/Text.h"
+#include "base/TypeName.h"
+#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/Timer.h"
+#include "pellam/kernel/files/FilePath.h"
+
+namespace Pellam {
+namespace {
+
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+}  // namespace
+
+std::string RecordFile::Folder() { return FilePath::GetPersistentPath("cache/"); }
+
+std::string RecordFile::PathOfType(const std::type_info& type) {
+    const std::string name = Base::Replace(Base::FullTypeName(type), "::", ".");
+    return Folder() + (kEncrypted ? std::to_string(Base::StringHash(name)) : name);
+}
+
+const std::string& RecordFile::path() {
+    if (m_FileName.empty()) m_FileName = PathOfType(m_Class.type) + m_FileNameKey;
+    return m_FileName;
+}
+
+void RecordFile::Load() {
+    if (m_Data) return;
+    const bool hasFile = Exists(path());
+    if (hasFile) m_Data = m_Class.read(path());
+    if (m_Data && ERunner::Run([this] { m_Data->OnDataLoadFinish(); })) return;
+
+    // A new record gets a second try, unless a loaded one has used up the first.
+    m_HasRejectedFile = hasFile;
+    if (m_Data || !ERunner::Run([this] { ResetAsNew(); })) ResetAsNew();
+    KeepRejectedFile();
+}
+
+bool RecordFile::KeepRejectedFile() {
+    if (m_HasRejectedFile && Exists(path())) {
+        const auto kept = Base::KeepAside(path());
+        if (!kept) {
+            Log::e("The save {0} can't be used, and can't be moved aside", path());
+            return false;
+        }
+        Log::w("The save can't be used; it is kept as {0}", kept->string());
+    }
+    m_HasRejectedFile = false;
+    return true;
+}
+
+void RecordFile::Save(bool force) {
+    if (!m_Data || !(force || m_Data->GetIsDataDirty())) return;
+    if (KeepRejectedFile() && m_Class.write(path(), *m_Data)) m_Data->ResetDataDirty();
+}
+
+void RecordFile::ResetAsNew() {
+    m_Data = m_Class.create();
+    m_Data->InitWithEmptyData();
+    m_Data->SetDataDirty();
+    m_Data->OnDataLoadFinish();
+}
+
+void RecordFile::SetAutoSave(bool autoSave) {
+    if (std::exchange(m_AutoSave, autoSave) == autoSave) return;
+    EventSystem& events = *EventSystem::S();
+    const OnEvent onPause(this, &RecordFile::OnAppPause);
+    const OnEvent onQuit(this, &RecordFile::OnAppQuit);
+    if (autoSave) {
+        events.Register(EngineEventID::OnAfterApplicationPauseChange, onPause);
+        events.Register(EngineEventID::OnApplicationQuit, onQuit);
+        m_AutoSaveTimer =
+            Timer::S()->Post2Really({this, &RecordFile::OnAutoSaveTimer}, kAutoSaveSeconds, Timer::kForever);
+    } else {
+        events.UnRegister(EngineEventID::OnAfterApplicationPauseChange, onPause);
+        events.UnRegister(EngineEventID::OnApplicationQuit, onQuit);
+        Timer::CancelAndClear(m_AutoSaveTimer);
+    }
+}
+
+void RecordFile::OnAppPause(int /*key*/, const Args& args) {
+    if (args.Get<bool>(0)) Save(false);
+}
+
+}  // namespace Pellam

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pellam {
+
+void RegisterTables();
+
+}  // namespace Pellam

@@ -1,0 +1,227 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "pellam/tables/DataStreamReader.h"
+#include "pellam/tables/TableMetaData.h"
+
+// The pattern of every data table, written once. A table is its columns and its own look-ups:
+//
+//     class TDGuide : public TTableRow<TDGuide> {
+//     public:
+//         static constexpr TableSpec kTable{.rowName = "TDGuide", .fileName = "guide"};
+//         static TableColumns Columns() { return {{"Id", &TDGuide::m_Id}, {"Trigger", &TDGuide::m_Trigger}}; }
+//
+//         int key() const { return m_Id; }  // An int or a const std::string&.
+//         const std::string& trigger() const { return m_Trigger; }
+//         void Reset();                     // Optional: derives values from the cells just read. May throw.
+//
+//     private:
+//         int m_Id = 0;
+//         std::string m_Trigger;
+//     };
+//
+//     class TDGuideTable : public TTable<TDGuide> {};
+
+namespace Pellam {
+
+enum class MissedLookup { Warning, Error, Silent };
+
+// What sets one table apart from the others, besides its columns.
+struct TableSpec {
+    std::string_view rowName;
+    // Without folder or extension.
+    std::string_view fileName;
+    MissedLookup miss = MissedLookup::Warning;
+    // A column without which no row can be read; empty for none.
+    std::string_view requiredColumn = {};
+    // The name that the duplicate-key message gives, where it isn't the row name followed by "Table".
+    std::string_view tableName = {};
+
+    void LogDuplicate(std::string_view key) const;
+    void LogDuplicate(int key) const { LogDuplicate(std::to_string(key)); }
+    void LogMiss(std::string_view key) const;
+    void LogMiss(int key) const { LogMiss(std::to_string(key)); }
+    void LogParsed() const;
+    void LogRefused(std::string_view reason) const;
+    // Throws TableFormatError when the file has data but not the required column.
+    void CheckColumns(const DataStreamReader& reader) const;
+};
+
+class TableRow;
+
+// A column of the file and the member that takes it. The member's type, not the file's type row, decides the reading.
+struct TableColumn {
+    template <class Row, class Value>
+    TableColumn(std::string_view columnName, Value Row::*field)
+        : name(columnName), member(static_cast<Value TableRow::*>(field)) {}
+
+    std::string_view name;
+    std::variant<int TableRow::*, float TableRow::*, bool TableRow::*, std::string TableRow::*> member;
+};
+using TableColumns = std::vector<TableColumn>;
+
+// The part of a row class that doesn't depend on its type. Derive from TTableRow.
+class TableRow {
+public:
+    // The line of the file that the row came from, counted from 1; 0 for a row made in code.
+    int sourceLine() const { return m_SourceLine; }
+    void Reset() {}
+
+protected:
+    static FieldHeadIndex NumberColumns(const TableColumns& columns);
+    void ReadColumns(const TableColumns& columns, DataStreamReader& reader, const std::vector<int>& fieldIndex);
+
+private:
+    int m_SourceLine = 0;
+};
+
+template <class Row>
+class TTableRow : public TableRow {
+public:
+    static FieldHeadIndex GetFieldHeadIndex() { return NumberColumns(Row::Columns()); }
+
+    // Reads the reader's current row. `fieldIndex` comes from DataStreamReader::GetFieldIndex.
+    void ReadRow(DataStreamReader& reader, const std::vector<int>& fieldIndex) {
+        static const TableColumns columns = Row::Columns();
+        ReadColumns(columns, reader, fieldIndex);
+    }
+};
+
+// The rows of one table file, by key and in file order. It stands alone, so a file can be read and judged (by the
+// packer, or before a download is accepted) without touching the live table.
+template <class Row>
+class TableContent {
+public:
+    using RowPtr = std::shared_ptr<const Row>;
+    static constexpr bool kHasIntKey = std::is_same_v<decltype(std::declval<const Row&>().key()), int>;
+    using Key = std::conditional_t<kHasIntKey, int, std::string_view>;
+
+    // Adds the file's rows. Throws on a malformed file or a row whose Reset throws; the rows up to there stay.
+    void Read(TableText fileData) {
+        DataStreamReader reader(fileData);
+        const int rowCount = reader.GetRowCount();
+        Row::kTable.CheckColumns(reader);
+        const std::vector<int> fieldIndex = reader.GetFieldIndex(Row::GetFieldHeadIndex());
+        for (int i = 0; i < rowCount; ++i) {
+            const auto row = std::make_shared<Row>();
+            row->ReadRow(reader, fieldIndex);
+            Add(row);
+            row->Reset();
+        }
+        m_IsComplete = true;
+    }
+
+    // The first row with a key wins; a later one is logged and dropped.
+    void Add(RowPtr row) {
+        if (m_Cache.try_emplace(row->key(), row).second) {
+            m_List.push_back(std::move(row));
+        } else {
+            Row::kTable.LogDuplicate(row->key());
+        }
+    }
+
+    RowPtr Find(Key key) const {
+        const auto found = m_Cache.find(key);
+        return found == m_Cache.end() ? nullptr : found->second;
+    }
+
+    const std::vector<RowPtr>& rows() const { return m_List; }
+    // Whether a file was read to its end.
+    bool isComplete() const { return m_IsComplete; }
+
+private:
+    std::map<std::conditional_t<kHasIntKey, int, std::string>, RowPtr, std::less<>> m_Cache;
+    std::vector<RowPtr> m_List;
+    bool m_IsComplete = false;
+};
+
+// The process-wide table of one row class. Parse may run on a table worker; all else is for the main thread, where the
+// content is also replaced. A row that is held stays valid through a reload; a reference to dataList() does not.
+template <class Row>
+class TTable {
+public:
+    using Content = TableContent<Row>;
+    using RowPtr = std::shared_ptr<const Row>;
+    using Key = typename Content::Key;
+
+    static TDTableMetaData metaData() { return {&Parse, std::string(Row::kTable.fileName)}; }
+    static int count() { return static_cast<int>(dataList().size()); }
+    static const std::vector<RowPtr>& dataList() { return s_Content.rows(); }
+    static const Content& content() { return s_Content; }
+    // False before the first parse and after one that failed.
+    static bool isComplete() { return s_Content.isComplete(); }
+
+    // Logs a miss as the table's spec says.
+    static RowPtr GetData(Key key) {
+        RowPtr row = Find(key);
+        if (!row) Row::kTable.LogMiss(key);
+        return row;
+    }
+    // Never logs.
+    static RowPtr Find(Key key) { return s_Content.Find(key); }
+
+    // Replaces the whole table. When it throws, the table holds the rows that came before the fault.
+    static void Parse(TableText fileData) {
+        Content parsed;
+        try {
+            parsed.Read(fileData);
+        } catch (...) {
+            Publish(std::move(parsed));
+            throw;
+        }
+        Publish(std::move(parsed));
+        Row::kTable.LogParsed();
+    }
+    static void Reload(TableText fileData) { Parse(fileData); }
+
+    // Like Parse, for text from outside: a malformed file, or one that `accept` turns down, is logged and leaves the
+    // table as it was.
+    static bool TryParse(TableText fileData, const std::function<bool(const Content&)>& accept) {
+        Content parsed;
+        try {
+            parsed.Read(fileData);
+        } catch (const std::exception& error) {
+            Row::kTable.LogRefused(error.what());
+            return false;
+        }
+        if (!accept(parsed)) {
+            Row::kTable.LogRefused("Rows are missing");
+            return false;
+        }
+        Publish(std::move(parsed));
+        Row::kTable.LogParsed();
+        return true;
+    }
+
+    static void OnAddRow(RowPtr row) { s_Content.Add(std::move(row)); }
+    // A hook for table classes to hide; parsing doesn't call it.
+    static void CompleteRowAdd(const RowPtr& /*row*/) {}
+
+protected:
+    static void Publish(Content content) {
+        TablePublisher::Publish([content = std::move(content)]() mutable { s_Content = std::move(content); });
+    }
+
+    // The rows that pass `test`, in file order.
+    template <class Test>
+    static std::vector<RowPtr> Select(Test test) {
+        std::vector<RowPtr> selected;
+        for (const RowPtr& row : dataList()) {
+            if (test(*row)) selected.push_back(row);
+        }
+        return selected;
+    }
+
+private:
+    static inline Content s_Content;
+};
+
+}  // namespace Pellam
