@@ -1,0 +1,13 @@
+#include "game/core/EventID.h"
+
+#include "pellam/kernel/EnumReflection.h"
+
+namespace Torvane::Game {
+
+using EventIDNames = Pellam::EnumReflection<EventID::OnPanelClose, EventID::OnClickResultCard>;
+
+std::string_view EnumeratorName(EventID id) { return EventIDNames::Name(id); }
+
+std::optional<EventID> FindEventID(std::string_view name) { return EventIDNames::Find(name); }
+
+}  // namespace Torvane::Game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Common.h"
+#include "pellam/kernel/Singleton.h"
+
+namespace Torvane::Game {
+
+// Compares the current task with the player's progress and sends OnTaskComplete when it is met. Moving on to the next
+// task is the task widget's job, and so is asking for the reward with OnReceiveReward.
+class TaskMgr final : public TSingleton<TaskMgr> {
+public:
+    // Listens for the rest of the run.
+    void Init();
+    // Starts and stops the regular check, which finds a task that was met before it came up.
+    void SyncTask();
+    void CleanTimer();
+    // Announces all of the player's progress again.
+    void UpdateTaskProgress();
+
+private:
+    void OnUpgradeFactoryLv(int key, const Args& args);
+    void OnUpgradeHeroLv(int key, const Args& args);
+    void OnUnlockGunFactory(int key, const Args& args);
+    void OnClearanceDays(int key, const Args& args);
+    void OnReceiveReward(int key, const Args& args);
+
+    int m_TimerId = 0;
+};
+
+}  // namespace Torvane::Game

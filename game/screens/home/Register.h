@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Torvane::Game {
+
+void RegisterHomeScreens();
+
+}  // namespace Torvane::Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Common.h"
+#include "pellam/ui/AbstractAnimPanel.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Torvane::Game {
+
+// Covers a change of scene, while a wave runs through the letters of its caption.
+class LoadingPanel final : public AbstractAnimPanel {
+public:
+    static void Describe(Engine::Fields<LoadingPanel>& fields);
+
+private:
+    void OnUIInit() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void OnPanelHideComplete() override;
+
+    void Jump(int tick);
+    void LandLetters();
+
+    Handle<SceneObject> m_TrsRootTexts;
+    std::vector<Handle<Engine::Text>> m_LoadingTexts;
+    float m_TotalDelay = 0;
+    int m_TimerId = 0;
+};
+
+}  // namespace Torvane::Game
