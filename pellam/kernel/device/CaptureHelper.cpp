@@ -16,7 +16,9 @@ namespace Pellam::CaptureHelper {
 namespace {
 
 void Save(const Engine::Bitmap& picture, const std::string& path) {
-    if (std::string error; !Base::WriteFileSafely(path, picture.EncodeJpeg(), &error)) throw std::runtime_error(error);
+    if (std::string error; !Base::WriteFileSafely(path, picture.EncodeJpeg(), &error)) {
+        throw std::runtime_error("Can't write " + path + ": " + error);
+    }
 }
 
 // Sends the end event when it goes, which it also does when its routine is stopped in mid-wait.

@@ -26,7 +26,9 @@ void WriteOrThrow(const std::string& path, std::string_view bytes) {
     if (!std::filesystem::is_directory(std::filesystem::absolute(path).parent_path())) {
         throw std::runtime_error("There is no folder for " + path);
     }
-    if (std::string error; !Base::WriteFileSafely(path, bytes, &error)) throw std::runtime_error(error);
+    if (std::string error; !Base::WriteFileSafely(path, bytes, &error)) {
+        throw std::runtime_error("Can't write " + path + ": " + error);
+    }
 }
 
 std::string ReadAll(std::istream& stream) { return {std::istreambuf_iterator<char>(stream), {}}; }
