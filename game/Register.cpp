@@ -1,6 +1,7 @@
 #include "game/Register.h"
 
 #include "game/sample/KitSample.h"
+#include "game/world/fx/Register.h"
 #include "pellam/Register.h"
 
 namespace Torvane::Game {
@@ -8,6 +9,7 @@ namespace Torvane::Game {
 void RegisterGame() {
     // Each folder comes after those it builds on.
     Pellam::RegisterPellam();
+    RegisterFx();
     Engine::RegisterComponents<KitSample>();
 }
 

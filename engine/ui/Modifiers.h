@@ -48,7 +48,7 @@ private:
 
 // Cuts a branch to its object's rectangle, as it stands upright on the screen. A canvas with an order of its own
 // escapes the masks above it.
-class ClipMask final : public Modifier {
+class ClipMask : public Modifier {
 public:
     void Modify(Inherited& inherited, const Canvas& root) const override;
 };
