@@ -18,7 +18,8 @@ namespace {
 Tween Drift(Handle<SceneObject> object, Axis axis, float range, float duration) {
     const float rest = object->GetLocalPosition()[static_cast<int>(axis)];
     const Engine::Sequence sequence = MakeSequence();
-    for (const float offset : {range, 0.0f, -range, 0.0f}) sequence.Then(MoveLocal(object, axis, rest + offset, duration));
+    for (const float offset : {range, 0.0f, -range, 0.0f})
+        sequence.Then(MoveLocal(object, axis, rest + offset, duration));
     return sequence.SetLoops(kEndless);
 }
 
@@ -33,7 +34,10 @@ Tween Rock(Handle<SceneObject> object, float degrees, Vector3 rest, float durati
 Tween GrowAndFade(Handle<Image> image, float scale, float alpha, float duration) {
     image->Object().SetLocalScale(Vector3(0));
     image->SetColor(Color::White.WithAlpha(0));
-    return MakeSequence().Then(Scale(image->GetObject(), scale, duration)).With(Fade(image, alpha, duration)).Then(Fade(image, 0, duration));
+    return MakeSequence()
+        .Then(Scale(image->GetObject(), scale, duration))
+        .With(Fade(image, alpha, duration))
+        .Then(Fade(image, 0, duration));
 }
 
 }  // namespace
@@ -54,7 +58,11 @@ Tween PlayBreathEffect(Handle<SceneObject> object, float duration, float delay, 
 Tween PlayJellyEffect(Handle<SceneObject> object, float s, float /*dur*/, int loop) {
     constexpr float kStep = 0.1f;
     const Vector3 rest = object->GetLocalScale();
-    return MakeSequence().Then(Scale(object, rest * s, kStep)).Then(Scale(object, rest, kStep)).SetEase(Ease::InOutBounce).SetLoops(loop);
+    return MakeSequence()
+        .Then(Scale(object, rest * s, kStep))
+        .Then(Scale(object, rest, kStep))
+        .SetEase(Ease::InOutBounce)
+        .SetLoops(loop);
 }
 
 Tween PlayShakeEffect(Handle<SceneObject> object, float dur) {
@@ -65,7 +73,9 @@ Tween PlayRotateEffect(Handle<SceneObject> object, float degree, float duration,
     return Rock(object, degree, object->GetLocalEuler(), duration).SetLoops(loop);
 }
 
-Tween PlayLargenEffect(Handle<SceneObject> object, float duration) { return GrowAndFade(object->GetComponent<Image>(), 1.3f, 0.3f, duration); }
+Tween PlayLargenEffect(Handle<SceneObject> object, float duration) {
+    return GrowAndFade(object->GetComponent<Image>(), 1.3f, 0.3f, duration);
+}
 
 Tween PlayMoveX(Handle<SceneObject> object, float endPos, float duration) {
     return MakeSequence().Then(MoveLocal(object, Axis::X, endPos, duration)).SetLoops(kEndless);
@@ -76,11 +86,17 @@ Tween PlayMoveY(Handle<SceneObject> object, float endPos, float duration) {
     return MakeSequence().Then(MoveLocal(object, Axis::Y, endPos, duration));
 }
 
-Tween PlayMoveUpDown(Handle<SceneObject> object, float range, float duration) { return Drift(object, Axis::Y, range, duration); }
+Tween PlayMoveUpDown(Handle<SceneObject> object, float range, float duration) {
+    return Drift(object, Axis::Y, range, duration);
+}
 
-Tween PlayPingPongMoveX(Handle<SceneObject> object, float range, float duration) { return Drift(object, Axis::X, range, duration); }
+Tween PlayPingPongMoveX(Handle<SceneObject> object, float range, float duration) {
+    return Drift(object, Axis::X, range, duration);
+}
 
-Tween PlayPingPongMoveY(Handle<SceneObject> object, float range, float duration) { return Drift(object, Axis::Y, range, duration); }
+Tween PlayPingPongMoveY(Handle<SceneObject> object, float range, float duration) {
+    return Drift(object, Axis::Y, range, duration);
+}
 
 Tween PlayShine(Handle<Image> image, float dur, float delay, float /*scale*/) {
     return GrowAndFade(image, 1, 1, dur).SetEase(Ease::InOutQuad).SetLoops(kEndless).SetDelay(delay);

@@ -53,7 +53,8 @@ private:
 };
 
 constexpr auto EnumNames(SeqAnim::AnimType) {
-    return std::to_array<Engine::EnumName<SeqAnim::AnimType>>({{"Rotate", SeqAnim::AnimType::Rotate}, {"Scale", SeqAnim::AnimType::Scale}});
+    return std::to_array<Engine::EnumName<SeqAnim::AnimType>>(
+        {{"Rotate", SeqAnim::AnimType::Rotate}, {"Scale", SeqAnim::AnimType::Scale}});
 }
 
 // Makes an object float and rock, starting afresh each time it is enabled.

@@ -30,7 +30,8 @@ void CameraCutPiexlWithOutRole::OnLateUpdate() {
         SetMaterialsColor(hit.object->GetComponent<Engine::Renderer>(), kSeeThrough);
     }
     for (const Handle<SceneObject>& object : lastColliderObject) {
-        if (object && std::ranges::count(colliderObject, object) == 0) SetMaterialsColor(object->GetComponent<Engine::Renderer>(), 1);
+        if (object && std::ranges::count(colliderObject, object) == 0)
+            SetMaterialsColor(object->GetComponent<Engine::Renderer>(), 1);
     }
 }
 
@@ -50,10 +51,11 @@ void CameraCutPiexlWithOutRole::SetMaterialRenderingMode(Engine::Material& mater
         int queue;
     };
     static constexpr int kCutoutQueue = 2450;
-    static constexpr auto kModes = std::to_array<Blending>({{One, Zero, true, Queue::kFromShader},
-                                                            {One, Zero, true, kCutoutQueue},
-                                                            {SourceAlpha, OneMinusSourceAlpha, false, Queue::kTranslucent},
-                                                            {One, OneMinusSourceAlpha, false, Queue::kTranslucent}});
+    static constexpr auto kModes =
+        std::to_array<Blending>({{One, Zero, true, Queue::kFromShader},
+                                 {One, Zero, true, kCutoutQueue},
+                                 {SourceAlpha, OneMinusSourceAlpha, false, Queue::kTranslucent},
+                                 {One, OneMinusSourceAlpha, false, Queue::kTranslucent}});
     const Blending& mode = kModes.at(static_cast<std::size_t>(renderingMode));
     material.SetInt("_SrcBlend", static_cast<int>(mode.source));
     material.SetInt("_DstBlend", static_cast<int>(mode.destination));

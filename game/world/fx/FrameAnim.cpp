@@ -42,8 +42,12 @@ void FrameAnim::OnUpdate() {
     cbOnSinglePlayFinished(mReverse);
 }
 
-void ImageFrameAnim::Show(const std::shared_ptr<Engine::Sprite>& sprite) { GetComponent<Engine::Image>()->SetSprite(sprite); }
+void ImageFrameAnim::Show(const std::shared_ptr<Engine::Sprite>& sprite) {
+    GetComponent<Engine::Image>()->SetSprite(sprite);
+}
 
-void SpriteRenderFrameAnim::Show(const std::shared_ptr<Engine::Sprite>& sprite) { GetComponent<Engine::SpriteRenderer>()->SetSprite(sprite); }
+void SpriteRenderFrameAnim::Show(const std::shared_ptr<Engine::Sprite>& sprite) {
+    GetComponent<Engine::SpriteRenderer>()->SetSprite(sprite);
+}
 
 }  // namespace Torvane::Game

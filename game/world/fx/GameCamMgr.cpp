@@ -51,7 +51,8 @@ void GameCamMgr::ResetCam() {
 
 void GameCamMgr::OnLateUpdate() {
     if (!m_TrsCamTarget || !m_OpenFollow) return;
-    SetCamPosition(Engine::Lerp(camPosition(), m_TrsCamTarget->GetPosition() + m_Offset, m_SmoothSpeed * Engine::Time::Delta()));
+    SetCamPosition(
+        Engine::Lerp(camPosition(), m_TrsCamTarget->GetPosition() + m_Offset, m_SmoothSpeed * Engine::Time::Delta()));
 }
 
 void GameCamMgr::StartShakeCam(float magn, float rough, float fadeInTime) {
@@ -80,7 +81,8 @@ void GameCamMgr::ShakeExtraOnce(float magn, float rough, float fadeTime) {
 
 void GameCamMgr::SmoothCam(float sizeRate, float duration) {
     if (!m_Cam) return;
-    Engine::Tweens::Property(m_Cam, &Camera::GetOrthographicSize, &Camera::SetOrthographicSize, m_BaseSize * sizeRate, duration);
+    Engine::Tweens::Property(m_Cam, &Camera::GetOrthographicSize, &Camera::SetOrthographicSize, m_BaseSize * sizeRate,
+                             duration);
 }
 
 }  // namespace Torvane::Game

@@ -16,7 +16,8 @@ void ParticleCtrller::OnCreate() {
     particle_systems = Object().GetComponentsInChildren<ParticleSystem>();
     particle_animations = Object().GetComponentsInChildren<Engine::ClipPlayer>();
     for (const auto& renderer : Object().GetComponentsInChildren<Engine::Renderer>()) {
-        if (renderer.As<ParticleSystem>() || renderer.As<Engine::SpriteRenderer>()) originSorts.emplace_back(renderer, renderer->GetSortingOrder());
+        if (renderer.As<ParticleSystem>() || renderer.As<Engine::SpriteRenderer>())
+            originSorts.emplace_back(renderer, renderer->GetSortingOrder());
     }
 }
 

@@ -34,7 +34,8 @@ void PosRendererSorter::OnLateUpdate() {
 
 void PosRendererSorter::CheckSortingOrder() {
     constexpr float kOrdersPerUnit = 100;
-    const int order = Base::ToInt(static_cast<float>(m_SortOrderBase) - Object().GetPosition().y * kOrdersPerUnit - m_OffsetY * kOrdersPerUnit);
+    const int order = Base::ToInt(static_cast<float>(m_SortOrderBase) - Object().GetPosition().y * kOrdersPerUnit -
+                                  m_OffsetY * kOrdersPerUnit);
     for (const auto& renderer : m_Renders) {
         if (renderer && !renderer.As<Engine::ParticleSystem>()) renderer->SetSortingOrder(order);
     }

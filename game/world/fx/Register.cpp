@@ -14,8 +14,9 @@
 namespace Torvane::Game {
 
 void RegisterFx() {
-    Engine::RegisterComponents<AeroBase, CameraCutPiexlWithOutRole, DontDestroyOnLoad, GameCamMgr, ImageFrameAnim, MyMask, ParticleCtrller,
-                               PosRendererSorter, RenderCamMgr, SeqAnim, SequenceAnim, SpriteRenderFrameAnim>();
+    Engine::RegisterComponents<AeroBase, CameraCutPiexlWithOutRole, DontDestroyOnLoad, GameCamMgr, ImageFrameAnim,
+                               MyMask, ParticleCtrller, PosRendererSorter, RenderCamMgr, SeqAnim, SequenceAnim,
+                               SpriteRenderFrameAnim>();
 }
 
 }  // namespace Torvane::Game

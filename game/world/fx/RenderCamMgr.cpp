@@ -14,7 +14,9 @@ void RenderCamMgr::Describe(Engine::Fields<RenderCamMgr>& fields) {
     fields.Required("lightRoot", &RenderCamMgr::m_LightRoot);
 }
 
-std::shared_ptr<Engine::RenderTexture> RenderCamMgr::GetTexture() const { return m_RenderCam ? m_RenderCam->GetTarget() : nullptr; }
+std::shared_ptr<Engine::RenderTexture> RenderCamMgr::GetTexture() const {
+    return m_RenderCam ? m_RenderCam->GetTarget() : nullptr;
+}
 
 std::shared_ptr<Engine::Sprite> RenderCamMgr::GetRenderSprite() const {
     const auto texture = GetTexture();

@@ -1,11 +1,11 @@
 #include "engine/render/Camera.h"
+#include "engine/render/EffectPool.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/world/fx/Anim.h"
 #include "game/world/fx/FrameAnim.h"
 #include "game/world/fx/GameCamMgr.h"
 #include "game/world/fx/ParticleCtrller.h"
-#include "engine/render/EffectPool.h"
 #include "tests/support/EngineTest.h"
 
 namespace Torvane::Game {
@@ -16,7 +16,8 @@ using FxTest = Testing::EngineTest;
 TEST_F(FxTest, TheCameraKeepsItsWidthOnATallScreen) {
     m_App.Resize(1080, 2340);
     for (const bool orthographic : {false, true}) {
-        const auto rig = Spawn("{position: [0, 0, -10], GameCamMgr: {m_Cam: Lens}, children: [{name: Lens, Camera: {}}]}");
+        const auto rig =
+            Spawn("{position: [0, 0, -10], GameCamMgr: {m_Cam: Lens}, children: [{name: Lens, Camera: {}}]}");
         const auto camera = rig->GetComponentInChildren<Engine::Camera>();
         camera->SetOrthographic(orthographic);
         camera->SetOrthographicSize(5);
@@ -51,7 +52,9 @@ TEST_F(FxTest, AnEffectWindsDownAndLoopsAgainWhenItIsReused) {
 }
 
 TEST_F(FxTest, AFinishedFrameAnimationCanBeReplayedAndThenReversed) {
-    const auto object = Spawn("{SpriteRenderer: {sprite: icon_coin}, SpriteRenderFrameAnim: {mSprites: [icon_coin, icon_diamond, icon_stamina]}}");
+    const auto object = Spawn(
+        "{SpriteRenderer: {sprite: icon_coin}, SpriteRenderFrameAnim: {mSprites: [icon_coin, icon_diamond, "
+        "icon_stamina]}}");
     const auto animation = object->GetComponent<FrameAnim>();
     const auto shown = [&] { return object->GetComponent<Engine::SpriteRenderer>()->GetSprite()->GetName(); };
     std::vector<bool> ends;
