@@ -5,9 +5,11 @@
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/app/AppLoopMgr.h"
 #include "pellam/kernel/debug/DebugLogger.h"
+#include "pellam/kernel/debug/MemoryMgr.h"
 #include "pellam/kernel/debug/Testers.h"
 #include "pellam/kernel/files/EncryptUtil.h"
 #include "pellam/kernel/geometry/MeshHolder.h"
+#include "pellam/kernel/geometry/MeshUpdater.h"
 #include "pellam/kernel/threads/ThreadHandler.h"
 #include "pellam/kernel/threads/ThreadMgr.h"
 
@@ -31,8 +33,8 @@ void EndSingletons() {
 }  // namespace
 
 void RegisterKernel() {
-    Engine::RegisterComponents<AppLoopMgr, MainThreadHandler, Timer>();
-    Engine::RegisterComponents<DebugLogger, CaptureHelperTester, TestCompression, VectorEngineTester>();
+    Engine::RegisterComponents<AppLoopMgr, MainThreadHandler, MeshUpdater, Timer>();
+    Engine::RegisterComponents<DebugLogger, MemoryMgr, CaptureHelperTester, TestCompression, VectorEngineTester>();
     Engine::RegisterSettings<CipherConfig>();
     Engine::RegisterSettings<MeshHolder>();
     Engine::App::AddSystem(Engine::Phase::Services, AwaitWorker);

@@ -39,7 +39,7 @@ Vector3 GetMeshSize(Handle<SceneObject> objRoot);
 // The mean of the centres of the renderers at and below the object; zero without any.
 Vector3 GetMeshCenter(Handle<SceneObject> objRoot);
 
-// The sprite that is a resource of its own, or else the one in the sprite set `assetName`. Null when neither has it.
+// The sprite that is a resource of its own, or else the one in the set or atlas `assetName`. Null when neither has it.
 std::shared_ptr<Engine::Sprite> FindSprite(ResLoader& loader, const std::string& assetName,
                                            const std::string& spriteName);
 

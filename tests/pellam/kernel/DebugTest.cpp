@@ -4,6 +4,7 @@
 #include "engine/ui/DebugOverlay.h"
 #include "pellam/kernel/Run.h"
 #include "pellam/kernel/debug/DebugLogger.h"
+#include "pellam/kernel/debug/MemoryMgr.h"
 #include "pellam/kernel/debug/TimeDebugger.h"
 #include "tests/support/EngineTest.h"
 
@@ -96,6 +97,14 @@ TEST_F(Debug, StopwatchesNestAndShortOnesAreLeftOut) {
     EXPECT_EQ(m_Log.GetLines().back(),
               "Begin Dump Time Debugger :Load\n\n#      b: [PassTime:250, PassTicks:2500000]\n"
               "#      a: [PassTime:375, PassTicks:3750000]\n\nEnd Dump Time Debugger :Load");
+}
+
+TEST_F(Debug, MemoryIsReportedOnceForEachCrossing) {
+    ExpectError("堆内存超标告警 ！当前堆内存使用量： 51M");
+    for (const int64_t megabytes : {51, 60, 40, 51, 10, 51})
+        MemoryMgr::S()->MonitorMemorySize({.heapUsed = megabytes << 20});
+    EXPECT_EQ(m_Log.Count("堆内存"), 3);
+    EXPECT_THAT(Engine::DebugOverlay::Collect().at(2).text, testing::MatchesRegex("ResLoader:[0-9]+, Res:0, AB:0"));
 }
 
 }  // namespace

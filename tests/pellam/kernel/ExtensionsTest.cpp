@@ -3,7 +3,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "pellam/kernel/CustomExtensions.h"
+#include "pellam/kernel/time/DateFormatHelper.h"
 #include "pellam/kernel/time/TimeHelper.h"
+#include "pellam/tables/TDLanguage.h"
 #include "tests/support/EngineTest.h"
 
 namespace Pellam {
@@ -88,6 +90,27 @@ TEST_F(Extensions, DaysAreWholeDates) {
     EXPECT_FALSE(TimeHelper::IsToday({2026, 2, 1}));
     EXPECT_TRUE(TimeHelper::IsYesterday({2026, 2, 28, 23}));
     EXPECT_FALSE(TimeHelper::IsYesterday({2025, 2, 28}));
+}
+
+TEST_F(Extensions, DurationsTakeTheirWordsFromTheLanguage) {
+    using namespace DateFormatHelper;
+    TDLanguageTable::Parse(
+        "Key\tText\nstring\tstring\nId\tValue\nDay\td\nHours\th\nHoursEx\tH\nMinute\tm\nSecond\ts\nOne\t一\nTwo\t二\n"
+        "Ten\t十\nUI_Summon_Tomorrow\ttomorrow\nUI_Summon_Days\tin {0}\n");
+    const std::pair<int, const char*> cases[] = {{59, "59s 0m59s 00:59 59s 00:59"},
+                                                 {60, "1m 1m0s 01:00 1m0s 01:00"},
+                                                 {3600, "1h 1h0m 01:00 1H0m0s 01:00:00"},
+                                                 {90061, "1d 1d1h 1:01 1d1H1m1s 25:01:01"}};
+    for (const auto& [s, wanted] : cases) {
+        EXPECT_EQ(Format("{0} {1} {2} {3} {4}", FormatMaxUnitDayOutOne(s), FormatMaxUnitDayOutTwo(s),
+                         FormatMaxUnitTimeOutTwo(s), FormatRemainTime(s), FormatTime(s)),
+                  wanted);
+    }
+    EXPECT_EQ(FormatColorMaxUnitDayOutTwoEx(3661), "[a1ee3e]1H1m[-]");
+    for (const auto& [day, wanted] :
+         {std::pair{2, "tomorrow"}, {3, "in 二"}, {13, "in 十二"}, {21, "in 二十"}, {22, "in 二一"}}) {
+        EXPECT_EQ(FormatDateDayNum(day), wanted);
+    }
 }
 
 TEST_F(Extensions, ADelayedCallWaitsInRealTimeAndCanBeReplaced) {
