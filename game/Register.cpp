@@ -1,7 +1,10 @@
 #include "game/Register.h"
 
+#include "game/core/Register.h"
 #include "game/sample/KitSample.h"
 #include "game/world/fx/Register.h"
+#include "game/screens/home/Register.h"
+#include "game/screens/startup/Register.h"
 #include "pellam/Register.h"
 
 namespace Torvane::Game {
@@ -10,6 +13,9 @@ void RegisterGame() {
     // Each folder comes after those it builds on.
     Pellam::RegisterPellam();
     RegisterFx();
+    RegisterCore();
+    RegisterStartupScreens();
+    RegisterHomeScreens();
     Engine::RegisterComponents<KitSample>();
 }
 

@@ -5,6 +5,7 @@
 #include "tools/pack/model/ModelImporter.h"
 #include "tools/pack/sound/SoundImporter.h"
 #include "tools/pack/sprites/Atlases.h"
+#include "tools/pack/tables/TableChecks.h"
 
 namespace Pack {
 
@@ -20,6 +21,7 @@ Steps GetSteps() {
     steps.importers.push_back(ImportFonts);
     steps.importers.push_back(ImportTextStyles);
     steps.derivers.push_back(ImportAtlases);
+    steps.finishers.push_back(CheckGameTables);
     return steps;
 }
 

@@ -3,32 +3,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/scene/Fields.h"
 #include "game/Common.h"
 #include "pellam/kernel/Singleton.h"
+#include "pellam/save/ColorConfig.h"
 
 namespace Torvane::Game {
-
-// The points of a gradient, in order.
-struct ColorConfig final : Engine::Asset {
-    static void Describe(Engine::Fields<ColorConfig>& fields) { fields.Required("colors", &ColorConfig::colors); }
-
-    std::vector<Color> colors;
-};
-
-// Sets of colours that screens pick from by index.
-struct CustomColorConfig final : Engine::Asset {
-    static void Describe(Engine::Fields<CustomColorConfig>& fields);
-
-    std::vector<Color> StarColors;
-    std::vector<Color> BtnColors;
-    std::vector<Color> EnergyColor;
-    std::vector<Color> SignPrefabColor;
-    std::vector<Color> GradeColor;
-    std::vector<Color> TrashColor;
-    std::vector<Color> BtnColor;
-};
 
 namespace ColorGradientHelper {
 

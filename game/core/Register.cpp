@@ -1,0 +1,14 @@
+#include "game/core/Register.h"
+
+#include "game/core/boot/ApplicationMgr.h"
+#include "game/core/helpers/MarkerComponents.h"
+#include "game/core/scenes/SceneCtrllers.h"
+
+namespace Torvane::Game {
+
+void RegisterCore() {
+    Engine::RegisterComponents<AppLoader, SceneBootsCtrller, SceneHomeCtrller, SceneFpsCtrller, UIRootMgr>();
+    Engine::RegisterComponents<AnimUIShaderFinder, CustomShaderFinder, WeaponValueData>();
+}
+
+}  // namespace Torvane::Game

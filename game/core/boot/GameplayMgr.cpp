@@ -1,0 +1,111 @@
+#include "game/core/boot/GameplayMgr.h"
+
+#include <algorithm>
+
+#include "base/Numeric.h"
+#include "base/Parse.h"
+#include "engine/app/Prefs.h"
+#include "game/core/UIID.h"
+#include "game/core/economy/PropMgr.h"
+#include "game/core/economy/TaskMgr.h"
+#include "game/core/record/PlayerInfoMgr.h"
+#include "game/core/scenes/SceneLogicMgr.h"
+#include "game/tables/TableModule.h"
+#include "game/tutorial/TestGuideMgr.h"
+#include "game/world/fx/EffectControl.h"
+#include "pellam/kernel/CustomExtensions.h"
+#include "pellam/kernel/EventIds.h"
+#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/RandomHelper.h"
+#include "pellam/kernel/Timer.h"
+#include "pellam/resources/audio/AudioMgr.h"
+#include "pellam/resources/audio/SoundButton.h"
+#include "pellam/tables/TDConst.h"
+#include "pellam/ui/UIMgr.h"
+#include "platform/system/Device.h"
+
+namespace Torvane::Game {
+namespace {
+
+constexpr float kTimeRecordSeconds = 60;
+// A shorter absence earns no coins.
+constexpr int kShortBreakSeconds = 300;
+
+// Negative when the clock has been set back. A stamp that can't be read counts as long ago.
+int SecondsSince(const std::string& stamp) {
+    const auto milliseconds = [](const std::string& text) { return static_cast<double>(Base::ParseInt64(text).value_or(0)); };
+    return Base::ToInt((milliseconds(CustomExtensions::GetTimeStamp()) - milliseconds(stamp)) / 1000);
+}
+
+}  // namespace
+
+void GameplayMgr::StartGameplay() {
+    UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
+    m_PlayInfoMgr = std::make_shared<PlayerInfoMgr>();
+    EventSystem& bus = *EventSystem::S();
+    bus.Register(EngineEventID::OnApplicationPauseChange, {this, &GameplayMgr::OnGamePauseChange});
+    bus.Register(EngineEventID::OnApplicationFocusChange, {this, &GameplayMgr::OnGameFocusChange});
+    bus.Register(EngineEventID::OnApplicationQuit, {this, &GameplayMgr::OnGameQuit});
+    CheckTimeReward(false);
+    InitAudio();
+    InitGamePool();
+    TestGuideMgr::S()->Init();
+    SceneLogicMgr::S()->Init();
+    PropMgr::S()->Init();
+    TaskMgr::S()->Init();
+}
+
+void GameplayMgr::CheckTimeReward(bool isPauseCheck) {
+    const std::string& lastPlayed = PlayerInfoMgr::data()->lastPlayTimeString;
+    if (!lastPlayed.empty() && lastPlayed != "0") {
+        const int awaySeconds = SecondsSince(lastPlayed);
+        Log::i(awaySeconds);
+        // Until the tutorial's second fight the player has no factory that could have earned anything.
+        if (awaySeconds > kShortBreakSeconds && Engine::Prefs::GetInt("test_guide_7") >= 1) {
+            UIMgr::S()->OpenTopPanel(UIID::OfflineRewardsPanel, nullptr, Args{std::min(awaySeconds, Define::MAX_OFFLINE_TIME)});
+        }
+        PropMgr::S()->ResetOfflineSamina();
+    }
+    if (!isPauseCheck) StartTimeRecord();
+}
+
+void GameplayMgr::InitAudio() {
+    PlayBGM("BGM", 1);
+    SoundButton::SetDefaultClickSound(TDConstTable::QueryString(ConstType::SOUND_DEFAULT_BUTTON));
+}
+
+void GameplayMgr::PlayBGM(const std::string& name, float volume) {
+    AudioMgr::S()->PlayBg(name, true);
+    AudioMgr::S()->SetVolume(AudioMgr::S()->GetBGID(), volume);
+}
+
+void GameplayMgr::PlayTokenSound() { AudioMgr::S()->PlaySound(Format("audio_coinsget{0}", RandomHelper::Range(1, 4))); }
+
+bool GameplayMgr::CheckisOnline() const { return Platform::Device::IsNetworkReachable(); }
+
+void GameplayMgr::InitGamePool() { EffectControl::S()->InitEffectControl(); }
+
+void GameplayMgr::StartTimeRecord() {
+    OnGameTimeRecord(0);
+    m_GameplayTimer = Timer::S()->Post2Really({this, &GameplayMgr::OnGameTimeRecord}, kTimeRecordSeconds, Timer::kForever);
+}
+
+void GameplayMgr::OnGameTimeRecord(int /*count*/) {
+    PlayerInfoMgr::data()->SetLastPlayTime(CustomExtensions::GetTimeStamp());
+    PlayerInfoMgr::data()->ResetDailyParams();
+    PlayerInfoMgr::Save(false);
+}
+
+void GameplayMgr::OnGamePauseChange(int /*key*/, const Args& args) {
+    if (args.Get<bool>(0)) return;
+    Log::i("Game Unpause.");
+    CheckTimeReward(true);
+}
+
+void GameplayMgr::OnGameFocusChange(int /*key*/, const Args& args) {
+    if (!args.Get<bool>(0)) PlayerInfoMgr::Save(false);
+}
+
+void GameplayMgr::OnGameQuit(int /*key*/, const Args& /*args*/) { PlayerInfoMgr::Save(false); }
+
+}  // namespace Torvane::Game

@@ -1,0 +1,124 @@
+#include "game/core/record/BasementSaveData.h"
+
+#include <algorithm>
+
+#include "game/core/EventID.h"
+#include "game/core/combat/WeaponData.h"
+#include "game/core/economy/ValueExtensions.h"
+#include "game/tables/TDBasement.h"
+#include "pellam/kernel/EventSystem.h"
+#include "pellam/sdk/analytics/DataAnalysisMgr.h"
+
+namespace Torvane::Game {
+namespace {
+
+constexpr int kFirstStageLevel = 10;
+constexpr int kLevelsPerStage = 25;
+
+int BasementSaveData::*SlotOf(Define::PropType type) {
+    switch (type) {
+        case Define::PropType::RoleWeapon: return &BasementSaveData::weaponId;
+        case Define::PropType::RoleAccessories: return &BasementSaveData::accessoriesId;
+        case Define::PropType::RoleClothes: return &BasementSaveData::clothesId;
+        default: return nullptr;
+    }
+}
+
+float Share(int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); }
+
+}  // namespace
+
+bool BasementSaveData::RaisesStage(int level) { return level == kFirstStageLevel || level % kLevelsPerStage == 0; }
+
+void BasementSaveData::Serialize(JsonArchive& json) {
+    json.Field("id", id);
+    json.Field("weaponBaseId", weaponBaseId);
+    json.Field("weaponId", weaponId);
+    json.Field("clothesId", clothesId);
+    json.Field("accessoriesId", accessoriesId);
+    json.Field("lv", lv);
+    json.Field("stage", stage);
+}
+
+void BasementSaveData::Init(std::shared_ptr<const TDBasement> config) {
+    id = config->iD();
+    weaponBaseId = weaponId = clothesId = accessoriesId = Define::INVALID_ID;
+    BindConf(std::move(config));
+    SetDataDirty();
+}
+
+void BasementSaveData::BindConf(std::shared_ptr<const TDBasement> config) {
+    m_Config = std::move(config);
+    if (weaponBaseId == Define::INVALID_ID) weaponBaseId = m_Config->weaponId();
+    if (weaponId == Define::INVALID_ID) weaponId = m_Config->weaponId();
+    if (clothesId == Define::INVALID_ID) clothesId = m_Config->clothesId();
+    if (accessoriesId == Define::INVALID_ID) accessoriesId = m_Config->accessoriesId();
+    lv = std::min(lv, m_Config->maxLv());
+    UpdateData();
+}
+
+void BasementSaveData::AddLv() {
+    if (lv < m_Config->maxLv()) {
+        ++lv;
+        if (IsUpStage()) ++stage;
+        UpdateData();
+    }
+    SetDataDirty();
+    EventSystem::S()->Send(EventID::OnUpgradeFactoryLv, {id, lv});
+    DataAnalysisMgr::S()->CustomEventDic("basement_update", {{"id", Base::ToString(id)}, {"lv", Base::ToString(lv)}});
+}
+
+void BasementSaveData::UpdateData() { m_WeaponData = std::make_shared<WeaponData>(*this); }
+
+void BasementSaveData::EquipProp(Define::PropType type, int propId) {
+    if (const auto slot = SlotOf(type)) this->*slot = propId;
+    UpdateData();
+    SetDataDirty();
+}
+
+bool BasementSaveData::IsPropEquip(Define::PropType type, int propId) const {
+    const auto slot = SlotOf(type);
+    return slot && this->*slot == propId;
+}
+
+float BasementSaveData::GetUpStageFilled() const {
+    if (lv < kFirstStageLevel) return Share(lv, kFirstStageLevel);
+    if (lv < kLevelsPerStage) return Share(lv - kFirstStageLevel, kLevelsPerStage - kFirstStageLevel);
+    return Share(lv % kLevelsPerStage, kLevelsPerStage);
+}
+
+BigInteger BasementSaveData::GetAtk() {
+    if (m_WeaponData->realAtk() == -1) UpdateData();
+    return m_WeaponData->realAtk();
+}
+
+BigInteger BasementSaveData::GetAtkDps() {
+    const BigInteger atk = GetAtk();
+    return ValueExtensions::WeaponDps(atk, m_WeaponData->iAS());
+}
+
+float BasementSaveData::GetTime() const { return ValueExtensions::IdleWeaponBuildTime(m_WeaponData->buildTime(), stage); }
+
+BigInteger BasementSaveData::GetUpgradePrice() const {
+    return ValueExtensions::IdleWeaponUpgradePrice(BigInteger(m_Config->upgradePrice()), lv, id);
+}
+
+void BasementSaveDatas::InitDatas() {
+    BindStored<TDBasementTable>([](BasementSaveData& factory, const auto& row) { factory.BindConf(row); });
+    for (const auto& row : TDBasementTable::dataList()) {
+        if (!GetData(row->iD())) AddNewData(row);
+    }
+}
+
+void BasementSaveDatas::AddNewData(std::shared_ptr<const TDBasement> config) {
+    const auto entry = std::make_shared<BasementSaveData>();
+    entry->Init(std::move(config));
+    Append(entry);
+}
+
+BasementSaveDatas::EntryPtr BasementSaveDatas::GetDataByWeapon(int id) const {
+    const auto found = std::find_if(saveDatas().rbegin(), saveDatas().rend(), [id](const EntryPtr& factory) { return factory->weaponBaseId == id; });
+    return found == saveDatas().rend() ? nullptr : *found;
+}
+
+}  // namespace Torvane::Game

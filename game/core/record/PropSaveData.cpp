@@ -1,0 +1,114 @@
+#include "game/core/record/PropSaveData.h"
+
+#include <algorithm>
+
+#include "base/Numeric.h"
+#include "game/core/EventID.h"
+#include "game/core/combat/WeaponData.h"
+#include "game/core/economy/ValueExtensions.h"
+#include "pellam/kernel/EventSystem.h"
+#include "pellam/sdk/analytics/DataAnalysisMgr.h"
+
+namespace Torvane::Game {
+
+void PropSaveData::Serialize(JsonArchive& json) {
+    json.Field("id", id);
+    json.Field("count", count);
+    json.Field("lv", lv);
+    json.Field("clip", clip);
+    json.Field("star", star);
+    json.Field("type", type);
+    json.Field("maxLv", maxLv);
+    json.Field("firstShow", firstShow);
+}
+
+void PropSaveData::Init(int propId, int newStar, int newCount) {
+    id = propId;
+    star = std::min(newStar, Define::MAX_STAR);
+    count = newCount;
+    clip = 0;
+    firstShow = true;
+    if (const auto config = GetConfig()) type = config->type();
+    UpdateMaxLv();
+    SetDataDirty();
+    EventSystem::S()->Send(EventID::OnUpdateBasementProp);
+    DataAnalysisMgr::S()->CustomEventDic("get_prop", {{"id", Base::ToString(id)}});
+}
+
+void PropSaveData::SetStar(int newStar) {
+    star = std::min(newStar, Define::MAX_STAR);
+    firstShow = true;
+    UpdateMaxLv();
+    SetDataDirty();
+    EventSystem::S()->Send(EventID::OnUpdateBasementProp);
+    DataAnalysisMgr::S()->CustomEventDic("prop_update_star", {{"id", Base::ToString(id)}, {"star", Base::ToString(star)}});
+}
+
+void PropSaveData::AddClip(int clips) {
+    clip = Base::ToInt(static_cast<double>(clip) + clips);
+    SetDataDirty();
+}
+
+void PropSaveData::SetShow() {
+    firstShow = false;
+    SetDataDirty();
+    EventSystem::S()->Send(EventID::OnUpdateBasementProp);
+}
+
+void PropSaveData::AddLv() {
+    lv = lv < maxLv ? lv + 1 : maxLv;
+    SetDataDirty();
+    DataAnalysisMgr::S()->CustomEventDic("prop_update", {{"id", Base::ToString(id)}, {"lv", Base::ToString(lv)}});
+}
+
+bool PropSaveData::Advance() {
+    if (star >= Define::MAX_STAR) return true;
+    const int needed = ValueExtensions::AdvancePropClipNum(star);
+    if (clip < needed) return false;
+    clip -= needed;
+    ++star;
+    UpdateMaxLv();
+    SetDataDirty();
+    return true;
+}
+
+std::shared_ptr<const TDPropBase> PropSaveData::GetConfig() const { return TDPropBaseTable::GetData(id); }
+
+PropBuffData PropSaveData::GetValue() const { return {id, star}; }
+
+PropBuffData PropSaveData::GetNextValue() const { return {id, std::min(star, Define::MAX_STAR - 1) + 1}; }
+
+void PropSaveData::UpdateMaxLv() {
+    // Not WeaponData(*this), which takes the star from the list: a new item isn't in it yet.
+    WeaponData weapon(TDPlayerWeaponTable::Find(id));
+    if (weapon.config()) {
+        const PropBuffData values = GetValue();
+        for (const PropValueItem& value : values.lstValue()) weapon.UpadteBaseData(value);
+    }
+    maxLv = weapon.maxLevel();
+}
+
+void PropSaveDatas::InitDatas() {
+    BindStored<TDPropBaseTable>([](PropSaveData&, const auto&) {});
+}
+
+bool PropSaveDatas::AddProp(int id, int star, int count) {
+    if (const EntryPtr owned = GetData(id)) {
+        if (owned->star >= std::min(star, Define::MAX_STAR)) return false;
+        owned->SetStar(star);
+        return true;
+    }
+    if (!TDPropBaseTable::GetData(id)) return false;
+    const auto entry = std::make_shared<PropSaveData>();
+    entry->Init(id, star, count);
+    Append(entry);
+    return true;
+}
+
+bool PropSaveDatas::AddPropClip(int id, int count) {
+    const EntryPtr owned = GetData(id);
+    if (owned) owned->AddClip(count);
+    return owned != nullptr;
+}
+
+}  // namespace Torvane::Game

@@ -1,0 +1,9 @@
+#include "game/screens/home/Register.h"
+
+#include "game/screens/home/TopInfoPanel.h"
+
+namespace Torvane::Game {
+
+void RegisterHomeScreens() { Engine::RegisterComponents<TopInfoPanel, TopPanel>(); }
+
+}  // namespace Torvane::Game

@@ -1,0 +1,65 @@
+#include "game/screens/startup/LoadingPanel.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventID.h"
+#include "pellam/kernel/RandomHelper.h"
+#include "pellam/kernel/Timer.h"
+
+namespace Torvane::Game {
+namespace {
+
+constexpr float kLetterDelay = 0.1f;
+constexpr float kWaveTail = 0.3f;
+constexpr float kJumpSeconds = 0.4f;
+// In world units.
+constexpr float kLowestJump = 0.3f;
+constexpr float kHighestJump = 0.5f;
+
+}  // namespace
+
+void LoadingPanel::Describe(Engine::Fields<LoadingPanel>& fields) {
+    fields.Inherit<AbstractAnimPanel>();
+    fields.Required("m_TrsRootTexts", &LoadingPanel::m_TrsRootTexts);
+}
+
+void LoadingPanel::OnUIInit() {
+    AbstractAnimPanel::OnUIInit();
+    m_LoadingTexts = m_TrsRootTexts->GetComponentsInChildren<Engine::Text>();
+    m_TotalDelay = static_cast<float>(m_LoadingTexts.size()) * kLetterDelay + kWaveTail;
+}
+
+void LoadingPanel::OnOpen() {
+    AbstractAnimPanel::OnOpen();
+    RegisterEvent(EventID::OnSceneLoaded, {this, [this](int, const Args&) { HideSelfWithAnim(); }});
+    Timer::Cancel(m_TimerId);
+    Jump(0);
+    m_TimerId = Timer::S()->Post2Scale({this, &LoadingPanel::Jump}, m_TotalDelay, Timer::kForever);
+}
+
+void LoadingPanel::OnClose() {
+    AbstractAnimPanel::OnClose();
+    LandLetters();
+    Timer::CancelAndClear(m_TimerId);
+}
+
+void LoadingPanel::OnPanelHideComplete() {
+    AbstractAnimPanel::OnPanelHideComplete();
+    CloseSelfPanel();
+}
+
+void LoadingPanel::Jump(int /*tick*/) {
+    LandLetters();
+    for (float index = 0; const Handle<Engine::Text>& text : m_LoadingTexts) {
+        const Handle<SceneObject> letter = text->GetObject();
+        // In the parent's space, since the panel is moved as it opens and closes.
+        const float height = RandomHelper::Range(kLowestJump, kHighestJump) / letter->GetWorldScale().y;
+        Engine::Tweens::JumpLocal(letter, letter->GetLocalPosition(), height, 1, kJumpSeconds).SetDelay(index++ * kLetterDelay);
+    }
+}
+
+void LoadingPanel::LandLetters() {
+    for (const Handle<Engine::Text>& text : m_LoadingTexts) Engine::Tweens::CompleteAll(text->GetObject());
+}
+
+}  // namespace Torvane::Game

@@ -1,0 +1,11 @@
+#include "game/screens/startup/Register.h"
+
+#include "game/screens/startup/LoadingPanel.h"
+#include "game/screens/startup/LogoPanel.h"
+#include "game/screens/startup/PrivacyPanel.h"
+
+namespace Torvane::Game {
+
+void RegisterStartupScreens() { Engine::RegisterComponents<LogoPanel, LoadingPanel, PrivacyPanel>(); }
+
+}  // namespace Torvane::Game
