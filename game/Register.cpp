@@ -2,9 +2,9 @@
 
 #include "game/core/Register.h"
 #include "game/sample/KitSample.h"
-#include "game/world/fx/Register.h"
 #include "game/screens/home/Register.h"
 #include "game/screens/startup/Register.h"
+#include "game/world/fx/Register.h"
 #include "pellam/Register.h"
 
 namespace Torvane::Game {

@@ -6,12 +6,30 @@
 
 namespace Torvane::Game {
 
-Pellam::TableColumns TDDataValue::Columns() {
-    return {{"ID", &TDDataValue::m_ID}, {"Value", &TDDataValue::m_Value}};
-}
+Pellam::TableColumns TDDataValue::Columns() { return {{"ID", &TDDataValue::m_ID}, {"Value", &TDDataValue::m_Value}}; }
 
 std::string_view TDDataValueTable::FindMissingKey(const Content& content) {
-    static constexpr std::string_view kRequired[] = {"weapon_price", "player_exp", "idle_atk", "idle_build_time", "idle_price", "idle_coin_1", "idle_coin_2", "idle_coin_boss", "idle_exp_1", "idle_exp_2", "idle_hp_1", "idle_hp_2", "idle_hp_3", "idle_hp_boss", "fps_coin_1", "fps_coin_2", "fps_coin_boss", "fps_enemy_base_count", "fps_enemy_times", "fps_enemy_create_time_1", "fps_enemy_create_time_2"};
+    static constexpr std::string_view kRequired[] = {"weapon_price",
+                                                     "player_exp",
+                                                     "idle_atk",
+                                                     "idle_build_time",
+                                                     "idle_price",
+                                                     "idle_coin_1",
+                                                     "idle_coin_2",
+                                                     "idle_coin_boss",
+                                                     "idle_exp_1",
+                                                     "idle_exp_2",
+                                                     "idle_hp_1",
+                                                     "idle_hp_2",
+                                                     "idle_hp_3",
+                                                     "idle_hp_boss",
+                                                     "fps_coin_1",
+                                                     "fps_coin_2",
+                                                     "fps_coin_boss",
+                                                     "fps_enemy_base_count",
+                                                     "fps_enemy_times",
+                                                     "fps_enemy_create_time_1",
+                                                     "fps_enemy_create_time_2"};
     for (const std::string_view key : kRequired) {
         if (!content.Find(key)) return key;
     }
@@ -19,7 +37,8 @@ std::string_view TDDataValueTable::FindMissingKey(const Content& content) {
 }
 
 void TDDataValueTable::OnGetCloudError(const std::string& /*message*/) {
-    Pellam::CloudMgr::S()->GetCloudTextRes(metaData().tableName + ".txt", &OnGetCloudTextSuccess, [](const std::string&) {});
+    Pellam::CloudMgr::S()->GetCloudTextRes(metaData().tableName + ".txt", &OnGetCloudTextSuccess,
+                                           [](const std::string&) {});
 }
 
 void TDDataValueTable::OnGetCloudTextSuccess(const std::string& text) {

@@ -3,7 +3,10 @@
 namespace Torvane::Game {
 
 Pellam::TableColumns TDHomeBottom::Columns() {
-    return {{"ID", &TDHomeBottom::m_ID}, {"Name", &TDHomeBottom::m_Name}, {"IsOpen", &TDHomeBottom::m_IsOpen}, {"IsShow", &TDHomeBottom::m_IsShow}};
+    return {{"ID", &TDHomeBottom::m_ID},
+            {"Name", &TDHomeBottom::m_Name},
+            {"IsOpen", &TDHomeBottom::m_IsOpen},
+            {"IsShow", &TDHomeBottom::m_IsShow}};
 }
 
 }  // namespace Torvane::Game

@@ -33,23 +33,30 @@ void CheckWeapon(TableFaults& faults, const TDPropBase& item) {
         if (!values) continue;
         WeaponData weapon(row);
         for (const PropValueItem& value : PropBuffData::ListValues(*values)) weapon.UpadteBaseData(value);
-        faults.Require(weapon.iAS() > 0 && weapon.reloadTime() > 0, *values, "the resulting IAS and ReloadTime must be above 0");
-        faults.Require(weapon.relodNum() >= 1 && weapon.clipNum() >= 1 && weapon.clipNum() % weapon.relodNum() == 0, *values,
-                       "a reload of {0} steps must divide the resulting clip of {1}", weapon.relodNum(), weapon.clipNum());
+        faults.Require(weapon.iAS() > 0 && weapon.reloadTime() > 0, *values,
+                       "the resulting IAS and ReloadTime must be above 0");
+        faults.Require(weapon.relodNum() >= 1 && weapon.clipNum() >= 1 && weapon.clipNum() % weapon.relodNum() == 0,
+                       *values, "a reload of {0} steps must divide the resulting clip of {1}", weapon.relodNum(),
+                       weapon.clipNum());
     }
 }
 
 void CheckItems(TableFaults& faults) {
     for (const PropType currency : {PropType::Coin, PropType::Diamond, PropType::Stamina}) {
-        faults.RequireOf<TDPropBase>(IsItemOfType(static_cast<int>(currency), currency), "item {0} must exist, with Type {0}", currency);
+        faults.RequireOf<TDPropBase>(IsItemOfType(static_cast<int>(currency), currency),
+                                     "item {0} must exist, with Type {0}", currency);
     }
-    faults.RequireOf<TDPropBase>(IsItemOfType(Define::STARTER_WEAPON_ID, PropType::Weapon), "the starter weapon {0} must exist", Define::STARTER_WEAPON_ID);
+    faults.RequireOf<TDPropBase>(IsItemOfType(Define::STARTER_WEAPON_ID, PropType::Weapon),
+                                 "the starter weapon {0} must exist", Define::STARTER_WEAPON_ID);
     for (const auto& item : TDPropBaseTable::dataList()) {
         if (!Define::IsOwnedItem(item->type())) continue;
-        if (!faults.Require(item->iD() > 0 && item->iD() % 100 == 0, *item, "the id must end in 00, to leave room for the stars")) continue;
+        if (!faults.Require(item->iD() > 0 && item->iD() % 100 == 0, *item,
+                            "the id must end in 00, to leave room for the stars"))
+            continue;
         faults.Require(IsAmount(item->upgradePrice()), *item, "UpgradePrice must be a whole number");
         for (int star = 1; star <= Define::MAX_STAR; ++star) {
-            faults.Require(TDPropValueTable::Find(item->iD() + star) != nullptr, *item, "item {0} has no PropValue row for star {1}", item->iD(), star);
+            faults.Require(TDPropValueTable::Find(item->iD() + star) != nullptr, *item,
+                           "item {0} has no PropValue row for star {1}", item->iD(), star);
         }
         if (item->type() == PropType::RoleWeapon || item->type() == PropType::Weapon) CheckWeapon(faults, *item);
     }
@@ -58,9 +65,12 @@ void CheckItems(TableFaults& faults) {
 void CheckFactories(TableFaults& faults) {
     faults.RequireDense(TDBasementTable::dataList(), 0);
     for (const auto& factory : TDBasementTable::dataList()) {
-        faults.Require(IsAmount(factory->upgradePrice()) && IsAmount(factory->unlockPrice()), *factory, "the prices must be whole numbers");
+        faults.Require(IsAmount(factory->upgradePrice()) && IsAmount(factory->unlockPrice()), *factory,
+                       "the prices must be whole numbers");
         faults.Require(factory->maxLv() >= 1, *factory, "MaxLv must be at least 1");
-        faults.Require(IsItemOfType(factory->weaponId(), PropType::RoleWeapon) && IsItemOfType(factory->accessoriesId(), PropType::RoleAccessories) && IsItemOfType(factory->clothesId(), PropType::RoleClothes),
+        faults.Require(IsItemOfType(factory->weaponId(), PropType::RoleWeapon) &&
+                           IsItemOfType(factory->accessoriesId(), PropType::RoleAccessories) &&
+                           IsItemOfType(factory->clothesId(), PropType::RoleClothes),
                        *factory, "the weapon, accessory and clothes must be items of types 6, 7 and 8");
     }
 }
@@ -70,7 +80,9 @@ void CheckBattles(TableFaults& faults) {
     const bool hasBoss = !TDEnemyTable::GetCanGetBossEnemy().empty();
     faults.RequireDense(TDLevelTable::dataList(), 1);
     for (const auto& day : TDLevelTable::dataList()) {
-        faults.Require(IsAmount(day->shootBattleEnemyHp()) && IsAmount(day->shootBattleBossHp()) && day->GetHp(false) > 0 && day->GetHp(true) > 0, *day, "hit points must be whole numbers above 0");
+        faults.Require(IsAmount(day->shootBattleEnemyHp()) && IsAmount(day->shootBattleBossHp()) &&
+                           day->GetHp(false) > 0 && day->GetHp(true) > 0,
+                       *day, "hit points must be whole numbers above 0");
         faults.Require(hasBoss || !day->isBoss(), *day, "a boss day needs an enemy with IsBoss");
     }
 }

@@ -16,7 +16,10 @@ namespace Torvane::Game {
 
 void TableModule::InitPreLoadTableMetaData() {
     TableConfig::preLoadTableArray = {
-        TDConstTable::metaData(), TDLanguageTable::GetLanguageMetaData(), TDGuideTable::metaData(), TDGuideStepTable::metaData(), TDSocialAdapterTable::metaData(), TDAdConfigTable::metaData(), TDAdPlacementTable::metaData(), TDAdNativeViewTable::metaData(), TDAppConfigTable::metaData(), TDRemoteConfigTable::metaData(), TDAdConfigApplovinMaxTable::metaData(),
+        TDConstTable::metaData(),        TDLanguageTable::GetLanguageMetaData(), TDGuideTable::metaData(),
+        TDGuideStepTable::metaData(),    TDSocialAdapterTable::metaData(),       TDAdConfigTable::metaData(),
+        TDAdPlacementTable::metaData(),  TDAdNativeViewTable::metaData(),        TDAppConfigTable::metaData(),
+        TDRemoteConfigTable::metaData(), TDAdConfigApplovinMaxTable::metaData(),
     };
     ForEachGameTable([](auto table) { TableConfig::preLoadTableArray.push_back(table.metaData()); });
 }
@@ -37,7 +40,8 @@ void TableModule::OnComAwake() {
 void TableModule::OnTableLoadFinish() {
     using Names = EnumReflection<ConstType::SOUND_DEFAULT_BUTTON, ConstType::MAX>;
     std::vector<std::string_view> names;
-    for (int value = 0; value <= static_cast<int>(ConstType::MAX); ++value) names.push_back(Names::Name(ConstType(value)));
+    for (int value = 0; value <= static_cast<int>(ConstType::MAX); ++value)
+        names.push_back(Names::Name(ConstType(value)));
     TDConstTable::InitArrays(names);
     m_IsTableLoadFinish = true;
 }

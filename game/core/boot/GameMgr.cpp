@@ -25,7 +25,9 @@ void GameMgr::AppropriateLongScreen() {
     root->SetOffsets(root->GetOffsetMin(), {root->GetOffsetMax().x, -Define::LONG_SCREEN_OFFSET_TOP});
 }
 
-void GameMgr::OnActorStart() { AddMonoCom<StartProcessModule>()->SetFinishListener({this, &GameMgr::OnStartProcessFinish}); }
+void GameMgr::OnActorStart() {
+    AddMonoCom<StartProcessModule>()->SetFinishListener({this, &GameMgr::OnStartProcessFinish});
+}
 
 void GameMgr::ShowLogoPanel() {
     UIDataModule::RegisterStaticPanel();

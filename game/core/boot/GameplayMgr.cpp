@@ -33,7 +33,9 @@ constexpr int kShortBreakSeconds = 300;
 
 // Negative when the clock has been set back. A stamp that can't be read counts as long ago.
 int SecondsSince(const std::string& stamp) {
-    const auto milliseconds = [](const std::string& text) { return static_cast<double>(Base::ParseInt64(text).value_or(0)); };
+    const auto milliseconds = [](const std::string& text) {
+        return static_cast<double>(Base::ParseInt64(text).value_or(0));
+    };
     return Base::ToInt((milliseconds(CustomExtensions::GetTimeStamp()) - milliseconds(stamp)) / 1000);
 }
 
@@ -62,7 +64,8 @@ void GameplayMgr::CheckTimeReward(bool isPauseCheck) {
         Log::i(awaySeconds);
         // Until the tutorial's second fight the player has no factory that could have earned anything.
         if (awaySeconds > kShortBreakSeconds && Engine::Prefs::GetInt("test_guide_7") >= 1) {
-            UIMgr::S()->OpenTopPanel(UIID::OfflineRewardsPanel, nullptr, Args{std::min(awaySeconds, Define::MAX_OFFLINE_TIME)});
+            UIMgr::S()->OpenTopPanel(UIID::OfflineRewardsPanel, nullptr,
+                                     Args{std::min(awaySeconds, Define::MAX_OFFLINE_TIME)});
         }
         PropMgr::S()->ResetOfflineSamina();
     }
@@ -87,7 +90,8 @@ void GameplayMgr::InitGamePool() { EffectControl::S()->InitEffectControl(); }
 
 void GameplayMgr::StartTimeRecord() {
     OnGameTimeRecord(0);
-    m_GameplayTimer = Timer::S()->Post2Really({this, &GameplayMgr::OnGameTimeRecord}, kTimeRecordSeconds, Timer::kForever);
+    m_GameplayTimer =
+        Timer::S()->Post2Really({this, &GameplayMgr::OnGameTimeRecord}, kTimeRecordSeconds, Timer::kForever);
 }
 
 void GameplayMgr::OnGameTimeRecord(int /*count*/) {

@@ -33,7 +33,8 @@ void EntityData::ChangeHp(const BigInteger& value, bool isBoss) {
     EventSystem::S()->Send(EventID::OnRoleHpChange, who);
 }
 
-EnemyData::EnemyData(Handle<EntityBase> e, std::shared_ptr<const TDEnemy> row, bool asBoss) : RoleData(e), config(std::move(row)) {
+EnemyData::EnemyData(Handle<EntityBase> e, std::shared_ptr<const TDEnemy> row, bool asBoss)
+    : RoleData(e), config(std::move(row)) {
     isBoss = asBoss || config->isBoss();
 }
 

@@ -5,7 +5,8 @@
 
 namespace Torvane::Game {
 
-WapeonValueItem::WapeonValueItem(Define::WeaponValueType valueType, const std::string& value, const std::string& nextLvValue, const std::string& nextLvAddValue)
+WapeonValueItem::WapeonValueItem(Define::WeaponValueType valueType, const std::string& value,
+                                 const std::string& nextLvValue, const std::string& nextLvAddValue)
     : type(valueType) {
     const auto showAmount = [&](const char* sprite, const char* caption) {
         icon = sprite;

@@ -91,7 +91,8 @@ void WeaponData::UpdateFactoryAtk(const BasementSaveData& factory) {
 
     const float time = ValueExtensions::IdleWeaponBuildTime(m_BuildTime, factory.stage);
     const float nextTime = ValueExtensions::IdleWeaponBuildTime(m_BuildTime, nextStage);
-    m_ValueList.emplace_back(WeaponValueType::BuildTime, ToString(time), ToString(nextTime, "N"), ToString(time - nextTime, "N"));
+    m_ValueList.emplace_back(WeaponValueType::BuildTime, ToString(time), ToString(nextTime, "N"),
+                             ToString(time - nextTime, "N"));
 }
 
 void WeaponData::UpdateAtk(int lv) {
@@ -105,7 +106,8 @@ void WeaponData::StartValueList(const BigInteger& nextAtk) {
     using BigIntToShortHelper::BigToShortString;
     m_ValueList.clear();
     AddFixedValue(WeaponValueType::MaxLv, ToString(m_MaxLevel));
-    m_ValueList.emplace_back(WeaponValueType::Atk, BigToShortString(m_RealAtk), BigToShortString(nextAtk), BigToShortString(nextAtk - m_RealAtk));
+    m_ValueList.emplace_back(WeaponValueType::Atk, BigToShortString(m_RealAtk), BigToShortString(nextAtk),
+                             BigToShortString(nextAtk - m_RealAtk));
     AddFixedValue(WeaponValueType::IAS, ToString(m_IAS));
 }
 

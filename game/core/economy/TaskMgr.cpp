@@ -56,7 +56,8 @@ void TaskMgr::UpdateTaskProgress() {
 }
 
 void TaskMgr::OnUpgradeFactoryLv(int /*key*/, const Args& args) {
-    CheckTask(TaskType::UpgradeFactoryLv, 2, args, [&](const Targets& target) { return args.Get<int>(0) == target[0] && args.Get<int>(1) >= target[1]; });
+    CheckTask(TaskType::UpgradeFactoryLv, 2, args,
+              [&](const Targets& target) { return args.Get<int>(0) == target[0] && args.Get<int>(1) >= target[1]; });
 }
 
 void TaskMgr::OnUpgradeHeroLv(int /*key*/, const Args& args) {
@@ -64,7 +65,8 @@ void TaskMgr::OnUpgradeHeroLv(int /*key*/, const Args& args) {
 }
 
 void TaskMgr::OnUnlockGunFactory(int /*key*/, const Args& args) {
-    CheckTask(TaskType::UnlockGunFactory, 1, args, [&](const Targets& target) { return args.Get<int>(0) == target[0]; });
+    CheckTask(TaskType::UnlockGunFactory, 1, args,
+              [&](const Targets& target) { return args.Get<int>(0) == target[0]; });
 }
 
 void TaskMgr::OnClearanceDays(int /*key*/, const Args& args) {

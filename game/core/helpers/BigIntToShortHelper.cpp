@@ -55,7 +55,8 @@ std::string BigToShortString(const Pellam::BigInteger& num, std::string_view seq
     if (amount.unit == 0) return amount.whole;
     if (amount.unit > kNamedUnits) {
         const std::string suffix = LetterSuffix(amount.unit);
-        return showtype == ShortType::ShortLine ? GetString(amount, suffix, seq) : GetStringNofloat(amount, suffix, seq);
+        return showtype == ShortType::ShortLine ? GetString(amount, suffix, seq)
+                                                : GetStringNofloat(amount, suffix, seq);
     }
     if (showtype == ShortType::LongLine) return GetString(amount, kLongNames[amount.unit - 1], seq);
     const bool isSeparated = showtype == ShortType::NoFloat && amount.unit == 1;

@@ -80,7 +80,8 @@ Vector3 LookAt2D(Handle<SceneObject> from, Vector3 to) {
     return {0, 0, roll + turn};
 }
 
-void ScenePosition2UIPosition(Handle<Engine::Camera> sceneCamera, Handle<Engine::Camera> uiCamera, Vector3 posInScene, Handle<SceneObject> uiTarget, Vector3 offset) {
+void ScenePosition2UIPosition(Handle<Engine::Camera> sceneCamera, Handle<Engine::Camera> uiCamera, Vector3 posInScene,
+                              Handle<SceneObject> uiTarget, Vector3 offset) {
     uiTarget->SetPosition(uiCamera->ViewportToWorld(sceneCamera->WorldToViewport(posInScene)));
     uiTarget->SetLocalPosition(Vector3(Vector2(uiTarget->GetLocalPosition()), 0) + offset);
 }

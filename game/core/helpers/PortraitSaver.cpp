@@ -13,7 +13,8 @@ namespace {
 std::optional<std::string> PathOf(std::string_view filename) {
     constexpr std::string_view kSuffix = ".png";
     if (!Base::StaysInsideFolder(filename)) return std::nullopt;
-    return persistentDataPath4Portrait().append(filename).append(Base::ToLower(filename).ends_with(kSuffix) ? "" : kSuffix);
+    return persistentDataPath4Portrait().append(filename).append(Base::ToLower(filename).ends_with(kSuffix) ? ""
+                                                                                                            : kSuffix);
 }
 
 bool Write(const Engine::Bitmap& picture, std::string_view filename) {

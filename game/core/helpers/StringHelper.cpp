@@ -33,7 +33,9 @@ std::string FormatBigBonus(const Pellam::BigInteger& num) {
 
 std::string TurnLine(std::string_view origin) { return Base::Replace(origin, "~", "\n"); }
 
-std::string TurnLineFromLanguageTable(std::string_view origin) { return TurnLine(Pellam::TDLanguageTable::Get(origin)); }
+std::string TurnLineFromLanguageTable(std::string_view origin) {
+    return TurnLine(Pellam::TDLanguageTable::Get(origin));
+}
 
 std::optional<std::vector<std::string>> GetStringArror(std::string_view origin) {
     if (origin.empty()) return std::nullopt;

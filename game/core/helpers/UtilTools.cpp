@@ -43,7 +43,8 @@ std::vector<int> UtilTools::GetDisturbArray(const std::vector<int>& lst) {
 std::vector<std::string> UtilTools::GetArrStringSplit(std::string_view str) { return Base::Split(str, '|'); }
 
 std::string UtilTools::GetYesterdayMonthStrDay() {
-    constexpr std::string_view kMonths[] = {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"};
+    constexpr std::string_view kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
     constexpr std::string_view kSuffixes[] = {"th", "st", "nd", "rd"};
     const Base::DateTime yesterday = Engine::Time::Now().AddDays(-1);
     const int day = yesterday.Day();

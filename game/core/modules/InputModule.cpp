@@ -22,6 +22,8 @@ void InputModule::OnComLateUpdate(float /*dt*/) {
     m_KeyCodeTracker.LateUpdate();
 }
 
-void InputModule::OnSceneLoadResult(std::string_view sceneName, bool result) { Log::i("SceneLoad:{0} {1}", sceneName, result); }
+void InputModule::OnSceneLoadResult(std::string_view sceneName, bool result) {
+    Log::i("SceneLoad:{0} {1}", sceneName, result);
+}
 
 }  // namespace Torvane::Game

@@ -97,7 +97,9 @@ BigInteger BasementSaveData::GetAtkDps() {
     return ValueExtensions::WeaponDps(atk, m_WeaponData->iAS());
 }
 
-float BasementSaveData::GetTime() const { return ValueExtensions::IdleWeaponBuildTime(m_WeaponData->buildTime(), stage); }
+float BasementSaveData::GetTime() const {
+    return ValueExtensions::IdleWeaponBuildTime(m_WeaponData->buildTime(), stage);
+}
 
 BigInteger BasementSaveData::GetUpgradePrice() const {
     return ValueExtensions::IdleWeaponUpgradePrice(BigInteger(m_Config->upgradePrice()), lv, id);
@@ -117,7 +119,8 @@ void BasementSaveDatas::AddNewData(std::shared_ptr<const TDBasement> config) {
 }
 
 BasementSaveDatas::EntryPtr BasementSaveDatas::GetDataByWeapon(int id) const {
-    const auto found = std::find_if(saveDatas().rbegin(), saveDatas().rend(), [id](const EntryPtr& factory) { return factory->weaponBaseId == id; });
+    const auto found = std::find_if(saveDatas().rbegin(), saveDatas().rend(),
+                                    [id](const EntryPtr& factory) { return factory->weaponBaseId == id; });
     return found == saveDatas().rend() ? nullptr : *found;
 }
 

@@ -221,7 +221,9 @@ void GameData::AddExp(const BigInteger& exp) {
     EventSystem::S()->Send(EventID::OnUIUpdatePlayerExp);
 }
 
-void GameData::CalculateMaxExp() { Store(m_MaxExp, strMaxExp, ValueExtensions::NextPlayewrLevelExp(currentPlayerLevel)); }
+void GameData::CalculateMaxExp() {
+    Store(m_MaxExp, strMaxExp, ValueExtensions::NextPlayewrLevelExp(currentPlayerLevel));
+}
 
 void GameData::AddIdleLvl(int add) {
     Store(currentIdleLevel, ClampDay(SaturatedSum(currentIdleLevel, add)));
@@ -325,7 +327,9 @@ void GameData::AddCardTicket(int count) {
     EventSystem::S()->Send(EventID::OnPropertyAdd);
 }
 
-void GameData::SetMapBattleCD(bool isCD) { Store(strNextMapLevelTime, isCD ? Moment::FromNow(kMapBattleCooldown) : ""); }
+void GameData::SetMapBattleCD(bool isCD) {
+    Store(strNextMapLevelTime, isCD ? Moment::FromNow(kMapBattleCooldown) : "");
+}
 
 int GameData::GetGoMapBattleTime() const { return Moment::SecondsUntil(strNextMapLevelTime).value_or(0); }
 

@@ -41,7 +41,8 @@ void PropSaveData::SetStar(int newStar) {
     UpdateMaxLv();
     SetDataDirty();
     EventSystem::S()->Send(EventID::OnUpdateBasementProp);
-    DataAnalysisMgr::S()->CustomEventDic("prop_update_star", {{"id", Base::ToString(id)}, {"star", Base::ToString(star)}});
+    DataAnalysisMgr::S()->CustomEventDic("prop_update_star",
+                                         {{"id", Base::ToString(id)}, {"star", Base::ToString(star)}});
 }
 
 void PropSaveData::AddClip(int clips) {

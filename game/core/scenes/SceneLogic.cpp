@@ -49,7 +49,8 @@ void SceneFps::OnSceneClean() {
     m_Ctrller->UnRegisterEvts();
     if (const Handle<WorldUIPanel> worldUI = WorldUIPanel::S()) worldUI->HideEnemyHp();
     SetTopBarGaming(false);
-    Close({UIID::GamingPanel, UIID::DefeatedPanel, UIID::VictoryPanel, UIID::GameSettingPanel, UIID::BossTipsPanel, UIID::KillTipsPanel});
+    Close({UIID::GamingPanel, UIID::DefeatedPanel, UIID::VictoryPanel, UIID::GameSettingPanel, UIID::BossTipsPanel,
+           UIID::KillTipsPanel});
 }
 
 }  // namespace Torvane::Game

@@ -21,14 +21,17 @@ constexpr float kLoadedProgress = 0.85f;
 }  // namespace
 
 void SceneLogicMgr::Init() {
-    m_DicScenes = {{SceneEnum::Boots, std::make_shared<SceneBoots>()}, {SceneEnum::Home, std::make_shared<SceneHome>()}, {SceneEnum::FpsMap01, std::make_shared<SceneFps>()}};
+    m_DicScenes = {{SceneEnum::Boots, std::make_shared<SceneBoots>()},
+                   {SceneEnum::Home, std::make_shared<SceneHome>()},
+                   {SceneEnum::FpsMap01, std::make_shared<SceneFps>()}};
     m_CurSceneEnum = SceneEnum::Boots;
     DoSceneLogic(SceneEnum::Boots, {});
 }
 
 void SceneLogicMgr::ChangeScene(SceneEnum type, bool additive, const Args& args) {
     if (std::exchange(m_Loading, true)) return;
-    UIMgr::S()->OpenTopPanel(UIID::LoadingPanel, {this, [=, this](Handle<AbstractPanel>) { StartRoutine(Load(type, additive, args)); }});
+    UIMgr::S()->OpenTopPanel(UIID::LoadingPanel,
+                             {this, [=, this](Handle<AbstractPanel>) { StartRoutine(Load(type, additive, args)); }});
 }
 
 Engine::Routine SceneLogicMgr::Load(SceneEnum type, bool additive, Args args) {

@@ -107,7 +107,8 @@ void TopInfoPanel::UpdateExp() {
 
 void TopInfoPanel::ShowStaminaTip() {
     const bool isFull = PlayerInfoMgr::data()->staminaCounts >= Define::MAX_SAMINA;
-    FloatMessage::S()->ShowMsg(isFull ? "Your stamina is full." : Format("Recover in {0} seconds.", PropMgr::S()->leftTime()));
+    FloatMessage::S()->ShowMsg(isFull ? "Your stamina is full."
+                                      : Format("Recover in {0} seconds.", PropMgr::S()->leftTime()));
 }
 
 }  // namespace Torvane::Game

@@ -54,7 +54,8 @@ void LoadingPanel::Jump(int /*tick*/) {
         const Handle<SceneObject> letter = text->GetObject();
         // In the parent's space, since the panel is moved as it opens and closes.
         const float height = RandomHelper::Range(kLowestJump, kHighestJump) / letter->GetWorldScale().y;
-        Engine::Tweens::JumpLocal(letter, letter->GetLocalPosition(), height, 1, kJumpSeconds).SetDelay(index++ * kLetterDelay);
+        Engine::Tweens::JumpLocal(letter, letter->GetLocalPosition(), height, 1, kJumpSeconds)
+            .SetDelay(index++ * kLetterDelay);
     }
 }
 

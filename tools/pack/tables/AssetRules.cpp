@@ -31,7 +31,8 @@ void RequireSprite(TableFaults& faults, const TDPropBase& item, std::string_view
 }
 
 void CheckSoldier(TableFaults& faults, const TDPropBase& item) {
-    for (const char* form : {"", "_clothes", "_battle", "_fps"}) RequireAsset<Template>(faults, item, item.roleModel() + form);
+    for (const char* form : {"", "_clothes", "_battle", "_fps"})
+        RequireAsset<Template>(faults, item, item.roleModel() + form);
     RequireAsset<Template>(faults, item, item.model());
     RequireAsset<Template>(faults, item, item.bulletModel());
 }
@@ -47,7 +48,8 @@ void CheckBattleWeapon(TableFaults& faults, const TDPropBase& item) {
     if (!arms) return;
     const auto clip = std::ranges::find(arms->GetClips(), item.atkAnimName(), &Engine::AnimationClip::GetName);
     faults.Require(clip != arms->GetClips().end() && item.atkEventTime() < (*clip)->GetLength(), item,
-                   "the controller {0} needs a clip '{1}' that is longer than AtkEventTime", item.animatorPlayer(), item.atkAnimName());
+                   "the controller {0} needs a clip '{1}' that is longer than AtkEventTime", item.animatorPlayer(),
+                   item.atkAnimName());
 }
 
 void CheckItem(TableFaults& faults, const TDPropBase& item) {
@@ -70,7 +72,8 @@ void CheckAssetRules(TableFaults& faults) {
         if (!enemy->effect().empty()) RequireAsset<Template>(faults, *enemy, enemy->effect());
     }
     for (const auto& offer : TDGameStoreTable::dataList()) {
-        if (offer->productType() == TDGameStore::kCoinPack) RequireAsset<Engine::Sprite>(faults, *offer, offer->iconRes());
+        if (offer->productType() == TDGameStore::kCoinPack)
+            RequireAsset<Engine::Sprite>(faults, *offer, offer->iconRes());
     }
 }
 

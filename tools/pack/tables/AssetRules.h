@@ -4,7 +4,8 @@
 
 namespace Pack {
 
-// Checks that every asset which the loaded tables name is in the package, and is of the kind that the game takes it for.
+// Checks that every asset which the loaded tables name is in the package, and is of the kind that the game takes it
+// for.
 void CheckAssetRules(Torvane::Game::TableFaults& faults);
 
 }  // namespace Pack

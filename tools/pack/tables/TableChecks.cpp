@@ -32,7 +32,9 @@ template <class Table>
 void ReadStrictly(const Source& source, Table table, std::vector<TableFault>& faults) {
     using Row = std::remove_const_t<typename Table::RowPtr::element_type>;
     constexpr int kHeaderLines = Pellam::DataStreamReader::SCHEME_ROW_LEN;
-    const auto report = [&](int line, std::string reason) { faults.push_back({Row::kTable.fileName, line, std::move(reason)}); };
+    const auto report = [&](int line, std::string reason) {
+        faults.push_back({Row::kTable.fileName, line, std::move(reason)});
+    };
 
     const std::vector<std::string> lines = Base::Split(Base::Replace(source.bytes, "\r\n", "\n"), '\n');
     const int lineCount = static_cast<int>(lines.size()) - 1;
@@ -41,13 +43,16 @@ void ReadStrictly(const Source& source, Table table, std::vector<TableFault>& fa
     const std::vector<std::string> types = Base::Split(lines[Pellam::DataStreamReader::FILETYPE_ROW], '\t');
     const std::vector<std::string> names = Base::Split(lines[Pellam::DataStreamReader::FIELDNAME_ROW], '\t');
     for (const Pellam::TableColumn& column : Row::Columns()) {
-        if (std::ranges::count(names, column.name) != 1) report(kHeaderLines, Base::Format("there must be one column {0}", column.name));
+        if (std::ranges::count(names, column.name) != 1)
+            report(kHeaderLines, Base::Format("there must be one column {0}", column.name));
     }
     for (int line = 1; line <= lineCount; ++line) {
         const std::vector<std::string> cells = Base::Split(lines[line - 1], '\t');
-        if (cells.size() != names.size()) return report(line, Base::Format("{0} cells for {1} columns", cells.size(), names.size()));
+        if (cells.size() != names.size())
+            return report(line, Base::Format("{0} cells for {1} columns", cells.size(), names.size()));
         for (size_t i = 0; line > kHeaderLines && i < cells.size(); ++i) {
-            if (!HasType(cells[i], types[i])) report(line, Base::Format("{0} must be of type {1}, not '{2}'", names[i], types[i], cells[i]));
+            if (!HasType(cells[i], types[i]))
+                report(line, Base::Format("{0} must be of type {1}, not '{2}'", names[i], types[i], cells[i]));
         }
     }
 
@@ -57,7 +62,8 @@ void ReadStrictly(const Source& source, Table table, std::vector<TableFault>& fa
         return report(error.line(), error.what());
     }
     for (int line = kHeaderLines + 1; line <= lineCount; ++line) {
-        if (std::ranges::count(table.dataList(), line, &Row::sourceLine) == 0) report(line, "an earlier row has this ID");
+        if (std::ranges::count(table.dataList(), line, &Row::sourceLine) == 0)
+            report(line, "an earlier row has this ID");
     }
 }
 
