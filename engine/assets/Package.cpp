@@ -36,7 +36,7 @@ void Mount(const std::filesystem::path& file) {
     for (const std::string& entry : zip->GetNames()) {
         std::optional<std::string> bytes = zip->Read(entry);
         if (!bytes) throw damaged;
-        if (!entry.starts_with(kBundleFolder) && !entry.starts_with(kBuiltInFolder)) continue;
+        if (!entry.ends_with(kBundleSuffix) && !entry.starts_with(kBuiltInFolder)) continue;
         if (!(bundles[entry] = BundleFile::Decode(*std::move(bytes)))) throw damaged;
     }
     if (bundles.empty()) throw damaged;

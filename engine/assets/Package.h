@@ -9,13 +9,14 @@
 // The application's package, a zip that the application mounts before anything runs. Any thread may read it.
 //
 //   assets/config/<name>.txt   the tables
-//   assets/Assets/<bundle>     one bundle for each top-level folder of content/
+//   assets/Assets/<folder>/    for each top-level folder of content/, <folder>.bundle and its catalogue
 //   builtin/<bundle>           the built-in resources and the scenes, which are in no catalogue
 namespace Engine::Package {
 
 inline constexpr std::string_view kFileName = "torvane.obb";
 inline constexpr std::string_view kAssetsFolder = "assets/";
 inline constexpr std::string_view kBundleFolder = "assets/Assets/";
+inline constexpr std::string_view kBundleSuffix = ".bundle";
 inline constexpr std::string_view kBuiltInFolder = "builtin/";
 
 // Throws std::runtime_error, with a line fit for the player, when it is missing or damaged.

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "pellam/resources/ResLoader.h"
 
 namespace Pellam {
@@ -10,6 +11,10 @@ namespace Pellam {
 void SpritesData::Describe(Engine::Fields<SpritesData>& fields) {
     fields.Optional("m_AtlasName", &SpritesData::m_AtlasName);
     fields.Optional("m_SpriteList", &SpritesData::m_SpriteList);
+    fields.Shorthand("atlas", [](SpritesData& data, const Base::Node& name) {
+        data.m_AtlasName = name.AsText();
+        data.m_SpriteList = Engine::Read<std::shared_ptr<Engine::SpriteAtlas>>(name)->GetSprites();
+    });
 }
 
 void SpritesData::AddSprite(const std::shared_ptr<Engine::Sprite>& sprite) {

@@ -21,7 +21,7 @@ namespace Pellam {
 class AbstractRes;
 class ResLoader;
 
-// The sprites of one atlas, by their exact names.
+// A settings asset: sprites by their exact names. Content lists them, or takes all of one with `atlas: <name>`.
 class SpritesData final : public Engine::Asset {
 public:
     using SpriteList = std::vector<std::shared_ptr<Engine::Sprite>>;

@@ -34,6 +34,9 @@ struct PackedAsset {
 };
 
 struct PackedBundle {
+    // Where the bundle of that name lies below the package's folder of bundles: "audio/audio.bundle".
+    static std::string PathOf(std::string_view name);
+
     std::string name;
     std::string bytes;
     std::vector<const PackedAsset*> assets;

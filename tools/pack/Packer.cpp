@@ -21,10 +21,15 @@ using Engine::BundleFile;
 bool IsBuiltIn(std::string_view bundle) { return bundle == "resources" || bundle == "scenes"; }
 
 std::string EntryOf(const std::string& bundle) {
-    return std::string(IsBuiltIn(bundle) ? Engine::Package::kBuiltInFolder : Engine::Package::kBundleFolder) + bundle;
+    if (IsBuiltIn(bundle)) return std::string(Engine::Package::kBuiltInFolder) + bundle;
+    return std::string(Engine::Package::kBundleFolder) + PackedBundle::PathOf(bundle);
 }
 
 }  // namespace
+
+std::string PackedBundle::PathOf(std::string_view name) {
+    return Format("{0}/{0}{1}", name, Engine::Package::kBundleSuffix);
+}
 
 Packer::Packer(const fs::path& contentFolder, fs::path cacheFolder) : m_CacheFolder(std::move(cacheFolder)) {
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(contentFolder)) {

@@ -1,3 +1,4 @@
+#include "tools/pack/Catalogue.h"
 #include "tools/pack/CoreImporters.h"
 #include "tools/pack/Importer.h"
 #include "tools/pack/TextAssets.h"
@@ -22,6 +23,7 @@ Steps GetSteps() {
     steps.importers.push_back(ImportTextStyles);
     steps.derivers.push_back(ImportAtlases);
     steps.finishers.push_back(CheckGameTables);
+    steps.finishers.push_back(WriteCatalogue);
     return steps;
 }
 

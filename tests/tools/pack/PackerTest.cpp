@@ -117,7 +117,7 @@ TEST_F(PackerTest, BundlesLoadByNameAndInstancesOutliveThem) {
                 testing::IsEmpty());
     Engine::Package::Mount(m_Package);
 
-    const auto request = Engine::Bundle::OpenAsync(Engine::Package::GetAssetsPath() + "Assets/a");
+    const auto request = Engine::Bundle::OpenAsync(Engine::Package::GetAssetsPath() + "Assets/a/a.bundle");
     EXPECT_FALSE(request->GetResult());
     ASSERT_TRUE(StepUntil([&] { return request->IsDone(); }));
     const auto bundle = request->GetResult();
@@ -130,7 +130,7 @@ TEST_F(PackerTest, BundlesLoadByNameAndInstancesOutliveThem) {
     EXPECT_FALSE(bundle->Load("gun"));
     EXPECT_EQ(gun->GetComponent<Gadget>()->spawns->Instantiate()->GetComponent<Gadget>()->size, 2);
 
-    std::string bytes = Engine::Package::Read("assets/Assets/a").value();
+    std::string bytes = Engine::Package::Read("assets/Assets/a/a.bundle").value();
     bytes.back() ^= 1;
     ASSERT_TRUE(Base::WriteFileSafely(Testing::TempFolder() / "damaged", bytes));
     EXPECT_FALSE(Engine::Bundle::Open((Testing::TempFolder() / "damaged").string()));
