@@ -8,7 +8,7 @@ namespace {
 
 // Shares of a level's error: a bevel narrower than the first is dropped, and a curve may sag by the second.
 constexpr float kLeastBevel = 2.2f;
-constexpr float kMostSag = 0.8f;
+constexpr float kMostSag = 0.55f;
 constexpr int kFewestSides = 4;
 constexpr float kFinestCells = 200;
 

@@ -11,6 +11,7 @@
 
 #include "base/Hash.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "tools/pack/model/Icons.h"
 #include "tools/pack/sprites/SpriteSheets.h"
 
 namespace Pack {
@@ -142,6 +143,13 @@ void ImportAtlases(Build& build) {
         }
     } catch (const SheetError& error) {
         return build.Report(fmt::format("{}:{}: {}", error.file, error.line, error.what()));
+    }
+    for (Icon& icon : RenderIcons(build)) {
+        const Source& source = *icon.source;
+        atlases[icon.atlas].push_back({{source.path, source.name, source.bundle},
+                                       {icon.name, 0, {.pixelsPerUnit = Icon::kPixelsPerUnit}},
+                                       {},
+                                       std::move(icon.picture)});
     }
     for (auto& [name, members] : atlases)
         build.Attempt(members.front().source, [&] { AddAtlas(build, name, members); });

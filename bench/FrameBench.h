@@ -1,0 +1,26 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace Engine {
+class Application;
+}
+
+namespace Bench {
+
+// Brings a fresh application, with the game's classes registered, to the state that is to be measured. It may give a
+// step to run before each measured frame, such as holding the fire button.
+using FrameSetUp = std::function<std::function<void()>(Engine::Application&)>;
+
+// Runs frames at 540x960 in turns with the reference frame, so that both meet the same load, and reports the counters
+//   draw_ms, reference_ms, draw_ratio   medians of drawing, of the reference frame, and of one over the other
+//   update_ms, update_p99_ms            the rest of the frame
+//   calls, triangles                    the most in any frame
+// Each use runs in a process of its own. Register it with ->Apply(Bench::AsFrameBenchmark).
+void MeasureFrames(benchmark::State& state, const FrameSetUp& setUp, int frames = 300);
+
+void AsFrameBenchmark(benchmark::internal::Benchmark* benchmark);
+
+}  // namespace Bench
