@@ -13,6 +13,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/gl/ReferenceFrame.h"
 #include "game/Register.h"
+#include "tools/drive/Driver.h"
 
 namespace Bench {
 namespace {
@@ -33,7 +34,7 @@ double Percentile(std::vector<double> values, double share) {
 Figures Measure(const FrameSetUp& setUp, int frames) {
     using Stopwatch = std::chrono::steady_clock;
     const Base::TemporaryFolder data;
-    Engine::Application application({.dataFolder = data.GetPath(), .simulatedStart = Base::DateTime(2026, 1, 15, 12, 0, 0), .seed = 1});
+    Engine::Application application(Drive::Driver::GetDefaultOptions(data.GetPath()));
     Torvane::Game::RegisterGame();
     const std::function<void()> beforeFrame = setUp(application);
     Engine::Screen::RequireGraphics();

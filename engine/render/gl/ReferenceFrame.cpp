@@ -37,7 +37,8 @@ void AddCell(std::vector<Vertex>& vertices, Vector2 corner, Vector2 size) {
 }  // namespace
 
 ReferenceFrame::ReferenceFrame(glm::ivec2 size) : m_Surface(size, false), m_Program(glCreateProgram()) {
-    for (const auto& [stage, source] : {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+    for (const auto& [stage, source] :
+         {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -48,18 +49,21 @@ ReferenceFrame::ReferenceFrame(glm::ivec2 size) : m_Surface(size, false), m_Prog
 
     std::vector<Vertex> vertices;
     const Vector2 cell = 2.f / Vector2(kColumns, kRows);
-    for (int i = 0; i < kRows * kColumns; ++i) AddCell(vertices, Vector2(i % kColumns, i / kColumns) * cell - 1.f, cell);
+    for (int i = 0; i < kRows * kColumns; ++i)
+        AddCell(vertices, Vector2(i % kColumns, i / kColumns) * cell - 1.f, cell);
     AddCell(vertices, Vector2(-1), Vector2(2));
 
     glGenVertexArrays(1, &m_Array);
     glGenBuffers(1, &m_Buffer);
     glBindVertexArray(m_Array);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
 }
 
 ReferenceFrame::~ReferenceFrame() {

@@ -7,7 +7,7 @@ using Engine::Bounds;
 using Kind = Piece::Kind;
 
 constexpr float kTouching = 2e-4f;
-constexpr float kFacing = 0.6f;  // Takes in the bevels round a face.
+constexpr float kFacing = 0.9f;  // Spares the bevels round a face, which show from the side.
 constexpr int kShadowCorners = 12;
 constexpr float kShadowAlpha = 0.38f;
 constexpr float kShadowLift = 0.03f;
@@ -151,7 +151,8 @@ void Occlude(Pieces& pieces, float strength, float reach) {
     const Solids solids(pieces);
     for (Piece& piece : pieces) {
         if (piece.kind != Kind::Solid) continue;
-        const std::vector<Solids::Entry> near = solids.Near(piece, reach);
+        std::vector<Solids::Entry> near = solids.Near(piece, reach);
+        if (piece.hollow) near.push_back({&piece, piece.GetBounds().Grown(kTouching)});
         if (near.empty()) continue;
         for (Piece::Vertex& vertex : piece.vertices) {
             const Vector3 hue = vertex.color / std::max({vertex.color.r, vertex.color.g, vertex.color.b, kTouching});

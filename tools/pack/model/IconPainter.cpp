@@ -18,9 +18,9 @@ Vector4 Unpack(const std::array<uint8_t, 4>& bytes) { return Vector4(bytes[0], b
 
 // Brighter than the world's light, since icons stand on dark panels. Gives premultiplied colour.
 Vector4 Shade(const Corner& point) {
-    static const Vector3 kToKey = glm::normalize(Vector3(-0.45f, 0.75f, -0.55f));
+    static const Vector3 kToKey = glm::normalize(Vector3(-0.35f, 0.65f, -0.7f));
     static const Vector3 kHalfway = glm::normalize(kToKey - kForward);
-    constexpr Vector3 kKey(0.58f, 0.53f, 0.43f), kSky(0.72f, 0.75f, 0.85f), kGround(0.56f, 0.54f, 0.66f);
+    constexpr Vector3 kKey(0.58f, 0.53f, 0.43f), kSky(0.72f, 0.76f, 0.85f), kGround(0.64f, 0.62f, 0.7f);
     constexpr Vector3 kRim(0.2f, 0.28f, 0.38f);
     const Vector3 normal = Normalized(point.normal);
     const Vector3 light = glm::mix(kGround, kSky, normal.y * 0.5f + 0.5f) + kKey * Clamp01(glm::dot(normal, kToKey));

@@ -101,6 +101,7 @@ void Piece::Facet() {
 }
 
 void Piece::TurnInsideOut() {
+    hollow = !hollow;
     convex = false;
     for (Vertex& vertex : vertices) vertex.normal = -vertex.normal;
     for (Triangle& triangle : triangles) std::swap(triangle[1], triangle[2]);

@@ -57,6 +57,7 @@ Bitmap Tile(const std::vector<Bitmap>& cells) {
     const int count = static_cast<int>(cells.size()), fitting = std::clamp(kWidestSheet / cell.x, 1, count);
     const int rows = (count + fitting - 1) / fitting, columns = (count + rows - 1) / rows;
     Bitmap sheet = Bitmap::Blank(columns * cell.x, rows * cell.y);
+    for (int i = 0; i < sheet.width * sheet.height; ++i) sheet.SetPixel(i % sheet.width, i / sheet.width, kPanelColor);
     for (int i = 0; i < count; ++i) sheet.Paste(cells[i], i % columns * cell.x, (rows - 1 - i / columns) * cell.y);
     return sheet;
 }

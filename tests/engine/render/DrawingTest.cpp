@@ -1,0 +1,230 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/EngineTest.h"
+#include "tools/pack/Importer.h"
+#include "tools/pack/model/ModelLibrary.h"
+
+namespace Engine {
+namespace {
+
+MATCHER_P(Shows, expected, "") {
+    const Vector4 color = arg.ToVector();
+    *result_listener << "which is " << color.r << ' ' << color.g << ' ' << color.b << ' ' << color.a;
+    return glm::distance(color, expected.ToVector()) < 0.03f;
+}
+
+// The screen is 100 pixels square, and the camera shows x and y from -5 to 5 on black, under plain white light.
+class DrawingTest : public Testing::EngineTest {
+protected:
+    DrawingTest() {
+        m_App.Resize(100, 100);
+        m_Camera = Spawn(R"(
+position: [0, 0, -10]
+Camera: {orthographic: true, size: 5, backdrop: color, color: "#000000", hiddenLayers: [7]}
+Lighting: {key: "#000000", rim: "#000000", skyFill: "#FFFFFF", groundFill: "#FFFFFF"})")
+                       ->GetComponent<Camera>();
+        AddModel("Red", "{box: 2, color: '#FF0000'}");
+        AddModel("Green", "{box: 2, color: '#00FF00'}");
+    }
+
+    static void AddModel(const std::string& name, std::string_view yaml) {
+        Assets::Add(name, Pack::ModelLibrary({}).Build(Pack::ParseYaml(yaml, name)));
+    }
+    template <class T>
+    static void Add(const std::string& name, std::string_view yaml) {
+        Assets::Add(name, std::make_shared<T>(Pack::ParseYaml(yaml, name)));
+    }
+    static Color At(float x, float y) {
+        return CaptureScreen().GetPixel(static_cast<int>(x * 10 + 50), static_cast<int>(y * 10 + 50));
+    }
+
+    Handle<Camera> m_Camera;
+};
+
+TEST_F(DrawingTest, ShowsTheNearestMeshOfTheLayersItSees) {
+    Spawn(R"(
+children:
+  - {name: Near, position: [2, 3, -3], MeshRenderer: {mesh: Green}}
+  - {name: Far, position: [3, 3, 0], MeshRenderer: {mesh: Red}}
+  - {name: Mirrored, position: [-3, 3, 0], scale: [-1, 1, 1], MeshRenderer: {mesh: Green}}
+  - {name: WithinMirrored, position: [-3, 3, 0], scale: 0.5, MeshRenderer: {mesh: Red}}
+  - {name: Unseen, layer: 7, position: [3, -3, 0], MeshRenderer: {mesh: Red}}
+  - {name: Off, position: [-3, -3, 0], MeshRenderer: {mesh: Red, enabled: false}})");
+    EXPECT_THAT(At(2.5f, 3), Shows(Color::Green));
+    EXPECT_THAT(At(3.5f, 3), Shows(Color::Red));
+    EXPECT_THAT(At(-3, 3), Shows(Color::Green));
+    EXPECT_THAT(At(3, -3), Shows(Color::Black));
+    EXPECT_THAT(At(-3, -3), Shows(Color::Black));
+}
+
+TEST_F(DrawingTest, LightsFacesByTheirAngleAndFadesThemIntoTheFog) {
+    const Handle<Lighting> light = m_Camera->GetComponent<Lighting>();
+    light->skyFill = light->groundFill = {0.25f, 0.25f, 0.25f};
+    light->key = Color::Gray;
+    light->horizon = Color::Blue;
+    light->fog = {20, 40};
+    const Handle<SceneObject> box = Spawn("MeshRenderer: {mesh: Red}");
+
+    light->sun = kForward;
+    EXPECT_THAT(At(0, 0), Shows(Color{0.75f, 0, 0}));
+    light->sun = -kForward;
+    EXPECT_THAT(At(0, 0), Shows(Color{0.25f, 0, 0}));
+    box->SetPosition({0, 0, 21});
+    EXPECT_THAT(At(0, 0), Shows(Color{0.125f, 0, 0.5f}));
+}
+
+TEST_F(DrawingTest, GradesTheSkyBehindTheMeshes) {
+    const Handle<Lighting> light = m_Camera->GetComponent<Lighting>();
+    light->horizon = Color::White;
+    light->zenith = Color::Blue;
+    light->sunGlow = Color::Black;
+    light->skyAngles = {0, 20};
+    m_Camera->SetBackdrop(Backdrop::Sky);
+    Spawn("MeshRenderer: {mesh: Red}");
+    EXPECT_THAT(At(0, 4.8f), Shows(Color::Blue));
+    EXPECT_THAT(At(0, -4), Shows(Color::White));
+    EXPECT_THAT(At(0, 0), Shows(Color::Red));
+}
+
+TEST_F(DrawingTest, DrawsCopiesOfARigInOneCallWithEachBoneAtItsObject) {
+    AddModel("Pair", "[{box: 1, bone: A, color: '#FF0000'}, {box: 1, bone: B, color: '#00FF00'}]");
+    const auto pair =
+        MakeTemplate("children: [{name: A}, {name: B, position: [2, 0, 0]}, {name: Look, MeshRenderer: {mesh: Pair}}]");
+    const Handle<SceneObject> upper = pair->Instantiate({0, 3, 0}, kNoRotation);
+    const Handle<SceneObject> lower = pair->Instantiate({0, -3, 0}, kNoRotation);
+    pair->Instantiate({50, 0, 0}, kNoRotation);
+    upper->Find("B")->SetLocalPosition({-2, 0, 0});
+    lower->Find("A")->SetActive(false);
+
+    EXPECT_THAT(At(0, 3), Shows(Color::Red));
+    EXPECT_THAT(At(-2, 3), Shows(Color::Green));
+    EXPECT_THAT(At(2, 3), Shows(Color::Black));
+    EXPECT_THAT(At(0, -3), Shows(Color::Black));
+    EXPECT_THAT(At(2, -3), Shows(Color::Green));
+    EXPECT_EQ(GetDrawStats().calls, 1);
+    EXPECT_EQ(GetDrawStats().triangles, 48);  // The third is out of sight.
+}
+
+TEST_F(DrawingTest, AnOwnMaterialChangesOneRendererOnly) {
+    Add<Material>("Edged", "{shader: Lit, _OutLine_Width: 1, _OutLine_Color: '#0000FF'}");
+    const auto box = MakeTemplate("MeshRenderer: {mesh: Red, material: Edged}");
+    box->Instantiate({-2.5f, 0, 0}, kNoRotation);
+    const auto own = box->Instantiate({2.5f, 0, 0}, kNoRotation)->GetComponent<Renderer>()->GetOwnMaterial();
+    Spawn("{position: [2.5, 0, 5], MeshRenderer: {mesh: Green}}");
+    own->SetFloat("_OutLine_Width", 0);
+    own->SetColor("_Color", Color::White.WithAlpha(0.4f));
+    own->SetInt("_DstBlend", static_cast<int>(BlendFactor::OneMinusSourceAlpha));
+    own->SetInt("_ZWrite", 0);
+    own->SetKeyword("_ALPHAPREMULTIPLY_ON", true);
+    own->SetQueue(RenderQueue::kTranslucent);
+
+    EXPECT_THAT(At(-2.5f, 0), Shows(Color::Red));
+    EXPECT_THAT(At(-2.5f, 1.2f), Shows(Color::Blue));
+    EXPECT_THAT(At(2.5f, 0), Shows(Color{0.4f, 0.6f, 0}));
+    EXPECT_THAT(At(2.5f, 1.2f), Shows(Color::Black));
+}
+
+TEST_F(DrawingTest, SortsSeeThroughThingsByOrderAndThenDistance) {
+    Spawn(R"(
+children:
+  - {name: Near, position: [-3, 0, -1], SpriteRenderer: {stamp: square, color: "#FF0000"}}
+  - {name: Far, position: [-3, 0, 1], SpriteRenderer: {stamp: square, color: "#00FF00"}}
+  - {name: Lifted, position: [0, 0, 1], SpriteRenderer: {stamp: square, color: "#00FF00", sortingOrder: 1}}
+  - {name: Under, position: [0, 0, -1], SpriteRenderer: {stamp: square, color: "#FF0000"}}
+  - {name: Light, position: [3, 0, -2], SpriteRenderer: {stamp: square, color: "#0000FF", additive: 1}}
+  - {name: Wall, position: [3, 0, 0], MeshRenderer: {mesh: Red}}
+  - {name: Hidden, position: [3, 0, 2], SpriteRenderer: {stamp: square, sortingOrder: 9}}
+  - {name: Line, LineRenderer: {points: [[-4, 3, 0], [4, 3, 0]], width: 1, color: "#0000FF"}})");
+    EXPECT_THAT(At(-3, 0), Shows(Color::Red));
+    EXPECT_THAT(At(0, 0), Shows(Color::Green));
+    EXPECT_THAT(At(3, 0), Shows(Color{1, 0, 1}));
+    EXPECT_THAT(At(0, 3), Shows(Color::Blue));
+    EXPECT_EQ(GetDrawStats().calls, 2);
+}
+
+TEST_F(DrawingTest, ClipsTheOverlayAndFollowsItsTexturesChanges) {
+    const auto texture = std::make_shared<Texture>(1, 2);
+    texture->SetFilter(TextureFilter::Nearest);
+    AddDrawSource([texture](DrawList& list) {
+        if (list.GetView().camera) return;
+        const FlatVertex quad[] = {
+            {{0, 0, 0}, {0, 0}}, {{0, 100, 0}, {0, 1}}, {{100, 100, 0}, {1, 1}}, {{100, 0, 0}, {1, 0}}};
+        list.AddQuads({.texture = texture, .clip = Rect{0, 0, 50, 100}}, quad);
+    });
+    EXPECT_THAT(At(-3, 3), Shows(Color::Black));
+
+    Bitmap pixel = Bitmap::Blank(1, 1);
+    pixel.SetPixel(0, 0, Color::Green.WithAlpha(0.5f));
+    texture->Update(0, 1, pixel);
+    EXPECT_THAT(At(-3, 3), Shows(Color{0, 0.5f, 0}));
+    EXPECT_THAT(At(-3, -3), Shows(Color::Black));
+    EXPECT_THAT(At(3, 3), Shows(Color::Black));
+}
+
+TEST_F(DrawingTest, DrawsIntoATextureThatCanBeReadBack) {
+    const Handle<SceneObject> stage = Spawn(R"(
+position: [100, 0, 0]
+children:
+  - {name: Eye, position: [0, 0, -5], Camera: {orthographic: true, size: 2, backdrop: color, targetSize: [16, 16]}}
+  - {name: Thing, position: [0, 1, 0], SpriteRenderer: {stamp: square, size: 2, color: "#00FF0080"}})");
+    m_App.Step(true);
+    const Bitmap picture = ReadPixels(stage->GetComponentInChildren<Camera>()->GetTarget());
+    EXPECT_THAT(picture.GetPixel(8, 12), Shows(Color::Green.WithAlpha(0.5f)));
+    EXPECT_THAT(picture.GetPixel(8, 4), Shows(Color::Clear));
+    EXPECT_THAT(At(0, 2), Shows(Color::Black));
+
+    EXPECT_EQ(Bitmap::Decode(picture.EncodePng()).value().pixels, picture.pixels);
+    EXPECT_EQ(Texture::Decode(picture.EncodeJpeg())->GetWidth(), 16);
+    EXPECT_EQ(Texture::Decode("no picture"), nullptr);
+}
+
+TEST_F(DrawingTest, ScreenshotsHaveSmoothEdges) {
+    Spawn("{position: [0.05, 0, 0], MeshRenderer: {mesh: Red}}");
+    EXPECT_THAT(CaptureScreen().GetPixel(60, 50), Shows(Color{0.5f, 0, 0}));
+}
+
+TEST_F(DrawingTest, RunsAShadersCodeAndSurvivesOneThatIsBroken) {
+    Add<Shader>("Dye", "{base: Flat, properties: {_Dye: '#FF0000'}, code: 'vec4 Shade(vec4 c) { return c * _Dye; }'}");
+    Add<Shader>("Broken", "{base: Flat, code: nonsense}");
+    Add<Material>("Dyed", "{shader: Dye, _Dye: '#0000FF'}");
+    Add<Material>("Lost", "{shader: Broken}");
+    Spawn("{position: [-2, 0, 0], SpriteRenderer: {stamp: square, material: Dyed}}");
+    Spawn("{position: [2, 0, 0], SpriteRenderer: {stamp: square, material: Lost}}");
+    ExpectError("doesn't compile");
+
+    EXPECT_THAT(At(-2, 0), Shows(Color::Blue));
+    EXPECT_THAT(At(2, 0), Shows(Color::Black));
+    EXPECT_EQ(m_Log.Count("doesn't compile"), 1);
+    EXPECT_FALSE(Shader::Find("Broken")->IsSupported());
+    EXPECT_THROW(Add<Material>("Typo", "{shader: Dye, _Die: 1}"), Base::ContentError);
+}
+
+// The packer has no GPU, so this is where a mistake in a shader's code shows.
+TEST_F(DrawingTest, EveryShaderOfThePackageCompiles) {
+    for (const std::string& name : Assets::List(Shader::kKind)) {
+        const std::shared_ptr<Shader> shader = Shader::Find(name);
+        const bool lit = shader->GetFamily() == Shader::Family::Lit;
+        Spawn(lit ? "MeshRenderer: {mesh: Red}" : "SpriteRenderer: {stamp: disc}")
+            ->GetComponent<Renderer>()
+            ->SetSharedMaterial(std::make_shared<Material>(shader));
+    }
+    m_App.Step(true);
+}
+
+using ShowcaseTest = Testing::EngineTest;
+
+TEST_F(ShowcaseTest, FortyCharactersStayWithinTheBudget) {
+    ASSERT_TRUE(Scenes::Load("Showcase"));
+    Wait(1);
+    m_App.Step(true);
+    EXPECT_THAT(GetDrawStats().calls, testing::AllOf(testing::Gt(0), testing::Le(100)));
+    EXPECT_LE(GetDrawStats().triangles, 40000);
+}
+
+}  // namespace
+}  // namespace Engine
