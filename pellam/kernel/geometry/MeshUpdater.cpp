@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "pellam/kernel/geometry/MeshHolder.h"
 #include "pellam/resources/ResLoader.h"
 
