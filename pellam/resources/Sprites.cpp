@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "pellam/resources/ResLoader.h"
 
