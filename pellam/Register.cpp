@@ -4,6 +4,7 @@
 #include "pellam/resources/Register.h"
 #include "pellam/save/Register.h"
 #include "pellam/tables/Register.h"
+#include "pellam/ui/Register.h"
 #include "platform/Register.h"
 
 namespace Pellam {
@@ -15,6 +16,7 @@ void RegisterPellam() {
     RegisterResources();
     RegisterTables();
     RegisterSave();
+    RegisterUI();
 }
 
 }  // namespace Pellam

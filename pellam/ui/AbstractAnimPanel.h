@@ -6,7 +6,7 @@
 
 namespace Pellam {
 
-// A panel that eases in and out, through an AnimatedElement on its own object that has the panel's short name.
+// A panel that eases in and out, through the AnimatedElement on its own object.
 // It shows whenever it opens. To close it with its animation, call HideSelfWithAnim, and CloseSelfPanel from
 // OnPanelHideComplete.
 class AbstractAnimPanel : public AbstractPanel {

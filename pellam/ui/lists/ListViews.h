@@ -4,7 +4,7 @@
 
 namespace Pellam {
 
-// Where the items of a single line stand across it.
+// Where the items of a single line stand across it. In a row, Top is the side of low y and Bottom that of high y.
 enum class Alignment { Left, Mid, Right, Top, Bottom };
 
 constexpr auto EnumNames(Alignment) {
@@ -54,6 +54,7 @@ protected:
 
 private:
     Alignment alignment = Alignment::Left;
+    bool m_IsViewShrunk = false;
 };
 
 // A grid that fills row by row when it scrolls vertically, and column by column otherwise.

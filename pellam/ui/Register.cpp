@@ -1,0 +1,37 @@
+#include "pellam/ui/Register.h"
+
+#include "pellam/ui/AbstractAnimPanel.h"
+#include "pellam/ui/SortingOrderObserver.h"
+#include "pellam/ui/UIRoot.h"
+#include "pellam/ui/layout/ModelShow3D.h"
+#include "pellam/ui/layout/Placement.h"
+#include "pellam/ui/layout/Switches.h"
+#include "pellam/ui/layout/TweenBehaviour.h"
+#include "pellam/ui/lists/ListViews.h"
+#include "pellam/ui/lists/ScrollRectHelpers.h"
+#include "pellam/ui/stock/ExitPanel.h"
+#include "pellam/ui/stock/FloatMessagePanel.h"
+#include "pellam/ui/stock/MaskPanel.h"
+#include "pellam/ui/stock/MsgBox.h"
+#include "pellam/ui/stock/ScriptPanel.h"
+#include "pellam/ui/stock/TipsPanel.h"
+#include "pellam/ui/stock/Transition.h"
+#include "pellam/ui/world/WorldMgr.h"
+#include "pellam/ui/world/WorldUI.h"
+
+namespace Pellam {
+
+void RegisterUI() {
+    using Engine::RegisterComponents;
+    RegisterComponents<UIRoot, AbstractPage, AbstractPanel, AbstractAnimPanel, SortingOrderObserver>();
+    RegisterComponents<MaskPanel, MyMaskPanel, FloatMessagePanel, FloatMessageItem, MsgBoxPanel, ExitPanel, ScriptPanel,
+                       TransitionPanel, ColorFadeTransition, TipsBehaviour, TipsPanel>();
+    RegisterComponents<UListItemView, USimpleListView, UGridListView, ScrollRectAutoAdjustPosition,
+                       ScrollRectProtect>();
+    RegisterComponents<WorldUIBindPos, WorldUIBindTransform, WorldRoot, WorldMgr>();
+    RegisterComponents<PositionAdjuster, SizeAdjuster, CameraSizeAdjuster, RectTransformModify, ProgressPositionSetter,
+                       FollowTarget, RaycastArea, ToggleExtend, AutoDisableBehaviour, ModelShow3D,
+                       PositionTweenBehaviour>();
+}
+
+}  // namespace Pellam

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "pellam/ui/AbstractPanel.h"
+#include "pellam/ui/UIRoot.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Pellam {
+
+class GameObjectPool;
+
+struct FloatMsg {
+    std::string message;
+};
+
+// On the root of a toast's template.
+class FloatMessageItem final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<FloatMessageItem>& fields);
+
+    void SetFloatMsg(const FloatMsg& msg, Vector2 size = {});
+
+private:
+    Handle<Engine::Text> m_Text;
+};
+
+// Plays toasts above every other panel, and closes when none is left. Toasts start a little apart; those that must
+// wait leave newest first, and one that finds all the items in use is dropped.
+class FloatMessagePanel final : public AbstractPanel {
+public:
+    static void Describe(Engine::Fields<FloatMessagePanel>& fields);
+
+    int sortIndex() const override { return UIRoot::FLOAT_PANEL_INDEX; }
+
+    void ShowMsg(const std::string& msg) { PlayFloatMessage(msg); }
+    // Every toast takes the template's way, whatever `from` and `to` say.
+    void PlayFloatMessage(const std::string& msg, Vector3 from = {}, Vector3 to = {});
+    // Whether the last toast started long enough ago.
+    bool CheckIsShowAble() const;
+
+protected:
+    void BeforDestroy() override;
+    void OnUIInit() override { InitFloatMessage(); }
+    // A text as the first argument is played.
+    void OnPanelOpen(const Args& args) override;
+    void OnUpdate() override;
+
+private:
+    void InitFloatMessage();
+    void ShowMsg(const FloatMsg& msgVo, bool check);
+    void Animate(Handle<SceneObject> item);
+
+    Handle<SceneObject> m_Prefab;
+    Handle<SceneObject> m_Root;
+    Vector3 m_StartPos{};
+    Vector3 m_EndPos{};
+    float m_AnimTime = 1;
+    float m_SendOffsetTime = 0.1f;
+
+    std::vector<FloatMsg> m_MsgList;
+    std::shared_ptr<GameObjectPool> m_GameObjectPool;
+    double m_LastSendTime = 0;
+    int m_AnimItemCount = 0;
+    Color m_InitColor;
+};
+
+}  // namespace Pellam
