@@ -18,14 +18,14 @@ MATCHER_P(Shows, expected, "") {
     return glm::distance(color, expected.ToVector()) < 0.03f;
 }
 
-// The screen is 100 pixels square, and the camera shows x and y from -5 to 5 on black, under plain white light.
+// The camera shows ten pixels to a unit round the origin, on black, under plain white light.
 class DrawingTest : public Testing::EngineTest {
 protected:
     DrawingTest() {
-        m_App.Resize(100, 100);
+        m_App.Resize(150, 200);
         m_Camera = Spawn(R"(
 position: [0, 0, -10]
-Camera: {orthographic: true, size: 5, backdrop: color, color: "#000000", hiddenLayers: [7]}
+Camera: {orthographic: true, size: 10, backdrop: color, color: "#000000", hiddenLayers: [7]}
 Lighting: {key: "#000000", rim: "#000000", skyFill: "#FFFFFF", groundFill: "#FFFFFF"})")
                        ->GetComponent<Camera>();
         AddModel("Red", "{box: 2, color: '#FF0000'}");
@@ -37,10 +37,10 @@ Lighting: {key: "#000000", rim: "#000000", skyFill: "#FFFFFF", groundFill: "#FFF
     }
     template <class T>
     static void Add(const std::string& name, std::string_view yaml) {
-        Assets::Add(name, std::make_shared<T>(Pack::ParseYaml(yaml, name)));
+        Assets::Add(name, std::make_shared<T>(Pack::ParseYaml(name + ": " + std::string(yaml), name)[name]));
     }
     static Color At(float x, float y) {
-        return CaptureScreen().GetPixel(static_cast<int>(x * 10 + 50), static_cast<int>(y * 10 + 50));
+        return CaptureScreen().GetPixel(static_cast<int>(x * 10 + 75), static_cast<int>(y * 10 + 100));
     }
 
     Handle<Camera> m_Camera;
@@ -86,7 +86,7 @@ TEST_F(DrawingTest, GradesTheSkyBehindTheMeshes) {
     light->skyAngles = {0, 20};
     m_Camera->SetBackdrop(Backdrop::Sky);
     Spawn("MeshRenderer: {mesh: Red}");
-    EXPECT_THAT(At(0, 4.8f), Shows(Color::Blue));
+    EXPECT_THAT(At(0, 9.8f), Shows(Color::Blue));
     EXPECT_THAT(At(0, -4), Shows(Color::White));
     EXPECT_THAT(At(0, 0), Shows(Color::Red));
 }
@@ -153,8 +153,8 @@ TEST_F(DrawingTest, ClipsTheOverlayAndFollowsItsTexturesChanges) {
     AddDrawSource([texture](DrawList& list) {
         if (list.GetView().camera) return;
         const FlatVertex quad[] = {
-            {{0, 0, 0}, {0, 0}}, {{0, 100, 0}, {0, 1}}, {{100, 100, 0}, {1, 1}}, {{100, 0, 0}, {1, 0}}};
-        list.AddQuads({.texture = texture, .clip = Rect{0, 0, 50, 100}}, quad);
+            {{0, 0, 0}, {0, 0}}, {{0, 200, 0}, {0, 1}}, {{150, 200, 0}, {1, 1}}, {{150, 0, 0}, {1, 0}}};
+        list.AddQuads({.texture = texture, .clip = Rect{0, 0, 75, 200}}, quad);
     });
     EXPECT_THAT(At(-3, 3), Shows(Color::Black));
 
@@ -185,7 +185,7 @@ children:
 
 TEST_F(DrawingTest, ScreenshotsHaveSmoothEdges) {
     Spawn("{position: [0.05, 0, 0], MeshRenderer: {mesh: Red}}");
-    EXPECT_THAT(CaptureScreen().GetPixel(60, 50), Shows(Color{0.5f, 0, 0}));
+    EXPECT_THAT(CaptureScreen().GetPixel(85, 100), Shows(Color{0.5f, 0, 0}));
 }
 
 TEST_F(DrawingTest, RunsAShadersCodeAndSurvivesOneThatIsBroken) {

@@ -82,6 +82,7 @@ TEST(ModelTest, PlacesAndCopiesEntries) {
         {"{use: Post, each: [[3, 0, 0], {with: {height: (1 + 2) * 2 - 1}}]}", {-0.5f, 0, -0.5f}, {3.5f, 5, 0.5f}, 24},
         {"{plane: [2, 4], axis: -x}", {0, -2, -1}, {0, 2, 1}, 2},
         {"{rig: Rig, use: Arm, mirror: x}", {-3.5f, 2.5f, -0.5f}, {3.5f, 3.5f, 0.5f}, 24},
+        {"[{use: Arm, at: [1, 0, 0]}]", {3.5f, 2.5f, -0.5f}, {4.5f, 3.5f, 0.5f}, 12},
         {"[{use: Arm, pose: {ArmR: [-90, 0, 0]}}]", {2.5f, 4.5f, 1.5f}, {3.5f, 5.5f, 2.5f}, 12},
         // What can't be seen is dropped, but not what lies flush with a surface or moves with another bone.
         {"{box: 1, repeat: 2, step: [1, 0, 0], hide: bottom}", {-0.5f, -0.5f, -0.5f}, {1.5f, 0.5f, 0.5f}, 16},
@@ -119,7 +120,7 @@ TEST(ModelTest, PaintsFromTheInsideOut) {
 }
 
 TEST(ModelTest, DarkensCreasesAndCastsShadowsAlongTheSun) {
-    const std::shared_ptr<Mesh> mesh = Make("{sun: [1, -1, 0], parts: [{plane: 2}, {use: Post, shadow: true}]}");
+    const std::shared_ptr<Mesh> mesh = Make("{sun: [1, -1, 0], parts: [{plane: 2}, {use: Post, shadow: true, hide: bottom}]}");
     const Mesh::Level& level = mesh->GetLevels()[0];
     float farthestShadow = 0;
     for (size_t i = 0; i < level.indices.size(); ++i) {

@@ -110,8 +110,12 @@ void Freeze(Pieces& pieces, const Node& entry, const Scope& scope) {
     }
 }
 
+bool HasOwnRig(const Node& entry, const Scope& scope) {
+    return entry["rig"] && entry["rig"].AsText() != scope.rig.AsText("");
+}
+
 Pieces ExpandBody(const Node& entry, const Node& body, Scope scope) {
-    const bool ownRig = entry["rig"] && entry["rig"].AsText() != scope.rig.AsText("");
+    const bool ownRig = HasOwnRig(entry, scope);
     if (ownRig) scope.rig = entry["rig"];
     Pieces pieces;
     if (body.GetKey() == "parts") {
@@ -319,6 +323,10 @@ Pieces ExpandEntry(const Node& entry, Scope scope, bool isModel) {
     Pieces pieces = ExpandCopies(entry, body, scope, isModel);
     for (Piece& piece : pieces) {
         if (piece.bone.empty()) piece.bone = entry["bone"].AsText("");
+    }
+    if (entry["bone"] && HasOwnRig(entry, scope)) {
+        scope.rig = entry["rig"];
+        Freeze(pieces, entry, scope);
     }
     Mirror(pieces, entry["mirror"]);
     Hide(pieces, entry["hide"]);

@@ -22,7 +22,7 @@ void ForEachEntry(Build& build, std::string_view suffix, const std::function<voi
         build.Attempt(*source, [&] {
             const Node document = source->ParseYaml();
             for (const Node& entry : document.AsMap()) {
-                if (!entry.GetKey().starts_with('_')) build.Attempt(*source, [&] { visit(*source, entry); });
+                build.Attempt(*source, [&] { visit(*source, entry); });
             }
         });
     }
