@@ -120,7 +120,8 @@ TEST(ModelTest, PaintsFromTheInsideOut) {
 }
 
 TEST(ModelTest, DarkensCreasesAndCastsShadowsAlongTheSun) {
-    const std::shared_ptr<Mesh> mesh = Make("{sun: [1, -1, 0], parts: [{plane: 2}, {use: Post, shadow: true, hide: bottom}]}");
+    const std::shared_ptr<Mesh> mesh =
+        Make("{sun: [1, -1, 0], parts: [{plane: 2}, {use: Post, shadow: true, hide: bottom}]}");
     const Mesh::Level& level = mesh->GetLevels()[0];
     float farthestShadow = 0;
     for (size_t i = 0; i < level.indices.size(); ++i) {
