@@ -1,8 +1,10 @@
 #include "pellam/Register.h"
 
+#include "pellam/ads/Register.h"
 #include "pellam/kernel/Register.h"
 #include "pellam/resources/Register.h"
 #include "pellam/save/Register.h"
+#include "pellam/sdk/Register.h"
 #include "pellam/tables/Register.h"
 #include "pellam/ui/Register.h"
 #include "platform/Register.h"
@@ -17,6 +19,8 @@ void RegisterPellam() {
     RegisterTables();
     RegisterSave();
     RegisterUI();
+    RegisterSdk();
+    RegisterAds();
 }
 
 }  // namespace Pellam

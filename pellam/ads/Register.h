@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pellam {
+
+void RegisterAds();
+
+}  // namespace Pellam

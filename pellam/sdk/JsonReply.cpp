@@ -1,0 +1,46 @@
+#include "pellam/sdk/JsonReply.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Pellam {
+namespace {
+
+using Json = nlohmann::json;
+
+const Json& ValueOf(const std::shared_ptr<const void>& pointer) {
+    static const Json s_Null;
+    return pointer ? *static_cast<const Json*>(pointer.get()) : s_Null;
+}
+
+}  // namespace
+
+JsonReply JsonReply::Parse(std::string_view text) {
+    const auto document = std::make_shared<const Json>(Json::parse(text, nullptr, false));
+    JsonReply reply;
+    if (!document->is_discarded()) reply.m_Value = document;
+    return reply;
+}
+
+JsonReply JsonReply::operator[](const std::string& key) const {
+    const Json& value = ValueOf(m_Value);
+    const auto found = value.find(key);
+    JsonReply member;
+    if (found != value.end() && !found->is_null()) member.m_Value = {m_Value, &*found};
+    return member;
+}
+
+std::vector<JsonReply> JsonReply::AsList() const {
+    std::vector<JsonReply> list;
+    if (const Json& value = ValueOf(m_Value); value.is_array()) {
+        for (const Json& element : value) list.emplace_back().m_Value = {m_Value, &element};
+    }
+    return list;
+}
+
+std::string JsonReply::AsText() const {
+    const Json& value = ValueOf(m_Value);
+    if (value.is_string()) return value.get<std::string>();
+    return value.is_number() || value.is_boolean() ? value.dump() : "";
+}
+
+}  // namespace Pellam

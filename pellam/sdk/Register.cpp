@@ -1,0 +1,31 @@
+#include "pellam/sdk/Register.h"
+
+#include "engine/assets/Settings.h"
+#include "pellam/sdk/SDKConfig.h"
+#include "pellam/sdk/adapters/AppsflyerDataAdapter.h"
+#include "pellam/sdk/adapters/FacebookDataAdapter.h"
+#include "pellam/sdk/adapters/KestrumMgr.h"
+#include "pellam/sdk/adapters/PropertyAdapters.h"
+#include "pellam/sdk/net/CloudMgr.h"
+#include "pellam/sdk/net/MailMgr.h"
+#include "pellam/tables/TDLanguage.h"
+
+namespace Pellam {
+
+void RegisterSdk() {
+    Engine::RegisterSettings<SDKConfig>();
+    Engine::RegisterSettings<MailConfig>();
+
+    SDKAdapterRegistry::Add<AppsflyerDataAdapter>("Pellam.AppsflyerDataAdapter");
+    SDKAdapterRegistry::Add<FacebookDataAdapter>("Pellam.FacebookDataAdapter");
+    SDKAdapterRegistry::Add<TalkingDataAdapter>("Pellam.TalkingDataAdapter");
+    SDKAdapterRegistry::Add<RangersAdapter>("Pellam.RangersAdapter");
+    SDKAdapterRegistry::Add<KestrumAdapter>("Pellam.KestrumAdapter");
+    SDKAdapterRegistry::Add<ThinkingDataAdapter>("Pellam.ThinkingDataAdapter");
+
+    TDLanguageTable::SetCloudFetch([](const std::string& fileName, auto success, auto error) {
+        CloudMgr::S()->GetCloudTextRes(fileName, success, error);
+    });
+}
+
+}  // namespace Pellam
