@@ -12,7 +12,22 @@ void EntityMgr::Tick(float fDeltaTime) {
     }
 }
 
-void EntityMgr::Clean() {
+void EntityMgr::RegisterEntity(Handle<EntityBase> entity) {
+    if (entity->entityID() != Define::INVALID_ID) return;
+    entity->SetEntityID(m_Counter++);
+    _entities.push_back(entity);
+}
+
+void EntityMgr::UnRegisterEntity(Handle<EntityBase> entity) { std::erase(_entities, entity); }
+
+Handle<EntityBase> EntityMgr::FindEntity(int entityId) const {
+    for (const Handle<EntityBase>& entity : _entities) {
+        if (entity && entity->entityID() == entityId) return entity;
+    }
+    return {};
+}
+
+void EntityMgr::UnRegisterAll() {
     for (const Handle<EntityBase>& entity : std::exchange(_entities, {})) {
         if (entity) Engine::Destroy(entity->GetObject());
     }
