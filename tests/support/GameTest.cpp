@@ -55,7 +55,9 @@ void GameTest::SkipTutorial() {
 const std::vector<Args>& GameTest::Heard(EventID id) {
     const auto [entry, isNew] = m_Heard.try_emplace(id);
     // The application outlives this fixture's members, and may send events as it ends.
-    if (isNew) EventSystem::S()->Register(id, {&m_Listener, [&heard = entry->second](int, const Args& args) { heard.push_back(args); }});
+    if (isNew)
+        EventSystem::S()->Register(
+            id, {&m_Listener, [&heard = entry->second](int, const Args& args) { heard.push_back(args); }});
     return entry->second;
 }
 

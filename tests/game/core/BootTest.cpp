@@ -27,8 +27,11 @@ TEST_F(BootTest, StartsInOrderAndReachesHomeWithinThreeSeconds) {
 
     const std::vector<std::string> lines = m_Log.GetLines();
     auto position = lines.begin();
-    for (const char* text : {"Init[ApplicationMgr]", "Init[GameMgr]", "ExecuteNode:InitEnvironmentNode", "ExecuteNode:LoadTableNode", "Parse Success TDLevel", "ExecuteNode:InitModuleNode", "ExecuteNode:LoginNode", "OnAllExecuteNodeEnd", "InitWithEmptyData"}) {
-        position = std::find_if(position, lines.end(), [&](const std::string& line) { return line.find(text) != line.npos; });
+    for (const char* text : {"Init[ApplicationMgr]", "Init[GameMgr]", "ExecuteNode:InitEnvironmentNode",
+                             "ExecuteNode:LoadTableNode", "Parse Success TDLevel", "ExecuteNode:InitModuleNode",
+                             "ExecuteNode:LoginNode", "OnAllExecuteNodeEnd", "InitWithEmptyData"}) {
+        position =
+            std::find_if(position, lines.end(), [&](const std::string& line) { return line.find(text) != line.npos; });
         EXPECT_NE(position, lines.end()) << text;
     }
     EXPECT_EQ(m_Log.Count("Parse Success"), 22);
@@ -38,7 +41,8 @@ TEST_F(BootTest, BrokenOverrideTableEndsTheStartAndLeavesTheSave) {
     AllowError("");
     WriteSave(R"({"strCoins":"77"})");
     const auto save = Base::ReadFile(PlayerInfoMgr::dataFilePath());
-    ASSERT_TRUE(Base::WriteFileSafely(Testing::DataFolder() / "Res/config/DataValue.txt", Testing::WithCell(Testing::ReadTable("DataValue"), "player_exp", "ID", "other")));
+    ASSERT_TRUE(Base::WriteFileSafely(Testing::DataFolder() / "Res/config/DataValue.txt",
+                                      Testing::WithCell(Testing::ReadTable("DataValue"), "player_exp", "ID", "other")));
     m_Driver.Boot();
     ASSERT_TRUE(StepUntil([&] { return m_App.GetAbortReason().has_value(); }, 5));
     EXPECT_THAT(*m_App.GetAbortReason(), testing::HasSubstr("config/DataValue.txt:1: there is no row player_exp"));
@@ -87,7 +91,9 @@ TEST_F(BootTest, TopBarFollowsTheRecord) {
     PropMgr::S()->AddPropByType(Define::PropType::Coin, 1'233'567);
     PropMgr::S()->UsePropByType(Define::PropType::Stamina, 5);
     Record().AddExp(80);
-    Play("wait 1\nexpect TopInfoPanel.m_TxtCoin 1.23M\nexpect TopInfoPanel.m_TxtStrength 25/30\ngone TopInfoPanel.m_ObjMaxStamino 0");
+    Play(
+        "wait 1\nexpect TopInfoPanel.m_TxtCoin 1.23M\nexpect TopInfoPanel.m_TxtStrength 25/30\ngone "
+        "TopInfoPanel.m_ObjMaxStamino 0");
     const auto bar = TopInfoPanel::S()->Object().GetComponentInChildren<Engine::Slider>();
     EXPECT_FLOAT_EQ(bar->GetValue(), 0.8f);
 

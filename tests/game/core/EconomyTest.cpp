@@ -72,7 +72,8 @@ TEST_F(EconomyTest, StaminaThatFellDueWhileAwayIsCredited) {
         int gained;
         int nextIn;
     } cases[] = {
-        {std::nullopt, 0, 60}, {15, 0, 15}, {60, 0, 60}, {86400, 0, 60}, {0, 1, 60}, {-59, 1, 1}, {-555, 10, 45}, {-2'000'000'040, 25, 60},
+        {std::nullopt, 0, 60},    {15, 0, 15}, {60, 0, 60}, {86400, 0, 60}, {0, 1, 60}, {-59, 1, 1}, {-555, 10, 45},
+        {-2'000'000'040, 25, 60},
     };
     for (const auto& [dueIn, gained, nextIn] : cases) {
         Record().staminaCounts = 5;
@@ -120,8 +121,9 @@ TEST_F(EconomyTest, BoxRaisesAStarOfAnUnlockedFactoryOrPaysClips) {
 }
 
 TEST_F(EconomyTest, TasksCompleteInTurnAndPay) {
-    TDTaskTable::Parse("\t\t\t\t\n\t\t\t\t\nID\tType\tTarget\tRewardType\tValue\n"
-                       "0\t1\t1,2\t0\t50\n1\t4\t2\t1\t3\n2\t3\t0\t2\t7\n3\t2\t2\t2\t1\n");
+    TDTaskTable::Parse(
+        "\t\t\t\t\n\t\t\t\t\nID\tType\tTarget\tRewardType\tValue\n"
+        "0\t1\t1,2\t0\t50\n1\t4\t2\t1\t3\n2\t3\t0\t2\t7\n3\t2\t2\t2\t1\n");
     TaskMgr::S()->Init();
     TaskMgr::S()->SyncTask();
     // What the task widget does.

@@ -26,7 +26,16 @@ protected:
 };
 
 TEST_F(FormulaTest, EveryTruncationStandsWhereSavesExpectIt) {
-    Tune({{"weapon_price", "1.5"}, {"player_exp", "1.5"}, {"idle_atk", "1.5"}, {"idle_price", "1.5"}, {"idle_coin_1", "1.5"}, {"idle_coin_2", "3.9"}, {"idle_coin_boss", "7"}, {"fps_coin_1", "1.5"}, {"fps_coin_2", "3.9"}, {"fps_coin_boss", "7"}});
+    Tune({{"weapon_price", "1.5"},
+          {"player_exp", "1.5"},
+          {"idle_atk", "1.5"},
+          {"idle_price", "1.5"},
+          {"idle_coin_1", "1.5"},
+          {"idle_coin_2", "3.9"},
+          {"idle_coin_boss", "7"},
+          {"fps_coin_1", "1.5"},
+          {"fps_coin_2", "3.9"},
+          {"fps_coin_boss", "7"}});
     const std::pair<BigInteger, BigInteger> cases[] = {
         {UpgradePropPrice(3, 1000), 3370},
         {NextPlayewrLevelExp(1), 100},
@@ -51,7 +60,10 @@ TEST_F(FormulaTest, EveryTruncationStandsWhereSavesExpectIt) {
 }
 
 TEST_F(FormulaTest, WavesGrowWithTheDay) {
-    Tune({{"fps_enemy_base_count", "10"}, {"fps_enemy_times", "0.5"}, {"fps_enemy_create_time_1", "2"}, {"fps_enemy_create_time_2", "0.5"}});
+    Tune({{"fps_enemy_base_count", "10"},
+          {"fps_enemy_times", "0.5"},
+          {"fps_enemy_create_time_1", "2"},
+          {"fps_enemy_create_time_2", "0.5"}});
     Record().AddIdleLvl(14);
     const FpsBattleData& battle = *FpsBattleData::ResetInstance();
     EXPECT_EQ(battle.ememyCount, 15);
@@ -63,7 +75,8 @@ TEST_F(FormulaTest, CloudReplyIsTakenOnlyWhenItIsWhole) {
     const auto& switches = Heard(EventID::OnDataValueTableSwitchFinish);
     const std::string table = WithCell(ReadTable("DataValue"), "weapon_price", "Value", "1.5");
     const BigInteger before = UpgradePropPrice(3, 1000);
-    for (const std::string& reply : {std::string(), std::string("<html>\n"), WithCell(table, "idle_hp_3", "ID", "other")}) {
+    for (const std::string& reply :
+         {std::string(), std::string("<html>\n"), WithCell(table, "idle_hp_3", "ID", "other")}) {
         TDDataValueTable::OnGetCloudTextSuccess(reply);
     }
     EXPECT_EQ(UpgradePropPrice(3, 1000), before);
@@ -77,9 +90,12 @@ TEST_F(FormulaTest, CloudReplyIsTakenOnlyWhenItIsWhole) {
 TEST_F(FormulaTest, FactoryWeaponCombinesItsThreeItemsAndPreviewsTheNextStage) {
     Tune({{"idle_atk", "2"}, {"idle_build_time", "0.5"}});
     const TDBasement& row = *TDBasementTable::GetData(0);
-    TDPlayerWeaponTable::Parse(Format("\t\t\t\t\n\t\t\t\t\nID\tAtk\tAtkAdd\tIAS\tBuildTime\n{0}\t10\t1\t1\t6\n", row.weaponId()));
+    TDPlayerWeaponTable::Parse(
+        Format("\t\t\t\t\n\t\t\t\t\nID\tAtk\tAtkAdd\tIAS\tBuildTime\n{0}\t10\t1\t1\t6\n", row.weaponId()));
     std::string values = ReadTable("PropValue");
-    const auto set = [&](int key, const char* column, const char* value) { values = WithCell(values, std::to_string(key), column, value); };
+    const auto set = [&](int key, const char* column, const char* value) {
+        values = WithCell(values, std::to_string(key), column, value);
+    };
     set(row.weaponId() + 2, "Atk", "2");
     set(row.weaponId() + 2, "AtkAdd", "-9999");
     set(row.weaponId() + 2, "IAS", "0.9");

@@ -12,7 +12,9 @@ using testing::HasSubstr;
 
 class RecordTest : public Testing::GameTest {
 protected:
-    static std::string ReadSave() { return CipherConfig::Load()->Decrypt(Base::ReadFile(PlayerInfoMgr::dataFilePath()).value()); }
+    static std::string ReadSave() {
+        return CipherConfig::Load()->Decrypt(Base::ReadFile(PlayerInfoMgr::dataFilePath()).value());
+    }
     void MoveClock(double seconds) { m_App.GetSimulatedClock().SetLocalTime(Engine::Time::Now().AddSeconds(seconds)); }
 };
 
@@ -41,8 +43,9 @@ TEST_F(RecordTest, EveryFieldOfASaveSurvivesLoadingAndSaving) {
 }
 
 TEST_F(RecordTest, EntriesWithoutARowAreKeptButNeverPlayed) {
-    WriteSave(R"({"strCoins":"77","propDatas":{"saveDatas":[null,{"id":4242,"lv":9}]},)"
-              R"("basementDatas":{"saveDatas":[{"id":50,"lv":3},{"id":1,"lv":99999}]},"gameStoreDatas":{"saveDatas":[{"id":60}]}})");
+    WriteSave(
+        R"({"strCoins":"77","propDatas":{"saveDatas":[null,{"id":4242,"lv":9}]},)"
+        R"("basementDatas":{"saveDatas":[{"id":50,"lv":3},{"id":1,"lv":99999}]},"gameStoreDatas":{"saveDatas":[{"id":60}]}})");
     LoadRecord();
     EXPECT_EQ(Record().GetCoins(), 77);
     EXPECT_TRUE(Record().propDatas.saveDatas().empty());
@@ -53,7 +56,8 @@ TEST_F(RecordTest, EntriesWithoutARowAreKeptButNeverPlayed) {
     Record().gameStoreDatas.ResetData();
 
     PlayerInfoMgr::Save();
-    EXPECT_THAT(ReadSave(), testing::AllOf(HasSubstr(R"("id":4242)"), HasSubstr(R"("id":50)"), HasSubstr(R"("id":60)")));
+    EXPECT_THAT(ReadSave(),
+                testing::AllOf(HasSubstr(R"("id":4242)"), HasSubstr(R"("id":50)"), HasSubstr(R"("id":60)")));
 }
 
 TEST_F(RecordTest, NonsenseInASaveGivesPlayableValues) {
@@ -144,7 +148,8 @@ TEST_F(RecordTest, BoostsFollowTheCalendar) {
 TEST_F(RecordTest, FullTurboLastsUntilItHasDrained) {
     LoadRecord();
     BasementData factory(0);
-    for (const auto& [amount, factor] : {std::pair(50.f, 2.f / 3), {108.f, 0.5f}, {50.f, 0.5f}, {-1.f, 1.f}, {50.f, 2.f / 3}}) {
+    for (const auto& [amount, factor] :
+         {std::pair(50.f, 2.f / 3), {108.f, 0.5f}, {50.f, 0.5f}, {-1.f, 1.f}, {50.f, 2.f / 3}}) {
         factory.SetTurbo(amount);
         EXPECT_EQ(factory.turboValue, factor) << amount;
     }

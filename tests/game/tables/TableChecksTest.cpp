@@ -61,12 +61,14 @@ TEST_F(TableChecksTest, BrokenRulesAreRefusedWithFileAndLine) {
     };
     EXPECT_THAT(Check("Level", ReadTable("Level")), testing::IsEmpty());
     for (const auto& [table, row, column, value, mistake] : cases) {
-        EXPECT_THAT(Check(table, WithCell(ReadTable(table), row, column, value)), testing::Contains(testing::HasSubstr(mistake)));
+        EXPECT_THAT(Check(table, WithCell(ReadTable(table), row, column, value)),
+                    testing::Contains(testing::HasSubstr(mistake)));
     }
 }
 
 TEST_F(TableChecksTest, ListCellsKeepTheirOrderAndStopTheParseWhenMalformed) {
-    const std::string table = "\t\t\n\t\t\nFallPool\tNote\tID\n9,1,30000000000,4,extra;0,0,5,6\tignored\t1\n1,2\t\t2\n\t\t3\n";
+    const std::string table =
+        "\t\t\n\t\t\nFallPool\tNote\tID\n9,1,30000000000,4,extra;0,0,5,6\tignored\t1\n1,2\t\t2\n\t\t3\n";
     EXPECT_THROW(TDLevelTable::Parse(table), TableFormatError);
     EXPECT_EQ(TDLevelTable::count(), 2);
     const auto& pool = TDLevelTable::GetData(1)->fallPoolDic();
