@@ -16,6 +16,11 @@
 #include "pellam/ui/stock/ScriptPanel.h"
 #include "pellam/ui/stock/TipsPanel.h"
 #include "pellam/ui/stock/Transition.h"
+#include "pellam/ui/widgets/GraphicEffects.h"
+#include "pellam/ui/widgets/MotionWidgets.h"
+#include "pellam/ui/widgets/NetImageView.h"
+#include "pellam/ui/widgets/PopupMenus.h"
+#include "pellam/ui/widgets/ValueWidgets.h"
 #include "pellam/ui/world/WorldMgr.h"
 #include "pellam/ui/world/WorldUI.h"
 
@@ -29,6 +34,10 @@ void RegisterUI() {
     RegisterComponents<UListItemView, USimpleListView, UGridListView, ScrollRectAutoAdjustPosition,
                        ScrollRectProtect>();
     RegisterComponents<WorldUIBindPos, WorldUIBindTransform, WorldRoot, WorldMgr>();
+    RegisterComponents<FlipAnim, RotateForever, CircleRotateAnim, CloudAnim, StarAnim, PopButton,
+                       SwitchAnimShaderEffect, EffectMask, AlphaGradient, UIMeshModify>();
+    RegisterComponents<TimeLabel, NumberUpdateAnim, MultiStepProgressBar, PopupMenu, CustomPopopMeau, PopupAction,
+                       NetImageView, FBPhotoView>();
     RegisterComponents<PositionAdjuster, SizeAdjuster, CameraSizeAdjuster, RectTransformModify, ProgressPositionSetter,
                        FollowTarget, RaycastArea, ToggleExtend, AutoDisableBehaviour, ModelShow3D,
                        PositionTweenBehaviour>();

@@ -126,7 +126,7 @@ void IUListView::OnValueChanged(Vector2 /*position*/) {
 
 void IUListView::OnPointerClick(const Engine::PointerEvent& eventData) {
     const auto canvas = Engine::Canvas::Of(Object());
-    if (!initialized || !canvas || m_ScrollRect->IsDragging()) return;
+    if (!initialized || !canvas) return;
     const auto local = canvas->ScreenToLocal(content->Object(), eventData.position);
     if (!local) return;
 
