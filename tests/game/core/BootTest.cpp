@@ -7,7 +7,9 @@
 #include "game/core/economy/PropMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
 #include "game/screens/home/TopInfoPanel.h"
+#include "game/screens/startup/PrivacyPanel.h"
 #include "pellam/kernel/CustomExtensions.h"
+#include "pellam/kernel/Run.h"
 #include "pellam/ui/UIDataTable.h"
 #include "pellam/ui/UIMgr.h"
 #include "pellam/ui/UIRoot.h"
@@ -60,30 +62,25 @@ TEST_F(BootTest, TruncatedSaveStartsAFreshGameAndIsKept) {
     EXPECT_EQ(Base::ReadFile(PlayerInfoMgr::dataFilePath() + ".unreadable1"), "c2F2ZQ");
 }
 
-// Stands in for the popup, and notes what it is opened with.
-class OfferSpy final : public AbstractPanel {
-public:
-    static inline std::vector<int> offers;
-
-private:
-    void OnPanelOpen(const Args& args) override { offers.push_back(args.Get<int>(0)); }
-};
-
 TEST_F(BootTest, TimeAwayIsOfferedAboveFiveMinutesAndUpToAnHour) {
-    Engine::RegisterComponents<OfferSpy>();
-    MakeTemplate("include: Panel\nOfferSpy: {}", "OfferSpy");
+    // The plainest popup stands in for the offer, under a class entry that notes what it is opened with.
+    static std::vector<int> offers;
+    static const PanelClass spy{typeid(PrivacyPanel), [](const Args& args) {
+                                    offers.push_back(args.Get<int>(0));
+                                    return std::vector<std::string>();
+                                }};
     UIDataTable::SetABMode(true);
-    UIDataTable::AddPanelData(UIID::OfflineRewardsPanel, nullptr, "OfferSpy");
+    UIDataTable::AddPanelData(UIID::OfflineRewardsPanel, &spy, "PrivacyPanel");
     BootToHome();
     const auto comeBackAfter = [&](double seconds) {
         Record().lastPlayTimeString = CustomExtensions::GetTimeStamp();
         m_App.Suspend(seconds);
-        Step(2);
+        Play("wait 1\ntry tap PrivacyPanel.m_BtnOk\ngone PrivacyPanel 1");
     };
     for (const double seconds : {300.5, 301.5, 100 * 365 * 86400.0}) comeBackAfter(seconds);
     Engine::Prefs::SetInt("test_guide_7", 0);
     comeBackAfter(1000);
-    EXPECT_THAT(OfferSpy::offers, testing::ElementsAre(301, 3600));
+    EXPECT_THAT(offers, testing::ElementsAre(301, 3600));
 }
 
 TEST_F(BootTest, TopBarFollowsTheRecord) {
@@ -115,6 +112,18 @@ TEST_F(BootTest, OneSceneChangeAtATimeTakesTheTopBarThereAndBack) {
     Play("until LoadingPanel 1\ngone LoadingPanel 3\nuntil TopInfoPanel.m_BtnSetting 0");
     EXPECT_EQ(SceneLogicMgr::S()->LastSceneEnum(), SceneEnum::FpsMap01);
     EXPECT_NE(UIMgr::S()->FindPanel(UIID::IdlePanel), nullptr);
+}
+
+TEST_F(BootTest, SplashCallsBackOnceWhetherItRunsOutOrIsSkipped) {
+    BootToHome();
+    int calls = 0;
+    const Args args{Pellam::Run<>([&calls] { ++calls; })};
+    UIMgr::S()->OpenTopPanel(UIID::SplashPanel, {}, args);
+    Play("wait 2.5\nexpect SplashPanel.m_TxtClose 1\ngone SplashPanel 1");
+    EXPECT_EQ(calls, 1);
+    UIMgr::S()->OpenTopPanel(UIID::SplashPanel, {}, args);
+    Play("until SplashPanel\ntap SplashPanel.m_BtnClose\ngone SplashPanel 0.1\nwait 4");
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(BootTest, PanelsKeepClearOfATallScreensNotch) {

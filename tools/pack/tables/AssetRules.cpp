@@ -63,14 +63,20 @@ void CheckItem(TableFaults& faults, const TDPropBase& item) {
     if (item.type() == PropType::RoleWeapon) CheckSoldier(faults, item);
 }
 
+void CheckEnemy(TableFaults& faults, const TDEnemy& enemy) {
+    if (!enemy.effect().empty()) RequireAsset<Template>(faults, enemy, enemy.effect());
+    const auto model = RequireAsset<Template>(faults, enemy, enemy.model());
+    const bool isDragon = model && std::ranges::any_of(model->GetRoot()->Components(), [](const auto& component) {
+                              return component->GetClass().name == "EnemyBossDragon";
+                          });
+    faults.Require(!isDragon || enemy.isBoss(), enemy, "{0} is a dragon, so the row needs IsBoss", enemy.model());
+}
+
 }  // namespace
 
 void CheckAssetRules(TableFaults& faults) {
     for (const auto& item : TDPropBaseTable::dataList()) CheckItem(faults, *item);
-    for (const auto& enemy : TDEnemyTable::dataList()) {
-        RequireAsset<Template>(faults, *enemy, enemy->model());
-        if (!enemy->effect().empty()) RequireAsset<Template>(faults, *enemy, enemy->effect());
-    }
+    for (const auto& enemy : TDEnemyTable::dataList()) CheckEnemy(faults, *enemy);
     for (const auto& offer : TDGameStoreTable::dataList()) {
         if (offer->productType() == TDGameStore::kCoinPack)
             RequireAsset<Engine::Sprite>(faults, *offer, offer->iconRes());
