@@ -17,6 +17,17 @@ public:
     static constexpr float kAutoSaveSeconds = 180;
 
     struct RecordClass {
+        template <class T>
+        static RecordClass Of() {
+            using Ptr = std::shared_ptr<IDataClass>;
+            return {
+                typeid(T), []() -> Ptr { return std::make_shared<T>(); },
+                [](const std::string& path) -> Ptr { return SerializeHelper::DeserializeJson<T>(path, kEncrypted); },
+                [](const std::string& path, const IDataClass& record) {
+                    return SerializeHelper::SerializeJson(path, static_cast<const T*>(&record), kEncrypted);
+                }};
+        }
+
         const std::type_info& type;
         std::shared_ptr<IDataClass> (*create)();
         std::shared_ptr<IDataClass> (*read)(const std::string& path);
@@ -88,16 +99,8 @@ public:
 
 private:
     static RecordFile& File() {
-        static RecordFile file({typeid(T), &Create, &Read, &Write});
+        static RecordFile file(RecordFile::RecordClass::Of<T>());
         return file;
-    }
-
-    static std::shared_ptr<IDataClass> Create() { return std::make_shared<T>(); }
-    static std::shared_ptr<IDataClass> Read(const std::string& path) {
-        return SerializeHelper::DeserializeJson<T>(path, ENCRY);
-    }
-    static bool Write(const std::string& path, const IDataClass& record) {
-        return SerializeHelper::SerializeJson(path, static_cast<const T*>(&record), ENCRY);
     }
 };
 

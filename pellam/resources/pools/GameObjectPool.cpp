@@ -37,6 +37,7 @@ Handle<SceneObject> GameObjectPool::CreateNewGameObject() {
     ++m_CreateCount;
     const Handle<SceneObject> copy =
         Engine::Instantiate(original, original->GetPosition(), original->GetRotation(), m_Root);
+    copy->SetLocalScale(original->GetWorldScale());
     copy->SetName(m_PoolName);
     return copy;
 }
