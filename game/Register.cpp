@@ -5,6 +5,8 @@
 #include "game/screens/home/Register.h"
 #include "game/screens/startup/Register.h"
 #include "game/world/fx/Register.h"
+#include "game/screens/worldui/Register.h"
+#include "game/world/idle/Register.h"
 #include "pellam/Register.h"
 
 namespace Torvane::Game {
@@ -14,6 +16,8 @@ void RegisterGame() {
     Pellam::RegisterPellam();
     RegisterFx();
     RegisterCore();
+    RegisterIdle();
+    RegisterWorldUI();
     RegisterStartupScreens();
     RegisterHomeScreens();
     Engine::RegisterComponents<KitSample>();

@@ -68,4 +68,12 @@ float BigToShortFloat(const Pellam::BigInteger& num) {
     return Base::ParseFloat(amount.unit == 0 ? amount.whole : GetString(amount, {}, {})).value_or(0);
 }
 
+float BarShare(const Pellam::BigInteger& value, const Pellam::BigInteger& max) {
+    constexpr int kPercent = 100;
+    if (value <= 0) return 0;
+    if (value >= max) return 1;
+    if (max < 1000) return BigToShortFloat(value) / BigToShortFloat(max);
+    return std::min(BigToShortFloat(value / (max / kPercent)) / kPercent, 1.f);
+}
+
 }  // namespace Torvane::Game::BigIntToShortHelper

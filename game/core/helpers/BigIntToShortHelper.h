@@ -23,5 +23,8 @@ std::string BigToShortString(const Pellam::BigInteger& num, std::string_view seq
 // The number of the short text without its unit: 1.5 for both 1500 and a million and a half.
 float BigToShortFloat(const Pellam::BigInteger& num);
 
+// How full a bar is that shows `value` of `max`, from 0 to 1. From a maximum of 1000 on it moves in whole percent.
+float BarShare(const Pellam::BigInteger& value, const Pellam::BigInteger& max);
+
 }  // namespace BigIntToShortHelper
 }  // namespace Torvane::Game

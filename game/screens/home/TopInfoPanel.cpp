@@ -16,19 +16,10 @@
 namespace Torvane::Game {
 namespace {
 
-using BigIntToShortHelper::BigToShortFloat;
 using BigIntToShortHelper::BigToShortString;
 
 constexpr float kExpSeconds = 0.5f;
 constexpr float kLevelUpSeconds = 0.1f;
-
-// From 0 to 1. Experience can exceed the level's cap, since only one level is gained at a time.
-float ExpShare(const BigInteger& exp, const BigInteger& maxExp) {
-    constexpr int kPercent = 100;
-    if (exp >= maxExp) return 1;
-    if (maxExp < 1000) return BigToShortFloat(exp) / BigToShortFloat(maxExp);
-    return Engine::Clamp01(BigToShortFloat(exp / (maxExp / kPercent)) / kPercent);
-}
 
 }  // namespace
 
@@ -95,7 +86,7 @@ void TopInfoPanel::UpdateExp() {
     const GameData& data = *PlayerInfoMgr::data();
     m_TxtPlayerLv->SetText(Base::ToString(data.currentPlayerLevel));
 
-    const float share = ExpShare(data.GetExp(), data.GetMaxExp());
+    const float share = BigIntToShortHelper::BarShare(data.GetExp(), data.GetMaxExp());
     Tweens::KillAll(m_ImgExp);
     const Engine::Sequence fill = Tweens::MakeSequence();
     if (share < m_ImgExp->GetValue()) {

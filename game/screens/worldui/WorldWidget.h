@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "game/Common.h"
 #include "pellam/ui/world/WorldUI.h"
 
@@ -20,6 +21,11 @@ protected:
     // An override calls the base version.
     void OnCreate() override { SetScale(0); }
 
+    // What it follows may be destroyed at any time. It then stays where it is.
+    void OnLateUpdate() override {
+        if (followTransform()) WorldUIBindTransform::OnLateUpdate();
+    }
+
     void SetScale(float scale) { Object().SetLocalScale(Vector3(scale)); }
 
 private:
@@ -32,9 +38,11 @@ public:
     WidgetLoan() = default;
     explicit WidgetLoan(Handle<WorldWidget> widget) : m_Widget(widget), m_Use(widget ? widget->timesRecycled() : 0) {}
 
-    // Recycles the widget, unless this use is over.
+    // Null once this use is over.
+    Handle<WorldWidget> Get() const { return m_Widget && m_Widget->timesRecycled() == m_Use ? m_Widget : nullptr; }
+    // Recycles the widget, if it is still in this use.
     void End() const {
-        if (m_Widget && m_Widget->timesRecycled() == m_Use) m_Widget->Recycle();
+        if (const auto widget = Get()) widget->Recycle();
     }
 
 private:

@@ -29,6 +29,7 @@ protected:
 
     Handle<Engine::Button> m_Button;
     Handle<Engine::Text> m_Countdown;
+    Handle<SceneObject> m_ObjRunning;  // Shown while the boost lasts.
 
 private:
     void OnUpdate() override;
@@ -37,7 +38,7 @@ private:
 
     EventID m_Begun;
     UIID m_Panel;
-    float m_LastTime = 0;
+    double m_LastTime = 0;  // At six hours, a float would lose a part of every frame.
 };
 
 class DoubleIncomeEnter final : public BoostEnter {

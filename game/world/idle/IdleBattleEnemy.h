@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "game/world/idle/IdleBattleUnit.h"
@@ -9,11 +8,9 @@
 namespace Torvane::Game {
 
 // A zombie of the idle battle. It walks up to the sandbags and claws at them, but does no harm. Its collider is on
-// the same object, and has kTag for as long as it is worth shooting at.
+// the same object, and is tagged "Enemy" for as long as it is worth shooting at.
 class IdleBattleEnemy final : public IdleBattleUnit {
 public:
-    static constexpr std::string_view kTag = "Enemy";
-
     static void Describe(Engine::Fields<IdleBattleEnemy>& fields);
 
     // The enemy on that object, if it is a target.

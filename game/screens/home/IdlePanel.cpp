@@ -1,0 +1,191 @@
+#include "game/screens/home/IdlePanel.h"
+
+#include "engine/app/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/core/combat/BattleData.h"
+#include "game/core/helpers/BigIntToShortHelper.h"
+#include "game/core/record/PlayerInfoMgr.h"
+#include "game/tutorial/TestGuideMgr.h"
+#include "game/world/fx/GameCamMgr.h"
+#include "game/world/idle/BoostEntries.h"
+#include "pellam/ui/UIMgr.h"
+
+namespace Torvane::Game {
+namespace {
+
+namespace Tweens = Engine::Tweens;
+
+constexpr float kBadgeMargin = 220;  // From the top of the screen.
+constexpr float kScrolledDownHeight = -3.8f;
+constexpr float kTweenSeconds = 0.5f;
+constexpr float kGuideDelaySeconds = 0.5f;
+constexpr int kFirstShopDay = 2;
+
+int CurrentDay() { return PlayerInfoMgr::data()->currentIdleLevel; }
+
+}  // namespace
+
+void IdleWorldUI_go::Describe(Engine::Fields<IdleWorldUI_go>& fields) {
+    fields.Inherit<WorldUIBindTransform>();
+    fields.Required("m_TrsBg", &IdleWorldUI_go::m_TrsBg);
+    fields.Required("m_TxtDays", &IdleWorldUI_go::m_TxtDays);
+}
+
+void IdleWorldUI_go::OnCreate() {
+    Object().SetLocalScale(Vector3(1));
+    canves = Object().GetParent();
+}
+
+void IdleWorldUI_go::UpdateInfo() { m_TxtDays->SetText(std::to_string(CurrentDay())); }
+
+bool IdleWorldUI_go::IsNeedUpdate() {
+    const float highest = Engine::UIRect::Of(*canves).height / 2 - kBadgeMargin;
+    const bool isPinned = Object().GetLocalPosition().y > highest;
+    const Handle<SceneObject> holder = isPinned ? Object().GetParent()->Find("layout") : GetObject();
+    if (m_TrsBg->GetParent() != holder) m_TrsBg->SetParent(holder, Engine::Keep::Local);
+    m_TrsBg->SetLocalPosition({0, isPinned ? highest : 0, 0});
+
+    // It follows until it is pinned, even if a quick drag has taken its point far out of view.
+    return WorldUIBindTransform::IsNeedUpdate() || (followTransform() && !isPinned);
+}
+
+void IdlePanel::Describe(Engine::Fields<IdlePanel>& fields) {
+    fields.Inherit<AbstractPanel>();
+    fields.Optional("m_Atlas", &IdlePanel::m_Atlas);
+    fields.Required("m_ObjTopMask", &IdlePanel::m_ObjTopMask);
+    fields.Required("m_TxtStage", &IdlePanel::m_TxtStage);
+    fields.Required("m_SliderStageProgress", &IdlePanel::m_SliderStageProgress);
+    fields.Required("m_TxtStageProgress", &IdlePanel::m_TxtStageProgress);
+    fields.Required("m_ObjBoss", &IdlePanel::m_ObjBoss);
+    fields.Required("m_SliderBossTime", &IdlePanel::m_SliderBossTime);
+    fields.Required("m_BtnGiveUp", &IdlePanel::m_BtnGiveUp);
+    fields.Required("m_WorldGo", &IdlePanel::m_WorldGo);
+    fields.Required("m_DoubleSpeed", &IdlePanel::m_DoubleSpeed);
+    fields.Required("m_DoubleIncome", &IdlePanel::m_DoubleIncome);
+    fields.Required("m_BtnFreeCoin", &IdlePanel::m_BtnFreeCoin);
+    fields.Required("m_BtnShop", &IdlePanel::m_BtnShop);
+    fields.Required("m_BtnGo", &IdlePanel::m_BtnGo);
+}
+
+void IdlePanel::OnUIInit() {
+    AbstractPanel::OnUIInit();
+    m_BtnGiveUp->clicked.Add({this, &IdlePanel::OnClickGiveUp});
+    m_BtnFreeCoin->clicked.Add({this, &IdlePanel::OnClickFreeeCoin});
+    m_BtnShop->clicked.Add({this, &IdlePanel::OnClickShop});
+    m_BtnGo->clicked.Add({this, &IdlePanel::OnClickGo});
+    m_DoubleSpeed->Init();
+    m_DoubleIncome->Init();
+}
+
+void IdlePanel::OnOpen() {
+    AbstractPanel::OnOpen();
+    m_ObjTopMask->Object().SetActive(false);
+    OnStageProgress(0, {});
+
+    RegisterEvent(EventID::OnUIUpdateStageProgress, {this, &IdlePanel::OnStageProgress});
+    RegisterEvent(EventID::OnUIUpdateBossHp, {this, &IdlePanel::OnBossHp});
+    RegisterEvent(EventID::OnUnlcokBasement, {this, &IdlePanel::OnUnlcokBasement});
+    RegisterEvent(EventID::OnIdleCreateFinished, {this, &IdlePanel::OnIdleCreateFinished});
+    m_DoubleSpeed->Open();
+    m_DoubleIncome->Open();
+
+    SendEvent(EventID::OnIdlePanelOpen);
+    StartRoutine(OfferGuideSteps());
+}
+
+void IdlePanel::OnClose() {
+    AbstractPanel::OnClose();
+    m_DoubleSpeed->Close();
+    m_DoubleIncome->Close();
+    StopAllRoutines();
+}
+
+void IdlePanel::OnUpdate() {
+    const IdleBattleData& battle = *IdleBattleData::S();
+    if (battle.isBoss) m_SliderBossTime->SetValue(battle.levelTime / battle.levelAllTime);
+}
+
+void IdlePanel::OnLateUpdate() {
+    const Handle<GameCamMgr> camera = GameCamMgr::Existing();
+    if (!camera) return;
+    const bool isScrolledDown = camera->Object().GetLocalPosition().y < kScrolledDownHeight;
+    const bool isBandOn = m_ObjTopMask->Object().IsActiveSelf();
+
+    if (isScrolledDown && !isBandOn) {
+        m_IsTopAnim = false;
+        m_ObjTopMask->Object().SetActive(true);
+        Tweens::KillAll(m_ObjTopMask);
+        m_ObjTopMask->SetColor(Color::Clear);
+        Tweens::Fade(m_ObjTopMask, 1, kTweenSeconds);
+    } else if (!isScrolledDown && isBandOn && !m_IsTopAnim) {
+        m_IsTopAnim = true;
+        Tweens::KillAll(m_ObjTopMask);
+        Tweens::Fade(m_ObjTopMask, 0, kTweenSeconds).WhenDone({this, [this] {
+            m_ObjTopMask->Object().SetActive(false);
+            m_IsTopAnim = false;
+        }});
+    }
+}
+
+void IdlePanel::OnStageProgress(int /*key*/, const Args& /*args*/) {
+    m_WorldGo->UpdateInfo();
+    m_TxtStage->SetText(Format("Day {0}", CurrentDay()));
+    m_BtnShop->Object().SetActive(CurrentDay() >= kFirstShopDay);
+
+    const IdleBattleData& battle = *IdleBattleData::S();
+    m_ObjBoss->SetActive(battle.isBoss);
+    m_BtnGiveUp->Object().SetActive(battle.isBoss);
+    m_SliderBossTime->Object().SetActive(battle.isBoss);
+    if (battle.isBoss) return;
+
+    const float left = 1 - static_cast<float>(battle.deadEnemyCount) / static_cast<float>(battle.ememyCount - 1);
+    ShowProgress(left, Format("{0:P}", left));
+}
+
+void IdlePanel::OnBossHp(int /*key*/, const Args& args) {
+    if (!IdleBattleData::S()->isBoss || args.size() < 2) return;
+    using namespace BigIntToShortHelper;
+    const BigInteger hp = std::max(args.Get<BigInteger>(0), BigInteger(0));
+    const BigInteger maxHp = args.Get<BigInteger>(1);
+    ShowProgress(BarShare(hp, maxHp), Format("{0} / {1}", BigToShortString(hp), BigToShortString(maxHp)));
+}
+
+void IdlePanel::ShowProgress(float share, std::string text) {
+    Tweens::KillAll(m_SliderStageProgress);
+    Tweens::Slide(m_SliderStageProgress, share, kTweenSeconds);
+    m_TxtStageProgress->SetText(std::move(text));
+}
+
+void IdlePanel::OnUnlcokBasement(int /*key*/, const Args& /*args*/) { StartRoutine(OfferGuideSteps()); }
+
+void IdlePanel::OnIdleCreateFinished(int /*key*/, const Args& args) {
+    m_WorldGo->SetFollowTransform(args.TryGet<Handle<SceneObject>>(0).value_or(nullptr));
+    m_WorldGo->SetTargetUI(m_WorldGo->GetObject());
+    if (m_WorldGo->Object().GetParent() != GetObject()) m_WorldGo->Object().SetParent(GetObject());
+}
+
+Engine::Routine IdlePanel::OfferGuideSteps() {
+    co_await Engine::Seconds{kGuideDelaySeconds};
+    using enum TestGuideMgr::Type;
+    const auto offer = [this](TestGuideMgr::Type step) {
+        TestGuideMgr::S()->TriggerTestGuide({this, &IdlePanel::OnClickGo}, {step, m_BtnGo->GetObject()});
+    };
+    for (const auto step : std::array{FirstOpen, SecondOpen, ThirdOpen, FirstWantToEquip}) offer(step);
+    if (Engine::Prefs::GetInt("first_lose", 0) == 1) offer(FirstLose);
+}
+
+void IdlePanel::OnClickGiveUp() { SendEvent(EventID::OnGiveUpIdleBattle); }
+
+void IdlePanel::OnClickFreeeCoin() { UIMgr::S()->OpenPanel(UIID::GetCoinPanel); }
+
+void IdlePanel::OnClickShop() { UIMgr::S()->OpenPanel(UIID::StorePanel); }
+
+void IdlePanel::OnClickGo() { UIMgr::S()->OpenPanel(UIID::StartBattlePanel); }
+
+}  // namespace Torvane::Game

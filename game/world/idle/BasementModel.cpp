@@ -1,0 +1,31 @@
+#include "game/world/idle/BasementModel.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "game/world/idle/IdleSupport.h"
+
+namespace Torvane::Game {
+
+void BasementModel::Describe(Engine::Fields<BasementModel>& fields) {
+    fields.Required("m_LeftDoor", &BasementModel::m_LeftDoor);
+    fields.Required("m_RightDoor", &BasementModel::m_RightDoor);
+    fields.Required("m_Par", &BasementModel::m_Par);
+}
+
+void BasementModel::Init() { IdleSupport::HideEffect(m_Par); }
+
+void BasementModel::OpenDoor(float time) {
+    constexpr float kOpenDegrees = 60;
+    SwingDoors(kOpenDegrees, time);
+}
+
+void BasementModel::CloseDoor(float time) { SwingDoors(0, time); }
+
+void BasementModel::ShowEffect() { IdleSupport::ShowEffect(m_Par); }
+
+void BasementModel::SwingDoors(float degrees, float time) {
+    Engine::Tweens::RotateLocal(m_LeftDoor, {0, degrees, 0}, time);
+    Engine::Tweens::RotateLocal(m_RightDoor, {0, -degrees, 0}, time);
+}
+
+}  // namespace Torvane::Game

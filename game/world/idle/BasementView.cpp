@@ -1,0 +1,227 @@
+#include "game/world/idle/BasementView.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/core/EventID.h"
+#include "game/core/UIID.h"
+#include "game/core/combat/WeaponData.h"
+#include "game/core/economy/PropMgr.h"
+#include "game/core/helpers/BigIntToShortHelper.h"
+#include "game/core/record/BasementData.h"
+#include "game/core/record/PlayerInfoMgr.h"
+#include "game/tables/TDBasement.h"
+#include "game/tables/TDPropBase.h"
+#include "game/tutorial/TestGuideMgr.h"
+#include "game/world/idle/IdleSupport.h"
+#include "pellam/kernel/CustomExtensions.h"
+#include "pellam/kernel/Timer.h"
+#include "pellam/resources/audio/AudioMgr.h"
+#include "pellam/sdk/analytics/DataAnalysisMgr.h"
+#include "pellam/tables/TDLanguage.h"
+#include "pellam/ui/FloatMessage.h"
+#include "pellam/ui/UIMgr.h"
+
+namespace Torvane::Game {
+namespace {
+
+using BigIntToShortHelper::BigToShortString;
+
+constexpr int kGuidedFactory = 0;
+constexpr float kSliderSeconds = 0.2f;
+constexpr float kNoticeSeconds = 5;
+constexpr float kUnlockEffectSeconds = 1.5f;
+
+void Refuse(std::string_view reasonKey) {
+    FloatMessage::S()->ShowMsg(TDLanguageTable::Get(reasonKey));
+    AudioMgr::S()->PlaySound("sound_refuse");
+}
+
+}  // namespace
+
+void BasementView::Describe(Engine::Fields<BasementView>& fields) {
+    fields.Required("m_ObjLock", &BasementView::m_ObjLock);
+    fields.Required("m_BtnUnlock", &BasementView::m_BtnUnlock);
+    fields.Required("m_TxtUnlockPrice", &BasementView::m_TxtUnlockPrice);
+    fields.Required("m_TxtLockName", &BasementView::m_TxtLockName);
+    fields.Required("m_ObjUnlock", &BasementView::m_ObjUnlock);
+    fields.Required("m_TxtBaseName", &BasementView::m_TxtBaseName);
+    fields.Required("m_TxtBaseLv", &BasementView::m_TxtBaseLv);
+    fields.Required("m_TxtBaseAtk", &BasementView::m_TxtBaseAtk);
+    fields.Required("m_TxtBaseSpeed", &BasementView::m_TxtBaseSpeed);
+    fields.Required("m_ImgLvSlider", &BasementView::m_ImgLvSlider);
+    fields.Required("m_BtnUpgrade", &BasementView::m_BtnUpgrade);
+    fields.Required("m_TxtUpgradePrice", &BasementView::m_TxtUpgradePrice);
+    fields.Required("m_BtnSystem", &BasementView::m_BtnSystem);
+    fields.Required("m_TrsTurboRoot", &BasementView::m_TrsTurboRoot);
+    fields.Required("m_ObjTurboUI", &BasementView::m_ObjTurboUI);
+    fields.Required("m_ObjUpgradeInfo", &BasementView::m_ObjUpgradeInfo);
+    fields.Required("m_AnimInfo", &BasementView::m_AnimInfo);
+    fields.Required("m_SpIcon", &BasementView::m_SpIcon);
+    fields.Required("m_TxtOldAtk", &BasementView::m_TxtOldAtk);
+    fields.Required("m_TxtNewAtk", &BasementView::m_TxtNewAtk);
+    fields.Required("m_TxtOldTime", &BasementView::m_TxtOldTime);
+    fields.Required("m_TxtNewTime", &BasementView::m_TxtNewTime);
+    fields.Required("m_ObjTips", &BasementView::m_ObjTips);
+    fields.Required("m_ParUseCoin", &BasementView::m_ParUseCoin);
+    fields.Required("m_ObjRedPoint", &BasementView::m_ObjRedPoint);
+}
+
+void BasementView::Init(std::shared_ptr<BasementData> data) {
+    m_Data = std::move(data);
+    m_BtnUnlock->clicked.Add({this, &BasementView::OnClickUnlcok});
+    m_BtnUpgrade->clicked.Add({this, &BasementView::OnClickUpgrade});
+    m_BtnSystem->clicked.Add({this, &BasementView::OnClickSystem});
+
+    const auto& record = *PlayerInfoMgr::data();
+    m_ObjTips->SetActive(record.isLose && m_Data->saveData->weaponBaseId == record.chooseWeapon1);
+    m_ObjUpgradeInfo->SetActive(false);
+    m_ObjRedPoint->SetActive(false);
+    UpdateUIShow();
+    UpdateCommonUI();
+
+    const TDBasement& config = *m_Data->config;
+    const BigInteger price(config.unlockPrice());
+    m_TxtLockName->SetText(Format("{0} Factory", config.name()));
+    m_TxtUnlockPrice->SetText(price.IsZero() ? TDLanguageTable::Get("free") : BigToShortString(price));
+    m_TxtBaseName->SetText(config.name());
+    ShowLevel();
+
+    m_LstTrubo.clear();
+    for (const Handle<SceneObject>& segment : m_TrsTurboRoot->GetChildren()) {
+        m_LstTrubo.push_back(segment->GetComponent<Engine::Image>());
+        segment->SetActive(false);
+    }
+
+    m_Events.SetEventSystem(EventSystem::S());
+    m_Events.Register(EventID::OnUpdateBasement, {this, &BasementView::OnUpdateBasement});
+    m_Events.Register(EventID::OnUpdateBasementProp, {this, &BasementView::OnUpdateBasementProp});
+    m_Events.Register(EventID::OnGuideGetButtonPos, {this, &BasementView::OnGuideGetButtonPos});
+    if (config.iD() == kGuidedFactory) OfferGuideSteps();
+}
+
+void BasementView::OfferGuideSteps() {
+    TestGuideMgr::S()->TriggerTestGuide({this, &BasementView::OnClickUnlcok},
+                                        {TestGuideMgr::Type::FirstUnlcokFriend, m_BtnUnlock->GetObject()});
+    TestGuideMgr::S()->TriggerTestGuide({this, &BasementView::OnClickUpgrade},
+                                        {TestGuideMgr::Type::FirstUpgradeFriend, m_BtnUpgrade->GetObject()});
+}
+
+void BasementView::OnDestroy() {
+    m_Events.UnRegisterAll();
+    Timer::CancelAndClear(m_TimerUpdateUI);
+    Timer::CancelAndClear(m_TimerUpgradeInfo);
+}
+
+void BasementView::Tick(float /*fDeltaTime*/) {
+    m_ObjTurboUI->SetActive(m_Data->isTurbo);
+    const float taps = m_Data->turbo() / Define::TRUBO_ONCE;
+    for (std::size_t i = 0; i < m_LstTrubo.size(); ++i) {
+        m_LstTrubo[i]->Object().SetActive(m_Data->isTurbo || taps > static_cast<float>(i));
+    }
+}
+
+void BasementView::UpdateLvInfo() {
+    if (IsUnlocked() && (m_Data->saveData->IsUpStage() || m_Data->saveData->lv == 1)) ShowUpgradeInfo();
+    ShowLevel();
+}
+
+void BasementView::Unlcok() {
+    IdleSupport::ShowEffect(m_ParUseCoin);
+    UpdateUIShow();
+    UpdateLvInfo();
+    Timer::CancelAndClear(m_TimerUpdateUI);
+    m_TimerUpdateUI = Timer::S()->Post2Scale({this, [this](int) { UpdateCommonUI(); }}, kUnlockEffectSeconds);
+}
+
+void BasementView::ShowTips() { m_ObjTips->SetActive(PlayerInfoMgr::data()->isLose); }
+
+void BasementView::OnClickUnlcok() {
+    if (IsUnlocked() || !Pay(BigInteger(m_Data->config->unlockPrice()))) return;
+    const int id = m_Data->saveData->id;
+    PlayerInfoMgr::data()->UnlcokBasement(id);
+    AudioMgr::S()->PlaySound("sound_unlock");
+    EventSystem::S()->Send(EventID::OnUnlcokBasement, id);
+    DataAnalysisMgr::S()->CustomEvent("basement_unlock", id);
+}
+
+void BasementView::OnClickUpgrade() {
+    if (!IsUnlocked()) return;
+    BasementSaveData& factory = *m_Data->saveData;
+    if (factory.lv >= m_Data->config->maxLv()) return Refuse("max_lv");
+    if (!Pay(factory.GetUpgradePrice())) return;
+
+    factory.AddLv();
+    AudioMgr::S()->PlaySound(factory.IsUpStage() ? "sound_star" : "sound_upgrade");
+    IdleSupport::ShowEffect(m_ParUseCoin);
+    UpdateLvInfo();
+    EventSystem::S()->Send(EventID::OnUnlcokBasement);
+}
+
+void BasementView::OnClickSystem() { UIMgr::S()->OpenPanel(UIID::UpgradePropPanel, {true, m_Data->saveData->id, true}); }
+
+bool BasementView::IsUnlocked() const { return m_Data->saveData->lv > 0; }
+
+bool BasementView::Pay(const BigInteger& price) {
+    if (PropMgr::S()->UsePropByType(Define::PropType::Coin, price)) return true;
+    Refuse("not_enough_coin");
+    return false;
+}
+
+void BasementView::UpdateUIShow() {
+    m_ObjUnlock->SetActive(IsUnlocked());
+    m_ObjLock->SetActive(!IsUnlocked());
+}
+
+void BasementView::UpdateCommonUI() {
+    IdleSupport::HideEffect(m_ParUseCoin);
+    const auto button = m_ObjUnlock->IsActiveSelf() ? m_BtnUpgrade : m_BtnUnlock;
+    m_ParUseCoin->Object().SetPosition(button->Object().GetPosition());
+}
+
+void BasementView::UpdateOldInfo() {
+    BasementSaveData& factory = *m_Data->saveData;
+    m_UIdps = IsUnlocked() ? Format("{0}/s", BigToShortString(factory.GetAtkDps())) : "NULL";
+    m_UItime = IsUnlocked() ? Format("{0:F1}", factory.GetTime()) : "NULL";
+}
+
+void BasementView::ShowLevel() {
+    const BasementSaveData& factory = *m_Data->saveData;
+    Engine::Tweens::KillAll(m_ImgLvSlider);
+    Engine::Tweens::Slide(m_ImgLvSlider, factory.GetUpStageFilled(), kSliderSeconds);
+
+    UpdateOldInfo();
+    m_TxtBaseLv->SetText(factory.lv == m_Data->config->maxLv() ? "LV.MAX" : Format("LV.{0}", factory.lv));
+    m_TxtBaseAtk->SetText(m_UIdps);
+    m_TxtBaseSpeed->SetText(m_UItime);
+    m_TxtUpgradePrice->SetText(BigToShortString(factory.GetUpgradePrice()));
+}
+
+void BasementView::ShowUpgradeInfo() {
+    m_ObjUpgradeInfo->SetActive(false);
+    m_ObjUpgradeInfo->SetActive(true);
+    CustomExtensions::PlayAnim(m_AnimInfo, m_Data->saveData->lv == 1 ? "UnlockBasement" : "UpdateBasement");
+    m_SpIcon->SetSprite(PropMgr::S()->GetRoleIconSprite(m_Data->weaponData()->resConfig()->iD()));
+
+    m_TxtOldAtk->SetText(m_UIdps);
+    m_TxtOldTime->SetText(m_UItime);
+    UpdateOldInfo();
+    m_TxtNewAtk->SetText(m_UIdps);
+    m_TxtNewTime->SetText(m_UItime);
+
+    Timer::CancelAndClear(m_TimerUpgradeInfo);
+    m_TimerUpgradeInfo = Timer::S()->Post2Scale({this, [this](int) { m_ObjUpgradeInfo->SetActive(false); }}, kNoticeSeconds);
+}
+
+void BasementView::OnUpdateBasement(int /*key*/, const Args& args) {
+    if (args.TryGet<int>(0) == m_Data->saveData->id) UpdateLvInfo();
+}
+
+void BasementView::OnUpdateBasementProp(int /*key*/, const Args& /*args*/) { m_ObjRedPoint->SetActive(false); }
+
+}  // namespace Torvane::Game

@@ -1,0 +1,54 @@
+#include "game/world/idle/BoostEntries.h"
+
+#include "engine/app/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/world/idle/Boosts.h"
+#include "pellam/kernel/EventSystem.h"
+#include "pellam/ui/UIMgr.h"
+
+namespace Torvane::Game {
+
+void BoostEnter::Init() {
+    m_Button->clicked.Add({this, &BoostEnter::OnClick});
+    ShowSeconds(GetSavedSeconds());
+}
+
+void BoostEnter::Open() {
+    OnBegin(0, {});
+    EventSystem::S()->Register(m_Begun, {this, &BoostEnter::OnBegin});
+}
+
+void BoostEnter::Close() { EventSystem::S()->UnRegister(m_Begun, {this, &BoostEnter::OnBegin}); }
+
+void BoostEnter::OnUpdate() {
+    m_LastTime = std::max(m_LastTime - Engine::Time::Delta(), 0.0);
+    ShowSeconds(static_cast<int>(m_LastTime));
+    if (m_ObjRunning) m_ObjRunning->SetActive(m_LastTime > 0);
+}
+
+void BoostEnter::OnBegin(int /*key*/, const Args& /*args*/) { m_LastTime = GetSavedSeconds(); }
+
+void BoostEnter::OnClick() { UIMgr::S()->OpenPanel(m_Panel); }
+
+void DoubleIncomeEnter::Describe(Engine::Fields<DoubleIncomeEnter>& fields) {
+    fields.Required("m_BtnDoubleIncome", &DoubleIncomeEnter::m_Button);
+    fields.Required("m_TxtDoubleIncomeCDtime", &DoubleIncomeEnter::m_Countdown);
+    fields.Optional("m_ObjRunning", &DoubleIncomeEnter::m_ObjRunning);
+}
+
+int DoubleIncomeEnter::GetSavedSeconds() const { return DoubleIncomeCtrl::S()->doubleIncomeTimeRemain(); }
+
+void DoubleIncomeEnter::ShowSeconds(int seconds) { DoubleIncomeCtrl::S()->SetTextCD(m_Countdown, seconds); }
+
+void DoubleSpeedEnter::Describe(Engine::Fields<DoubleSpeedEnter>& fields) {
+    fields.Required("m_BtnDoubleSpeed", &DoubleSpeedEnter::m_Button);
+    fields.Required("m_TxtDoubleSpeedCDtime", &DoubleSpeedEnter::m_Countdown);
+    fields.Optional("m_ObjRunning", &DoubleSpeedEnter::m_ObjRunning);
+}
+
+int DoubleSpeedEnter::GetSavedSeconds() const { return DoubleSpeedCtrl::S()->doubleSpeedTimeRemain(); }
+
+void DoubleSpeedEnter::ShowSeconds(int seconds) { DoubleSpeedCtrl::S()->SetTextCD(m_Countdown, seconds); }
+
+}  // namespace Torvane::Game

@@ -1,0 +1,122 @@
+#include "game/world/idle/IdleBattleEnemy.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/EventID.h"
+#include "game/core/helpers/GameExtensions.h"
+#include "game/core/record/PlayerInfoMgr.h"
+#include "game/tables/TDLevel.h"
+#include "game/world/battle/Tags.h"
+#include "game/world/idle/IdleSupport.h"
+#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/RandomHelper.h"
+
+namespace Torvane::Game {
+namespace {
+
+using Define::RoleAnimState;
+
+constexpr int kGaits = 7;
+constexpr int kRunningGait = 6;
+constexpr int kAttacks = 3;
+constexpr int kDeaths = 3;
+
+constexpr float kScale = 1.1f;
+constexpr float kBossScale = 2;
+constexpr float kArrivalDistance = 1;
+constexpr float kLyingSeconds = 4;
+
+}  // namespace
+
+void IdleBattleEnemy::Describe(Engine::Fields<IdleBattleEnemy>& fields) {
+    fields.Inherit<IdleBattleUnit>();
+    fields.Required("m_ParHit", &IdleBattleEnemy::m_ParHit);
+    fields.Optional("m_LstEnemyRender", &IdleBattleEnemy::m_LstEnemyRender);
+    fields.Optional("m_ParSpecial", &IdleBattleEnemy::m_ParSpecial);
+}
+
+Handle<IdleBattleEnemy> IdleBattleEnemy::TargetOn(const SceneObject& object) {
+    return object.HasTag(Tags::kEnemy) ? object.GetComponent<IdleBattleEnemy>() : nullptr;
+}
+
+void IdleBattleEnemy::Init(int _id, Vector3 _pos, Handle<SceneObject> _emptyPos, bool isBoss) {
+    index = _id;
+    m_IsBoss = isBoss;
+    m_EmptyPos = _emptyPos;
+    const int day = PlayerInfoMgr::data()->currentIdleLevel;
+    const auto level = TDLevelTable::GetData(day);
+    if (!level) throw std::runtime_error(Format("Day {0} has no enemies", day));
+    hp = maxHp = level->GetHp(isBoss);
+
+    Object().SetLocalScale(Vector3(isBoss ? kBossScale : kScale));
+    IdleSupport::HideEffect(m_ParDead);
+    if (!m_LstEnemyRender.empty()) {
+        m_LstEnemyRender[RandomHelper::Range(0, static_cast<int>(m_LstEnemyRender.size()))]->SetActive(true);
+    }
+    if (m_ParSpecial) isBoss ? IdleSupport::ShowEffect(m_ParSpecial) : IdleSupport::HideEffect(m_ParSpecial);
+
+    const bool runs = PickVariant(kGaits) == kRunningGait;
+    GameExtensions::ChangeRoleAnimatorState(m_Animator, RoleAnimState::Move);
+    agent()->SetSpeed(RandomHelper::Range(1.8f, 2.5f));
+    if (runs) agent()->SetSpeed(RandomHelper::Range(3.2f, 3.6f));
+    agent()->SetDestination(_pos);
+
+    EventSystem::S()->Register(EventID::OnIdleEnemyBehurt, {this, &IdleBattleEnemy::OnIdleEnemyBehurt});
+    EventSystem::S()->Send(EventID::OnUIUpdateBossHp, hp, maxHp);
+}
+
+void IdleBattleEnemy::OnDestroy() {
+    IdleBattleUnit::OnDestroy();
+    EventSystem::S()->UnRegister(EventID::OnIdleEnemyBehurt, {this, &IdleBattleEnemy::OnIdleEnemyBehurt});
+}
+
+void IdleBattleEnemy::OnUpdate() {
+    if (m_IsDeath) return;
+    if (m_IsReady) return Object().LookAt(m_EmptyPos->GetPosition());
+    if (!HasArrived(kArrivalDistance)) return;
+    m_IsGiveUp ? Engine::Destroy(GetObject()) : RoleReady();
+}
+
+void IdleBattleEnemy::RoleReady() {
+    m_IsReady = true;
+    agent()->SetEnabled(false);
+    PickVariant(kAttacks);
+    GameExtensions::ChangeRoleAnimatorState(m_Animator, RoleAnimState::Attack);
+}
+
+void IdleBattleEnemy::OnIdleEnemyBehurt(int /*eventId*/, const Args& args) {
+    if (m_IsDeath || args.size() < 2 || args.TryGet<int>(0) != index) return;
+    IdleSupport::ShowEffect(m_ParHit);
+    hp -= args.Get<BigInteger>(1);
+    EventSystem::S()->Send(EventID::OnUIUpdateBossHp, hp, maxHp);
+    if (hp > 0) return;
+
+    RoleDead();
+    EventSystem::S()->Send(EventID::OnIdleEnemyDead, index, m_IsBoss);
+}
+
+void IdleBattleEnemy::RoleDead() {
+    Object().SetTag(Engine::kUntagged);
+    PickVariant(kDeaths);
+    Fall(kLyingSeconds);
+}
+
+void IdleBattleEnemy::RoleGiveUp() {
+    if (!m_IsBoss) return;
+    Object().SetTag(Engine::kUntagged);
+    m_IsGiveUp = true;
+    m_IsReady = false;
+    agent()->SetEnabled(true);
+    agent()->SetDestination(Object().GetParent()->GetPosition());
+    PickVariant(kGaits);
+    GameExtensions::ChangeRoleAnimatorState(m_Animator, RoleAnimState::Move);
+}
+
+int IdleBattleEnemy::PickVariant(int count) {
+    const int variant = RandomHelper::Range(0, count);
+    m_Animator->SetInt("Range", variant);
+    return variant;
+}
+
+}  // namespace Torvane::Game
