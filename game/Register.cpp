@@ -4,8 +4,8 @@
 #include "game/sample/KitSample.h"
 #include "game/screens/home/Register.h"
 #include "game/screens/startup/Register.h"
-#include "game/world/fx/Register.h"
 #include "game/screens/worldui/Register.h"
+#include "game/world/fx/Register.h"
 #include "game/world/idle/Register.h"
 #include "pellam/Register.h"
 

@@ -10,10 +10,29 @@ namespace Torvane::Game {
 class TestGuideMgr final : public TSingleton<TestGuideMgr> {
 public:
     enum class Type {
-        FirstOpen, FirstStartFight, FirstZombieComing, FirstKillZombie, FirstBossComing, FirstUnlcokFriend, SecondOpen,
-        SecondStartFight, FirstUpgradeFriend, ThirdOpen, ThirdStartFight, FirstDragonComing, FirstDragonAtk,
-        FirstGetWeapon, FirstWantToEquip, FirstChooseSecondWeapon, FirstChooseNewWeapom, FirstWeaponTips,
-        FirstLose = 10000, FirstChooseWeapon, FirstClickWeapon, FirstClickWeaponUpgrade, FirstUpgradeWeapon,
+        FirstOpen,
+        FirstStartFight,
+        FirstZombieComing,
+        FirstKillZombie,
+        FirstBossComing,
+        FirstUnlcokFriend,
+        SecondOpen,
+        SecondStartFight,
+        FirstUpgradeFriend,
+        ThirdOpen,
+        ThirdStartFight,
+        FirstDragonComing,
+        FirstDragonAtk,
+        FirstGetWeapon,
+        FirstWantToEquip,
+        FirstChooseSecondWeapon,
+        FirstChooseNewWeapom,
+        FirstWeaponTips,
+        FirstLose = 10000,
+        FirstChooseWeapon,
+        FirstClickWeapon,
+        FirstClickWeaponUpgrade,
+        FirstUpgradeWeapon,
         FirstCloseWeaponUpgrade,
     };
 

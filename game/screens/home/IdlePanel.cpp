@@ -127,9 +127,9 @@ void IdlePanel::OnLateUpdate() {
         m_IsTopAnim = true;
         Tweens::KillAll(m_ObjTopMask);
         Tweens::Fade(m_ObjTopMask, 0, kTweenSeconds).WhenDone({this, [this] {
-            m_ObjTopMask->Object().SetActive(false);
-            m_IsTopAnim = false;
-        }});
+                                                                   m_ObjTopMask->Object().SetActive(false);
+                                                                   m_IsTopAnim = false;
+                                                               }});
     }
 }
 

@@ -63,11 +63,21 @@ void WorldUIPanel::Describe(Engine::Fields<WorldUIPanel>& fields) {
 }
 
 std::vector<WorldUIPanel::Pool> WorldUIPanel::ListPools() const {
-    return {{kTokens, m_TokensSmall, 3},       {kDollar, m_DollarSmall, 3},    {kWorldCoin, m_WorldUI_Coin, 30},
-            {kScreenCoin, m_WorldUI_Coin, 30}, {kAddCoin, m_AddCoin, 15},      {kGoods, m_Goods, 4},
-            {kHit, m_Hit, 20},                 {kHitIdle, m_HitIdle, 20, 20},  {kDiamond, m_WorldUI_Diamond, 20},
-            {kAddDiamond, m_AddDiamond, 3},    {kStrength, m_WorldUI_Strength, 20}, {kClip, m_Clip, 10},
-            {kEnemy, m_Enemy, 50},             {kLifeBar, m_HpSlider, 30},     {kWeakness, m_Weakness, 6}};
+    return {{kTokens, m_TokensSmall, 3},
+            {kDollar, m_DollarSmall, 3},
+            {kWorldCoin, m_WorldUI_Coin, 30},
+            {kScreenCoin, m_WorldUI_Coin, 30},
+            {kAddCoin, m_AddCoin, 15},
+            {kGoods, m_Goods, 4},
+            {kHit, m_Hit, 20},
+            {kHitIdle, m_HitIdle, 20, 20},
+            {kDiamond, m_WorldUI_Diamond, 20},
+            {kAddDiamond, m_AddDiamond, 3},
+            {kStrength, m_WorldUI_Strength, 20},
+            {kClip, m_Clip, 10},
+            {kEnemy, m_Enemy, 50},
+            {kLifeBar, m_HpSlider, 30},
+            {kWeakness, m_Weakness, 6}};
 }
 
 void WorldUIPanel::OnUIInit() {
@@ -116,7 +126,8 @@ void WorldUIPanel::AllocateDolloarUI(Handle<SceneObject> position, float dol, bo
     if (const auto label = Follow<WorldUI_Dollar>(kDollar, position)) label->SetValue(dol, big);
 }
 
-void WorldUIPanel::AllocateHitUI(Handle<SceneObject> position, const BigInteger& hp, bool head, bool crit, bool offset) {
+void WorldUIPanel::AllocateHitUI(Handle<SceneObject> position, const BigInteger& hp, bool head, bool crit,
+                                 bool offset) {
     if (const auto label = Follow<WorldUI_Hit>(kHit, position)) label->SetValue(hp, head, crit, offset);
 }
 

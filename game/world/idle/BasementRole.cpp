@@ -76,7 +76,8 @@ void BasementRole::OnDestroy() {
 void BasementRole::Tick(float fDeltaTime, float turboValue) {
     const Step step = m_ActionIndex;
     if (step == Step::Done) return;
-    if (step != Step::Enter) m_LiveTime += step == Step::Dress || step == Step::Arm ? fDeltaTime / turboValue : fDeltaTime;
+    if (step != Step::Enter)
+        m_LiveTime += step == Step::Dress || step == Step::Arm ? fDeltaTime / turboValue : fDeltaTime;
     if (m_LiveTime < GetEndOf(step)) return;
 
     m_ActionIndex = static_cast<Step>(static_cast<int>(step) + 1);
@@ -88,8 +89,9 @@ float BasementRole::GetEndOf(Step step) const {
     struct Tally {
         float walks, builds, doors, seconds;
     };
-    static constexpr Tally kTallies[] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {1, 1, 0, 0}, {2, 1, 0, 0}, {2, 2, 0, 0},
-                                         {3, 2, 0, 0}, {3, 2, 1, 0}, {3, 2, 2, 0}, {3, 2, 3, 0}, {3, 2, 3, kExitSeconds}};
+    static constexpr Tally kTallies[] = {{0, 0, 0, 0}, {1, 0, 0, 0},           {1, 1, 0, 0}, {2, 1, 0, 0},
+                                         {2, 2, 0, 0}, {3, 2, 0, 0},           {3, 2, 1, 0}, {3, 2, 2, 0},
+                                         {3, 2, 3, 0}, {3, 2, 3, kExitSeconds}};
     const Tally& tally = kTallies[static_cast<int>(step)];
     return tally.walks * m_MoveTime + tally.builds * m_BuildTime + tally.doors * m_OpenTime + tally.seconds;
 }
@@ -100,18 +102,14 @@ void BasementRole::Finish(Step step, float turboValue) {
             NoWeaponMove();
             Walk(kLocker, m_MoveTime);
             break;
-        case Step::ToLocker:
-            ChangeClothAnim(m_BuildTime * turboValue);
-            break;
+        case Step::ToLocker: ChangeClothAnim(m_BuildTime * turboValue); break;
         case Step::Dress:
             m_Ctrller->CreateRoleWait();
             m_Clothes->SetActive(true);
             NoWeaponMove();
             Walk(kRack, m_MoveTime);
             break;
-        case Step::ToRack:
-            TakeWeaponAnim(m_BuildTime * turboValue);
-            break;
+        case Step::ToRack: TakeWeaponAnim(m_BuildTime * turboValue); break;
         case Step::Arm:
             Move();
             Turn(80, kTurnSeconds);
@@ -130,14 +128,9 @@ void BasementRole::Finish(Step step, float turboValue) {
             Turn(180, kTurnSeconds);
             m_Ctrller->CloseDoor(m_OpenTime);
             break;
-        case Step::CloseDoors:
-            m_Ctrller->ShowEffect();
-            break;
-        case Step::Leave:
-            m_Ctrller->DestoryRole(this);
-            break;
-        case Step::Done:
-            break;
+        case Step::CloseDoors: m_Ctrller->ShowEffect(); break;
+        case Step::Leave: m_Ctrller->DestoryRole(this); break;
+        case Step::Done: break;
     }
 }
 

@@ -163,7 +163,9 @@ void BasementView::OnClickUpgrade() {
     EventSystem::S()->Send(EventID::OnUnlcokBasement);
 }
 
-void BasementView::OnClickSystem() { UIMgr::S()->OpenPanel(UIID::UpgradePropPanel, {true, m_Data->saveData->id, true}); }
+void BasementView::OnClickSystem() {
+    UIMgr::S()->OpenPanel(UIID::UpgradePropPanel, {true, m_Data->saveData->id, true});
+}
 
 bool BasementView::IsUnlocked() const { return m_Data->saveData->lv > 0; }
 
@@ -215,7 +217,8 @@ void BasementView::ShowUpgradeInfo() {
     m_TxtNewTime->SetText(m_UItime);
 
     Timer::CancelAndClear(m_TimerUpgradeInfo);
-    m_TimerUpgradeInfo = Timer::S()->Post2Scale({this, [this](int) { m_ObjUpgradeInfo->SetActive(false); }}, kNoticeSeconds);
+    m_TimerUpgradeInfo =
+        Timer::S()->Post2Scale({this, [this](int) { m_ObjUpgradeInfo->SetActive(false); }}, kNoticeSeconds);
 }
 
 void BasementView::OnUpdateBasement(int /*key*/, const Args& args) {

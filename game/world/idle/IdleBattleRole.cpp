@@ -127,8 +127,8 @@ Engine::Routine IdleBattleRole::CreateBullet() {
 
 void IdleBattleRole::Shoot(FpsPlayerWeapon& weapon) {
     if (const auto bullet = IdleBulletBase::Allocate(m_SaveData->id, m_Parent->roleRoot())) {
-        bullet->Init(m_SaveData->GetAtk(), weapon.muzzle()->GetPosition(), weapon.scope->GetPosition(),
-                     m_SaveData->id, m_Weapon2 != nullptr);
+        bullet->Init(m_SaveData->GetAtk(), weapon.muzzle()->GetPosition(), weapon.scope->GetPosition(), m_SaveData->id,
+                     m_Weapon2 != nullptr);
     }
     weapon.ShowFire();
 }

@@ -39,7 +39,9 @@ void IdleBattleUnit::Sink(int /*tick*/) {
     constexpr float kBuriedHeight = -1;
     constexpr float kSinkSeconds = 1;
     const Handle<SceneObject> body = GetObject();
-    Engine::Tweens::Move(body, Engine::Axis::Y, kBuriedHeight, kSinkSeconds).WhenDone([body] { Engine::Destroy(body); });
+    Engine::Tweens::Move(body, Engine::Axis::Y, kBuriedHeight, kSinkSeconds).WhenDone([body] {
+        Engine::Destroy(body);
+    });
 }
 
 }  // namespace Torvane::Game

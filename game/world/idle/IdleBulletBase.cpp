@@ -89,12 +89,9 @@ void IdleBulletBase::OnUpdate() {
 void IdleBulletBase::Hit() {
     switch (m_Type) {
         case FpsWeaponType::Single:
-        case FpsWeaponType::Range:
-            return SignleHitTest();
-        case FpsWeaponType::Penetrate:
-            return PenetrateHitTest();
-        case FpsWeaponType::Blast:
-            return BlastHitTest();
+        case FpsWeaponType::Range: return SignleHitTest();
+        case FpsWeaponType::Penetrate: return PenetrateHitTest();
+        case FpsWeaponType::Blast: return BlastHitTest();
     }
 }
 

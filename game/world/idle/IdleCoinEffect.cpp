@@ -35,7 +35,8 @@ void IdleCoinEffect::Init(const BigInteger& addcoin, bool isBoss) {
         if (ui->isCloseEft) GameplayMgr::S()->PlayTokenSound();
     }
     Timer::CancelAndClear(m_Timer);
-    m_Timer = Timer::S()->Post2Scale({this, [this](int) { GameObjectPoolMgr::S()->Recycle(GetObject()); }}, kLifeSeconds);
+    m_Timer =
+        Timer::S()->Post2Scale({this, [this](int) { GameObjectPoolMgr::S()->Recycle(GetObject()); }}, kLifeSeconds);
 }
 
 void IdleCoinEffect::Toss(Handle<SceneObject> coin) {
