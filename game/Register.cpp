@@ -2,6 +2,7 @@
 
 #include "game/core/Register.h"
 #include "game/sample/KitSample.h"
+#include "game/screens/cards/Register.h"
 #include "game/screens/home/Register.h"
 #include "game/screens/startup/Register.h"
 #include "game/screens/worldui/Register.h"
@@ -19,6 +20,7 @@ void RegisterGame() {
     RegisterIdle();
     RegisterWorldUI();
     RegisterStartupScreens();
+    RegisterCards();
     RegisterHomeScreens();
     Engine::RegisterComponents<KitSample>();
 }

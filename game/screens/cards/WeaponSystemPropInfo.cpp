@@ -1,0 +1,62 @@
+#include "game/screens/cards/WeaponSystemPropInfo.h"
+
+#include <array>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "game/core/record/PlayerInfoMgr.h"
+#include "game/screens/cards/ListItems.h"
+#include "game/tables/TDPropBase.h"
+
+namespace Torvane::Game {
+namespace {
+
+struct QualityLook {
+    Define::PropQuality quality;
+    const char* name;
+    Color color;
+};
+
+const std::array<QualityLook, 3> kQualities{
+    {{Define::PropQuality::Uncommon, "Uncommon", {160 / 255.f, 211 / 255.f, 43 / 255.f}},
+     {Define::PropQuality::Rare, "Rare", {23 / 255.f, 180 / 255.f, 203 / 255.f}},
+     {Define::PropQuality::Epic, "Epic", {227 / 255.f, 126 / 255.f, 247 / 255.f}}}};
+
+}  // namespace
+
+void WeaponSystemPropInfo::Describe(Engine::Fields<WeaponSystemPropInfo>& fields) {
+    fields.Required("m_TrsLayout", &WeaponSystemPropInfo::m_TrsLayout);
+    fields.Required("m_TxtQuality", &WeaponSystemPropInfo::m_TxtQuality);
+    fields.Required("m_TxtName", &WeaponSystemPropInfo::m_TxtName);
+    fields.Required("m_TxtLv", &WeaponSystemPropInfo::m_TxtLv);
+    fields.Required("m_ObjItem", &WeaponSystemPropInfo::m_ObjItem);
+}
+
+void WeaponSystemPropInfo::Init(const std::shared_ptr<Engine::SpriteAtlas>& atlas, int propId, int /*propStar*/) {
+    const auto record = PlayerInfoMgr::data()->propDatas.GetData(propId);
+    if (!record) return;
+
+    const PropBuffData values = record->GetValue();
+    ShowQuality(QualityOfId(values.baseConfig()->iD()));
+    m_TxtName->SetText(values.baseConfig()->name());
+    m_TxtLv->SetText(Format("Lv.{0}", record->lv));
+
+    for (const Handle<SceneObject>& row : m_TrsLayout->GetChildren()) Engine::DestroyNow(row);
+    for (const PropValueItem& value : values.lstValue()) {
+        if (!value.isShow) continue;
+        const Handle<SceneObject> row = AddListItem(m_ObjItem, m_TrsLayout);
+        row->Find("Icon")->GetComponent<Engine::Image>()->SetSprite(atlas->Find(value.icon));
+        row->Find("Name")->GetComponent<Engine::Text>()->SetText(value.name);
+        row->Find("Value")->GetComponent<Engine::Text>()->SetText(value.valueStr);
+    }
+}
+
+void WeaponSystemPropInfo::ShowQuality(Define::PropQuality quality) {
+    const auto look = std::ranges::find(kQualities, quality, &QualityLook::quality);
+    const bool isKnown = look != kQualities.end();
+    m_TxtQuality->SetText(isKnown ? look->name : "");
+    if (isKnown) m_TxtQuality->SetColor(look->color);
+}
+
+}  // namespace Torvane::Game
