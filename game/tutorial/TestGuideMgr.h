@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "game/Common.h"
 #include "pellam/kernel/Run.h"
 #include "pellam/kernel/Singleton.h"
 
 namespace Torvane::Game {
+
+class TDTestGuideConfig;
 
 // The step tutorial. A preference for each step counts the taps that it has had.
 class TestGuideMgr final : public TSingleton<TestGuideMgr> {
@@ -36,11 +40,23 @@ public:
         FirstCloseWeaponUpgrade,
     };
 
-    // Asks for a step: `args` are its Type and, if it points at something, that object.
-    void TriggerTestGuide(Run<> /*callback*/, const Args& /*args*/) {}
-
     // Offers again the steps of any sequence that the last run left unfinished.
     void Init();
+
+    // Asks for a step: `args` are its Type and, if it points at something, that object. `callback` does what a tap on
+    // that object would. The request is dropped unless the step is pending, the one before it is done, and no step
+    // is on screen.
+    void TriggerTestGuide(Run<> callback, const Args& args);
+
+    // The panel reports each tap here.
+    void OnClickCallback(const TDTestGuideConfig& config);
+
+    static int GetTaps(int step);
+    static void SetTaps(int step, int taps);
+
+private:
+    Run<> m_Callback;
+    std::optional<int> m_Performing;  // The step whose callback is running.
 };
 
 }  // namespace Torvane::Game

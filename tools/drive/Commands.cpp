@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Target.h"
+#include "tools/drive/Tutorial.h"
 
 namespace Drive {
 
@@ -178,6 +179,7 @@ Command FindCommand(std::string_view name) {
         // The driver has read these before the run began.
         {"allow", [](Driver&, Words& words) { words.TakeRest(); }},
         {"try", Try},
+        {"tutorial", [](Driver& driver, Words&) { FollowTutorial(driver); }},
         {"stats", [](Driver& driver, Words&) { driver.Print(driver.TakeStats().ToJson()); }},
         {"quit", [](Driver& driver, Words&) { driver.End({}); }},
         {"kill", [](Driver& driver, Words&) { driver.End({.kill = true}); }},

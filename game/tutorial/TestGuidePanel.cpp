@@ -1,0 +1,205 @@
+#include "game/tutorial/TestGuidePanel.h"
+
+#include "engine/app/App.h"
+#include "engine/app/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/UIID.h"
+#include "game/tables/TDTestGuideConfig.h"
+#include "pellam/kernel/Defines.h"
+#include "pellam/resources/audio/SoundButton.h"
+#include "pellam/sdk/analytics/DataAnalysisMgr.h"
+#include "pellam/ui/UIMgr.h"
+#include "pellam/ui/UIRoot.h"
+
+namespace Torvane::Game {
+
+using Engine::Button;
+using Engine::UIRect;
+
+namespace {
+
+// How far the tip stands above the target, and the hand beside it.
+struct Spacing {
+    float tip;
+    float hand;
+};
+constexpr Spacing kAroundUI{200, 70};
+constexpr Spacing kAroundModel{250, 100};
+constexpr float kHandDrop = 30;
+
+template <class... T>
+bool IsAnyOf(const Engine::Component& component) {
+    return (dynamic_cast<const T*>(&component) || ...);
+}
+
+// The copy of a widget has none of the widget's state, so only what draws it and takes the tap may stay.
+void StripBehaviour(const SceneObject& copy) {
+    for (const auto& component : copy.GetComponentsInChildren<Engine::Component>(Engine::Inactive::Include)) {
+        if (!IsAnyOf<UIRect, Engine::Graphic, Engine::MeshEffect, Engine::Modifier, Engine::Layout, Engine::Floating, ButtonSoundCompo>(*component)) {
+            Engine::DestroyNow(component);
+        }
+    }
+}
+
+void Flatten(SceneObject& object, Vector3 offset = {}) { object.SetLocalPosition(Vector3(Vector2(object.GetLocalPosition()), 0) + offset); }
+
+}  // namespace
+
+void PlaceOverScenePoint(SceneObject& object, Vector3 scenePoint, Vector3 offset) {
+    const auto sceneCamera = Engine::Camera::GetMain();
+    if (!sceneCamera) return;
+    object.SetPosition(UIMgr::S()->uiRoot()->uiCamera()->ViewportToWorld(sceneCamera->WorldToViewport(scenePoint)));
+    Flatten(object, offset);
+}
+
+void TestGuidePanel::Describe(Engine::Fields<TestGuidePanel>& fields) {
+    fields.Inherit<AbstractPanel>();
+    fields.Required("m_BtnClose", &TestGuidePanel::m_BtnClose);
+    fields.Required("m_ObjMask", &TestGuidePanel::m_ObjMask);
+    fields.Required("m_ObjHand", &TestGuidePanel::m_ObjHand);
+    fields.Required("m_ObjTips", &TestGuidePanel::m_ObjTips);
+    fields.Required("m_ObjTipsClose", &TestGuidePanel::m_ObjTipsClose);
+    fields.Required("m_TxtTips", &TestGuidePanel::m_TxtTips);
+    fields.Required("m_TrsTargetRoot", &TestGuidePanel::m_TrsTargetRoot);
+}
+
+void TestGuidePanel::OnUIInit() {
+    AbstractAnimPanel::OnUIInit();
+    m_BtnClose->clicked.Add({this, &TestGuidePanel::OnClick});
+}
+
+void TestGuidePanel::OnPanelOpen(const Args& args) {
+    if (args.empty()) return;
+    m_Config = TDTestGuideConfigTable::GetData(static_cast<int>(args.Get<TestGuideMgr::Type>(0)));
+    if (!m_Config) return HideSelfWithAnim();
+
+    m_ObjMask->SetActive(m_Config->isMask());
+    m_ObjTips->SetActive(!m_Config->tips().empty());
+    m_TxtTips->SetText(m_Config->tips());
+    if (m_Config->isPause()) Engine::Time::SetScale(0);
+
+    m_Source = args.TryGet<Handle<SceneObject>>(1).value_or(nullptr);
+    if (m_Source) CopySource();
+    Arrange();
+}
+
+void TestGuidePanel::CopySource() {
+    // Made where it can't wake, until it has been stripped.
+    m_Target = Engine::Instantiate(m_Source, UIMgr::S()->uiRoot()->hideRoot());
+    if (m_Config->isUI()) StripBehaviour(*m_Target);
+    m_Target->SetParent(m_TrsTargetRoot, Engine::Keep::Local);
+    m_Target->SetLayerWithChildren(LayerDefine::LAYER_UI);
+    m_Target->SetLocalScale(Vector3(m_Config->scale()));
+    if (!m_Config->isUI()) return m_Target->SetLocalEuler({0, 180, 0});
+
+    // Its new parent has another rectangle, which it must not stretch with.
+    const Engine::Rect rect = UIRect::Of(*m_Source);
+    const auto place = UIRect::Ensure(m_Target);
+    place->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    place->SetPivot(-rect.GetMin() / glm::max(rect.GetSize(), 1.0f));
+    place->SetSize(rect.GetSize());
+
+    m_TargetButton = m_Target->GetComponentInChildren<Button>();
+    for (const auto& button : m_Target->GetComponentsInChildren<Button>()) button->clicked.Add({this, &TestGuidePanel::OnClick});
+}
+
+void TestGuidePanel::Arrange() {
+    if (!m_Config) return;
+    if (m_Source && m_Target && m_Config->isUI() && !m_Config->isScene()) {
+        m_Target->SetPosition(m_Source->GetPosition());
+        Flatten(*m_Target);
+    } else if (m_Source && m_Target) {
+        PlaceOverScenePoint(*m_Target, m_Source->GetPosition());
+    }
+
+    const bool canTapCopy = CanTapCopy();
+    const bool tapAnywhere = m_Config->isTapClose() || !canTapCopy;
+    m_BtnClose->GetObject()->SetActive(tapAnywhere);
+    m_ObjTipsClose->SetActive(tapAnywhere);
+    const bool hasTarget = m_Config->isUI() ? canTapCopy : m_Target != nullptr;
+    m_ObjHand->SetActive(m_Config->isHand() && hasTarget);
+    if (!hasTarget) return;
+
+    const Spacing spacing = m_Config->isUI() ? kAroundUI : kAroundModel;
+    Vector3 middle = m_Target->GetLocalPosition();
+    if (m_Config->isUI()) middle += Vector3(UIRect::Of(*m_Target).GetCenter() * m_Config->scale(), 0);
+    m_ObjHand->SetLocalPosition(middle + Vector3(spacing.hand, -kHandDrop, 0));
+    PlaceTip(middle.y, spacing.tip);
+}
+
+// Above the target, or below it and its hand where the screen ends too soon.
+void TestGuidePanel::PlaceTip(float targetY, float distance) {
+    const float room = UIRect::Of(Object()).GetMax().y - UIRect::Of(*m_ObjTips).GetMax().y;
+    m_ObjTips->SetLocalPosition({0, targetY + distance <= room ? targetY + distance : targetY - distance - 2 * kHandDrop, 0});
+}
+
+bool TestGuidePanel::CanTapCopy() const {
+    if (!m_TargetButton || !m_TargetButton->IsActiveAndEnabled() || !m_TargetButton->IsInteractive()) return false;
+    const std::optional<Engine::Rect> place = Engine::GetScreenRect(m_TargetButton->Object());
+    return place && place->width > 0 && Engine::Rect::FromCorners({}, Engine::Screen::GetSize()).Contains(place->GetCenter());
+}
+
+Handle<SceneObject> TestGuidePanel::GetTapTarget() const {
+    if (!m_Config) return {};
+    return (CanTapCopy() ? m_TargetButton : m_BtnClose)->GetObject();
+}
+
+void TestGuidePanel::OnClick() {
+    const auto config = m_Config;
+    if (!config) return;
+    if (TestGuideMgr::GetTaps(config->iD()) >= config->callbackCount() - 1) {
+        CloseSelfPanel();
+        Engine::Time::SetScale(1);
+    }
+    TestGuideMgr::S()->OnClickCallback(*config);
+}
+
+void TestGuidePanel::OnClose() {
+    m_Config.reset();
+    Engine::DestroyNow(m_Target);
+}
+
+void TestGuidePanel::OnPanelHideComplete() {
+    AbstractAnimPanel::OnPanelHideComplete();
+    CloseSelfPanel();
+}
+
+void TestGuideItem::Describe(Engine::Fields<TestGuideItem>& fields) {
+    fields.Required("m_Type", &TestGuideItem::m_Type);
+    fields.Optional("m_TrsWord", &TestGuideItem::m_TrsWord);
+    fields.Optional("m_TrsTarget", &TestGuideItem::m_TrsTarget);
+    fields.Optional("m_BtnTarget", &TestGuideItem::m_BtnTarget);
+    fields.Optional("m_TxtTarget", &TestGuideItem::m_TxtTarget);
+}
+
+void TestGuideItem::OnCreate() {
+    if (m_BtnTarget) m_BtnTarget->clicked.Add({this, &TestGuideItem::OnClickClose});
+}
+
+void TestGuideItem::OnClickClose() {
+    Engine::Time::SetScale(1);
+    TestGuideMgr::SetTaps(static_cast<int>(m_Type), 1);
+    DataAnalysisMgr::S()->CustomEvent("test_guide", static_cast<int>(m_Type));
+    UIMgr::S()->ClosePanelAsUIID(UIID::TestGuidePanel);
+}
+
+void TestGuideAlaphPanel::Describe(Engine::Fields<TestGuideAlaphPanel>& fields) {
+    fields.Inherit<AbstractPanel>();
+    fields.Required("m_BtnClose", &TestGuideAlaphPanel::m_BtnClose);
+}
+
+void TestGuideAlaphPanel::OnUIInit() {
+    AbstractAnimPanel::OnUIInit();
+    m_BtnClose->clicked.Add({this, &TestGuideAlaphPanel::OnClickClose});
+}
+
+void TestGuideAlaphPanel::OnPanelHideComplete() {
+    AbstractAnimPanel::OnPanelHideComplete();
+    CloseSelfPanel();
+}
+
+}  // namespace Torvane::Game

@@ -1,0 +1,114 @@
+#include "base/File.h"
+#include "engine/app/Time.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/UIID.h"
+#include "game/tutorial/TestGuidePanel.h"
+#include "pellam/ui/UIMgr.h"
+#include "pellam/ui/UIRoot.h"
+#include "tests/support/GameTest.h"
+
+namespace Torvane::Game {
+namespace {
+
+using enum TestGuideMgr::Type;
+
+class TestGuideTest : public Testing::GameTest {
+protected:
+    TestGuideTest() { BootToHome(); }
+
+    static int Taps(TestGuideMgr::Type step) { return TestGuideMgr::GetTaps(static_cast<int>(step)); }
+    static void Rearm(std::initializer_list<TestGuideMgr::Type> steps) {
+        for (const auto step : steps) TestGuideMgr::SetTaps(static_cast<int>(step), 0);
+    }
+    static void Ask(TestGuideMgr::Type step, Pellam::Run<> callback = {}, Handle<SceneObject> target = {}) {
+        TestGuideMgr::S()->TriggerTestGuide(std::move(callback), {step, target});
+    }
+    static bool IsShown() { return UIMgr::S()->HasPanelActiveInScene(UIID::TestGuidePanel); }
+    static Handle<SceneObject> AddToScreen(std::string_view yaml) { return Spawn(yaml, UIMgr::S()->uiRoot()->panelRoot()); }
+};
+
+TEST_F(TestGuideTest, AStepWaitsForTheOneBeforeItAndShowsOnce) {
+    Rearm({FirstZombieComing, FirstKillZombie, FirstBossComing});
+    Ask(FirstKillZombie);
+    EXPECT_FALSE(IsShown());
+
+    Ask(FirstZombieComing);
+    Play("until TestGuidePanel\nkey escape");
+    EXPECT_EQ(Engine::Time::GetScale(), 0);
+    Play("tap 20 400");
+    EXPECT_EQ(Engine::Time::GetScale(), 1);
+    Ask(FirstZombieComing);
+    EXPECT_FALSE(IsShown());
+
+    Ask(FirstKillZombie);
+    Ask(FirstBossComing);
+    Play("tutorial");
+    EXPECT_EQ(Taps(FirstKillZombie), 1);
+    EXPECT_EQ(Taps(FirstBossComing), 0);
+}
+
+TEST_F(TestGuideTest, OnlyTheCopyTakesTheTapAndItFollowsItsSource) {
+    Rearm({FirstOpen});
+    const auto source = AddToScreen("{UIRect: {at: fill, inset: [300, 600]}, Button: {}}");
+    int performed = 0;
+    Ask(FirstOpen, [&performed] { ++performed; }, source);
+    Play("until TestGuidePanel");
+    source->SetLocalPosition({-200, 0, 0});
+    Play("wait 0.1\ntap 270 480");
+    EXPECT_EQ(performed, 0);
+    Play("tap 126 480\ntap 126 480");
+    EXPECT_EQ(performed, 1);
+}
+
+TEST_F(TestGuideTest, ATargetThatCannotBeTappedNeverTrapsThePlayer) {
+    for (const std::string_view yaml : {"", "{UIRect: {}}", "{active: false, Button: {}}", "{Button: {interactive: false}}", "{UIRect: {y: -3000}, Button: {}}"}) {
+        Rearm({FirstOpen});
+        Ask(FirstOpen, {}, yaml.empty() ? nullptr : AddToScreen(yaml));
+        Play("until TestGuidePanel.m_ObjTipsClose\ntap 20 400");
+        EXPECT_EQ(Taps(FirstOpen), 1) << yaml;
+    }
+}
+
+TEST_F(TestGuideTest, AStepOpenedFromInsideAnotherKeepsItsAction) {
+    Rearm({FirstUpgradeWeapon, FirstCloseWeaponUpgrade});
+    bool closed = false;
+    Ask(FirstUpgradeWeapon, [&closed] {
+        Ask(FirstUpgradeWeapon);
+        Ask(FirstCloseWeaponUpgrade, [&closed] { closed = true; });
+    });
+    Play("tutorial");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Taps(FirstUpgradeWeapon), 1);
+}
+
+TEST_F(TestGuideTest, ThePurchaseIsSavedBeforeTheStepCountsAsDone) {
+    Rearm({FirstUpgradeFriend});
+    PlayerInfoMgr::Save();
+    std::vector<int> tapsAtEachWrite;
+    Ask(FirstUpgradeFriend, [&tapsAtEachWrite] {
+        PlayerInfoMgr::dataDirtyRecorder()->SetIsDirty(true);
+        Base::SetWriteStepHook([&tapsAtEachWrite](Base::WriteStep step) {
+            if (step == Base::WriteStep::Rename) tapsAtEachWrite.push_back(Taps(FirstUpgradeFriend));
+            return true;
+        });
+    });
+    Play("until TestGuidePanel\ntap 20 400");
+    Base::SetWriteStepHook({});
+    EXPECT_THAT(tapsAtEachWrite, testing::ElementsAre(0, 1));
+}
+
+TEST_F(TestGuideTest, AnUnfinishedSequenceStartsOverAfterARestart) {
+    Rearm({FirstChooseNewWeapom});
+    TestGuideMgr::S()->Init();
+    EXPECT_EQ(Taps(FirstWantToEquip) + Taps(FirstChooseSecondWeapon), 0);
+    EXPECT_EQ(Taps(FirstGetWeapon), 1);
+}
+
+TEST_F(TestGuideTest, TheVeilFadesAwayOnATap) {
+    UIMgr::S()->OpenTopPanel(UIID::TestGuideAlaphPanel);
+    Play("until TestGuideAlaphPanel\ntap 20 400\nwait 1");
+    EXPECT_FALSE(UIMgr::S()->HasPanelActiveInScene(UIID::TestGuideAlaphPanel));
+}
+
+}  // namespace
+}  // namespace Torvane::Game
