@@ -6,6 +6,7 @@
 #include "game/screens/home/Register.h"
 #include "game/screens/startup/Register.h"
 #include "game/screens/worldui/Register.h"
+#include "game/tutorial/Register.h"
 #include "game/world/fx/Register.h"
 #include "game/world/idle/Register.h"
 #include "pellam/Register.h"
@@ -22,6 +23,7 @@ void RegisterGame() {
     RegisterStartupScreens();
     RegisterCards();
     RegisterHomeScreens();
+    RegisterTutorial();
     Engine::RegisterComponents<KitSample>();
 }
 

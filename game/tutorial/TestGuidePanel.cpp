@@ -38,14 +38,19 @@ bool IsAnyOf(const Engine::Component& component) {
 
 // The copy of a widget has none of the widget's state, so only what draws it and takes the tap may stay.
 void StripBehaviour(const SceneObject& copy) {
-    for (const auto& component : copy.GetComponentsInChildren<Engine::Component>(Engine::Inactive::Include)) {
-        if (!IsAnyOf<UIRect, Engine::Graphic, Engine::MeshEffect, Engine::Modifier, Engine::Layout, Engine::Floating, ButtonSoundCompo>(*component)) {
-            Engine::DestroyNow(component);
+    for (std::size_t i = copy.Components().size(); i-- > 0;) {
+        Engine::Component& component = *copy.Components()[i];
+        if (!IsAnyOf<UIRect, Engine::Graphic, Engine::MeshEffect, Engine::Modifier, Engine::Layout, Engine::Floating,
+                     ButtonSoundCompo>(component)) {
+            Engine::DestroyNow(&component);
         }
     }
+    for (const SceneObject* child : copy.Children()) StripBehaviour(*child);
 }
 
-void Flatten(SceneObject& object, Vector3 offset = {}) { object.SetLocalPosition(Vector3(Vector2(object.GetLocalPosition()), 0) + offset); }
+void Flatten(SceneObject& object, Vector3 offset = {}) {
+    object.SetLocalPosition(Vector3(Vector2(object.GetLocalPosition()), 0) + offset);
+}
 
 }  // namespace
 
@@ -104,7 +109,8 @@ void TestGuidePanel::CopySource() {
     place->SetSize(rect.GetSize());
 
     m_TargetButton = m_Target->GetComponentInChildren<Button>();
-    for (const auto& button : m_Target->GetComponentsInChildren<Button>()) button->clicked.Add({this, &TestGuidePanel::OnClick});
+    for (const auto& button : m_Target->GetComponentsInChildren<Button>())
+        button->clicked.Add({this, &TestGuidePanel::OnClick});
 }
 
 void TestGuidePanel::Arrange() {
@@ -134,13 +140,15 @@ void TestGuidePanel::Arrange() {
 // Above the target, or below it and its hand where the screen ends too soon.
 void TestGuidePanel::PlaceTip(float targetY, float distance) {
     const float room = UIRect::Of(Object()).GetMax().y - UIRect::Of(*m_ObjTips).GetMax().y;
-    m_ObjTips->SetLocalPosition({0, targetY + distance <= room ? targetY + distance : targetY - distance - 2 * kHandDrop, 0});
+    m_ObjTips->SetLocalPosition(
+        {0, targetY + distance <= room ? targetY + distance : targetY - distance - 2 * kHandDrop, 0});
 }
 
 bool TestGuidePanel::CanTapCopy() const {
     if (!m_TargetButton || !m_TargetButton->IsActiveAndEnabled() || !m_TargetButton->IsInteractive()) return false;
     const std::optional<Engine::Rect> place = Engine::GetScreenRect(m_TargetButton->Object());
-    return place && place->width > 0 && Engine::Rect::FromCorners({}, Engine::Screen::GetSize()).Contains(place->GetCenter());
+    return place && place->width > 0 &&
+           Engine::Rect::FromCorners({}, Engine::Screen::GetSize()).Contains(place->GetCenter());
 }
 
 Handle<SceneObject> TestGuidePanel::GetTapTarget() const {

@@ -29,7 +29,8 @@ bool TapTutorialStep(Driver& driver) {
     for (int tries = 0; FindStep() == step; ++tries) {
         if (tries == kMostTries) throw std::runtime_error("the tutorial's step doesn't take its tap");
         driver.Wait(kReadingSeconds);
-        if (const auto target = step ? step->GetTapTarget() : nullptr) driver.Tap(Engine::GetScreenRect(*target).value().GetCenter());
+        if (const auto target = step ? step->GetTapTarget() : nullptr)
+            driver.Tap(Engine::GetScreenRect(*target).value().GetCenter());
     }
     return true;
 }

@@ -24,7 +24,9 @@ protected:
         TestGuideMgr::S()->TriggerTestGuide(std::move(callback), {step, target});
     }
     static bool IsShown() { return UIMgr::S()->HasPanelActiveInScene(UIID::TestGuidePanel); }
-    static Handle<SceneObject> AddToScreen(std::string_view yaml) { return Spawn(yaml, UIMgr::S()->uiRoot()->panelRoot()); }
+    static Handle<SceneObject> AddToScreen(std::string_view yaml) {
+        return Spawn(yaml, UIMgr::S()->uiRoot()->panelRoot());
+    }
 };
 
 TEST_F(TestGuideTest, AStepWaitsForTheOneBeforeItAndShowsOnce) {
@@ -51,7 +53,8 @@ TEST_F(TestGuideTest, OnlyTheCopyTakesTheTapAndItFollowsItsSource) {
     Rearm({FirstOpen});
     const auto source = AddToScreen("{UIRect: {at: fill, inset: [300, 600]}, Button: {}}");
     int performed = 0;
-    Ask(FirstOpen, [&performed] { ++performed; }, source);
+    Ask(
+        FirstOpen, [&performed] { ++performed; }, source);
     Play("until TestGuidePanel");
     source->SetLocalPosition({-200, 0, 0});
     Play("wait 0.1\ntap 270 480");
@@ -61,7 +64,8 @@ TEST_F(TestGuideTest, OnlyTheCopyTakesTheTapAndItFollowsItsSource) {
 }
 
 TEST_F(TestGuideTest, ATargetThatCannotBeTappedNeverTrapsThePlayer) {
-    for (const std::string_view yaml : {"", "{UIRect: {}}", "{active: false, Button: {}}", "{Button: {interactive: false}}", "{UIRect: {y: -3000}, Button: {}}"}) {
+    for (const std::string_view yaml : {"", "{UIRect: {}}", "{active: false, Button: {}}",
+                                        "{Button: {interactive: false}}", "{UIRect: {y: -3000}, Button: {}}"}) {
         Rearm({FirstOpen});
         Ask(FirstOpen, {}, yaml.empty() ? nullptr : AddToScreen(yaml));
         Play("until TestGuidePanel.m_ObjTipsClose\ntap 20 400");

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Torvane::Game {
+
+// Registers the tutorial's panels.
+void RegisterTutorial();
+
+}  // namespace Torvane::Game
