@@ -7,6 +7,7 @@
 #include "game/screens/startup/Register.h"
 #include "game/screens/worldui/Register.h"
 #include "game/tutorial/Register.h"
+#include "game/world/battle/Register.h"
 #include "game/world/fx/Register.h"
 #include "game/world/idle/Register.h"
 #include "pellam/Register.h"
@@ -19,6 +20,7 @@ void RegisterGame() {
     RegisterFx();
     RegisterCore();
     RegisterIdle();
+    RegisterBattle();
     RegisterWorldUI();
     RegisterStartupScreens();
     RegisterCards();

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/Tween.h"
 #include "game/world/battle/EntityBase.h"
+#include "game/world/battle/roles/Flinch.h"
 #include "pellam/kernel/Timer.h"
 
 namespace Engine {
@@ -58,7 +58,6 @@ private:
     Handle<RoleBase> role() const;
     bool IsIn(Define::RoleAnimState state) const;
     void DrawPace();
-    void Flinch();
     void Sink(int tick);
 
     Handle<Engine::Animator> m_Animator;
@@ -81,7 +80,7 @@ private:
     int m_TimerAnimAttack = Timer::kNone;
     int m_TimerAttack = Timer::kNone;  // After death, the wait before sinking.
     Define::RoleAnimState m_LastState = Define::RoleAnimState::None;
-    Engine::Tween m_Flinch;
+    Flinch m_Flinch;
 };
 
 }  // namespace Torvane::Game

@@ -1,0 +1,52 @@
+#include "game/world/battle/GoodsBase.h"
+
+#include "game/core/economy/ValueExtensions.h"
+#include "game/core/record/PlayerInfoMgr.h"
+#include "game/screens/worldui/WorldUIPanel.h"
+#include "game/world/idle/IdleCoinEffect.h"
+#include "pellam/resources/pools/GameObjectPoolMgr.h"
+
+namespace Torvane::Game {
+
+void GoodsBase::Describe(Engine::Fields<GoodsBase>& fields) {
+    fields.Inherit<EntityBase>();
+    fields.Optional("m_type", &GoodsBase::m_type);
+}
+
+void GoodsBase::Init() {
+    EntityBase::Init();
+    if (const auto ui = WorldUIPanel::S()) m_Ui = ui->AllocateGoodsUI(GetObject(), static_cast<int>(m_type));
+    Listen(EventID::OnShootBattleGameOver, {this, [this](int, const Args&) { HideMarker(); }});
+}
+
+void GoodsBase::UnRegisterEvent() {
+    EntityBase::UnRegisterEvent();
+    HideMarker();
+}
+
+void GoodsBase::GetValue() {
+    if (m_type == GoodsType::Hp) {
+        EventSystem::S()->Send(EventID::OnGoodsAddHp, ValueExtensions::ShootBattleGoodsHp());
+    } else {
+        ShowCoinEffect();
+        const int day = PlayerInfoMgr::data()->currentIdleLevel;
+        EventSystem::S()->Send(EventID::OnGoodsAddCoin,
+                               ValueExtensions::ShootBattleGoodsCoin(day, m_type == GoodsType::CoinBig));
+    }
+    Engine::Destroy(GetObject());
+}
+
+void GoodsBase::ShowCoinEffect() const {
+    constexpr float kHeight = 0.8f;
+    const Handle<SceneObject> effect = GameObjectPoolMgr::S()->Allocate(kCoinPool);
+    if (!effect || !effect->GetComponent<IdleCoinEffect>()) return;
+    effect->SetPosition(Object().GetPosition() + Engine::kUp * kHeight);
+    effect->SetParent(Object().GetParent());
+    effect->SetActive(true);
+}
+
+void GoodsBase::HideMarker() {
+    if (const Handle<WorldUI_Goods> marker = std::exchange(m_Ui, {})) marker->Recycle();
+}
+
+}  // namespace Torvane::Game

@@ -1,0 +1,125 @@
+#include "game/world/battle/roles/EnemyBase.h"
+
+#include "engine/physics/Physics.h"
+#include "game/core/combat/BattleData.h"
+#include "game/core/combat/RoleData.h"
+#include "game/core/helpers/GameExtensions.h"
+#include "game/screens/worldui/WorldUIPanel.h"
+#include "game/tables/TDEnemy.h"
+#include "game/world/battle/EntityMgr.h"
+#include "game/world/battle/Tags.h"
+#include "game/world/battle/roles/RoleStates.h"
+#include "pellam/kernel/Timer.h"
+#include "pellam/kernel/extensions/TimeExtensions.h"
+
+namespace Torvane::Game {
+
+void EnemyCol::OnEnable() {
+    const Handle<WorldUIPanel> ui = WorldUIPanel::S();
+    if (weakness && ui && !m_UI) m_UI = ui->AllocateWeakness(GetObject());
+}
+
+void EnemyCol::OnDisable() {
+    if (const Handle<WorldUI_Weakness> marker = std::exchange(m_UI, {})) marker->Recycle();
+}
+
+void EnemyBase::Describe(Engine::Fields<EnemyBase>& fields) {
+    fields.Inherit<EntityBase>();
+    fields.Required("m_LstCol", &EnemyBase::m_LstCol);
+}
+
+void EnemyBase::Init(std::shared_ptr<const TDEnemy> config, Handle<SceneObject> target,
+                     std::shared_ptr<ResLoader> loader, bool isBoss) {
+    constexpr float kBossScale = 2;
+    RoleBase::Init();
+    Object().SetLocalScale(Vector3(isBoss ? kBossScale : 1));
+    Begin(std::make_shared<EnemyData>(this, std::move(config), isBoss), std::move(loader));
+    if (m_Data->isBoss) EventSystem::S()->Send(EventID::OnRoleIsBoss, entityID(), true);
+    m_MapTarget = target;
+    for (const Handle<EnemyCol>& part : m_LstCol) part->entityID = entityID();
+    ShowMarker();
+}
+
+std::shared_ptr<EnemyData> EnemyBase::enemyData() const { return std::static_pointer_cast<EnemyData>(m_Data); }
+
+void EnemyBase::MoveToPlayer() {
+    m_Data->target_enemy_id = FpsBattleData::S()->playerId;
+    RoleMove(m_MapTarget->GetPosition());
+    state()->Move();
+}
+
+void EnemyBase::UnRegisterEvent() {
+    RoleBase::UnRegisterEvent();
+    HideMarker();
+}
+
+void EnemyBase::Tick(float delayTime) {
+    if (IsDead()) return EnabledAgent(false);
+    ShowMarker();
+    RoleBase::Tick(delayTime);
+}
+
+void EnemyBase::FindEnemy() {
+    for (const auto& collider : Engine::Physics::FindInSphere(Object().GetPosition(), m_Data->atk_distance)) {
+        if (!collider->Object().HasTag(Tags::kPlayer)) continue;
+        EventSystem::S()->Send(EventID::OnRoleStateAttack, entityID(), FpsBattleData::S()->playerId);
+        return;
+    }
+}
+
+void EnemyBase::StartAttack() { state()->Attack(); }
+
+void EnemyBase::OnRoleStateAttack(int /*key*/, const Args& args) {
+    if (!IsAboutMe(args, 2)) return;
+    m_Data->target_enemy_id = args.Get<int>(1);
+    StartAttack();
+}
+
+void EnemyBase::OnRoleActFindEnemy(int /*key*/, const Args& args) {
+    if (IsAboutMe(args, 2)) {
+        m_Data->target_enemy_id = args.Get<int>(1);
+        if (const Handle<EntityBase> target = EntityMgr::S()->FindEntity(m_Data->target_enemy_id)) {
+            RoleMove(target->Object().GetPosition());
+        }
+        state()->Move();
+    } else if (args.size() >= 2 && GameExtensions::IsSameTargetEntity(entityID(), args)) {
+        m_Data->target_enemy_id = args.Get<int>(0);
+    }
+}
+
+void EnemyBase::OnRoleActDied(int /*key*/, const Args& args) {
+    if (IsAboutMe(args)) {
+        Object().SetTag(Engine::kUntagged);
+        for (const Handle<EnemyCol>& part : m_LstCol) part->Object().SetActive(false);
+        RemoveMove();
+        state()->Died();
+        HideMarker();
+    } else if (GameExtensions::IsSameEntity(m_Data->target_enemy_id, args)) {
+        state()->Idle();
+    }
+}
+
+void EnemyBase::ShowMarker() {
+    if (m_Ui) return;
+    if (const Handle<WorldUIPanel> ui = WorldUIPanel::S()) m_Ui = ui->AllocateEnemyUI(GetObject());
+}
+
+void EnemyBase::HideMarker() {
+    if (const Handle<WorldUI_Enemy> marker = std::exchange(m_Ui, {})) marker->Recycle();
+}
+
+void EnemyBossDragon::Init(std::shared_ptr<const TDEnemy> config, Handle<SceneObject> target,
+                           std::shared_ptr<ResLoader> loader, bool /*isBoss*/) {
+    EnemyBase::Init(config, target, std::move(loader), false);
+    isStart = false;
+    EnabledAgent(false);
+    CustomExtensions::CallWithDelay(Timer::S(), {this, [this] { isStart = true; }}, config->enterTime());
+}
+
+void EnemyBossDragon::FindEnemy() {
+    if (isStart) EnemyBase::FindEnemy();
+}
+
+void EnemyBossDragon::StartAttack() { state()->RangedAttackThrow(); }
+
+}  // namespace Torvane::Game

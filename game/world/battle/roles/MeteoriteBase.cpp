@@ -1,0 +1,85 @@
+#include "game/world/battle/roles/MeteoriteBase.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/combat/RoleData.h"
+#include "game/core/record/PlayerInfoMgr.h"
+#include "game/tables/TDEnemy.h"
+#include "game/tables/TDLevel.h"
+#include "game/world/battle/Presentation.h"
+#include "game/world/battle/roles/EnemyBase.h"
+#include "pellam/kernel/RandomHelper.h"
+
+namespace Torvane::Game {
+namespace {
+
+// This many meteorites are as tough as one zombie.
+constexpr int kFrailty = 5;
+constexpr float kGrowSeconds = 0.5f;
+constexpr float kExplosionSeconds = 3;
+// The middle of the flight lies up to so many whole units above and beside the straight way.
+constexpr int kRise = 2;
+constexpr int kSwerve = 4;
+
+}  // namespace
+
+void MeteoriteBase::Describe(Engine::Fields<MeteoriteBase>& fields) {
+    fields.Inherit<EntityBase>();
+    fields.Required("m_Col", &MeteoriteBase::m_Col);
+    fields.Required("m_AtkCol", &MeteoriteBase::m_AtkCol);
+    fields.Required("m_ParFly", &MeteoriteBase::m_ParFly);
+    fields.Required("m_ParBoom", &MeteoriteBase::m_ParBoom);
+    fields.Optional("m_ObjTxt", &MeteoriteBase::m_ObjTxt);
+    fields.Optional("m_SoundBoom", &MeteoriteBase::m_SoundBoom);
+}
+
+void MeteoriteBase::Init(Handle<SceneObject> target, Handle<EnemyBase> context) {
+    EntityBase::Init();
+    m_Hp = TDLevelTable::GetData(PlayerInfoMgr::data()->currentIdleLevel)->GetHp(false) / kFrailty;
+    m_ParFly->Play();
+    m_ParBoom->Object().SetActive(false);
+    m_Col->entityID = entityID();
+    m_Context = context;
+
+    Object().SetLocalScale(Vector3(0));
+    Engine::Tweens::Scale(GetObject(), 1, kGrowSeconds);
+
+    const Vector3 start = Object().GetPosition();
+    Vector3 middle = (start + target->GetPosition()) / 2.0f;
+    middle.y += static_cast<float>(RandomHelper::Range(0, kRise));
+    middle.z += static_cast<float>(RandomHelper::Range(-kSwerve, kSwerve));
+    Engine::Tweens::FollowPath(GetObject(), {start, middle, target->GetPosition() + Engine::kUp},
+                               context->enemyData()->config->effectTime())
+        .WhenDone({this, &MeteoriteBase::Land});
+}
+
+void MeteoriteBase::RegisterEvent() { Listen(EventID::OnRoleActBehurt, {this, &MeteoriteBase::OnRoleActBehurt}); }
+
+void MeteoriteBase::OnRoleActBehurt(int /*key*/, const Args& args) {
+    if (!IsAboutMe(args, 2)) return;
+    m_Hp -= args.Get<BigInteger>(1);
+    if (m_Hp <= 0) Bomb();
+}
+
+void MeteoriteBase::Land() {
+    if (m_Context) {
+        const RoleData& thrower = *m_Context->roleData();
+        EventSystem::S()->Send(EventID::OnRoleActBehurt, thrower.target_enemy_id, thrower.GetRealtimeAtk(),
+                               m_Context->entityID());
+    }
+    Bomb();
+}
+
+void MeteoriteBase::Bomb() {
+    m_AtkCol->SetEnabled(false);
+    m_ParFly->Object().SetActive(false);
+    if (m_ObjTxt) m_ObjTxt->SetActive(false);
+    Presentation::PlayEffect(m_ParBoom);
+    Presentation::RestartSound(m_SoundBoom);
+    Engine::Tweens::KillAll(GetObject());
+    Engine::DestroyAfter(GetObject(), kExplosionSeconds);
+}
+
+}  // namespace Torvane::Game
