@@ -1,6 +1,7 @@
 #include "pellam/Register.h"
 
 #include "pellam/ads/Register.h"
+#include "pellam/guide/Register.h"
 #include "pellam/kernel/Register.h"
 #include "pellam/resources/Register.h"
 #include "pellam/save/Register.h"
@@ -19,6 +20,7 @@ void RegisterPellam() {
     RegisterTables();
     RegisterSave();
     RegisterUI();
+    RegisterGuide();
     RegisterSdk();
     RegisterAds();
 }

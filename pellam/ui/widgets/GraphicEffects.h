@@ -10,7 +10,7 @@ class RawImage;
 
 namespace Pellam {
 
-// Closes and opens an iris, by driving "_Radium" of its own copy of a material such as SwitchIris.
+// Closes and opens an iris, by driving "_Radium" of its own copy of a material such as IrisMaterial.
 class SwitchAnimShaderEffect final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<SwitchAnimShaderEffect>& fields);
@@ -35,7 +35,7 @@ private:
 };
 
 // Tells the particle systems at and below its object where its rectangle lies on the root canvas, in hundreds of
-// units. With a material such as CanvasClip they stay inside it.
+// units. With a material such as CanvasClipMaterial they stay inside it.
 class EffectMask final : public Engine::Component {
 protected:
     void OnUpdate() override;

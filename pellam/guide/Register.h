@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Pellam {
+
+void RegisterGuide();
+
+}  // namespace Pellam
