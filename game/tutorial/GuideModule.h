@@ -5,7 +5,16 @@
 
 namespace Torvane::Game {
 
-// The game's side of the framework's guide engine.
-class GuideModule final : public AbstractModule {};
+// The game's side of the framework's guide engine: the triggers and commands in guide/. The engine lies idle until
+// someone starts it; the tutorial that players meet is TestGuideMgr's.
+class GuideModule final : public AbstractModule {
+public:
+    // Does nothing while the app configuration has guides switched off.
+    void StartGuide();
+
+private:
+    static void InitCustomTrigger();
+    static void InitCustomCommand();
+};
 
 }  // namespace Torvane::Game

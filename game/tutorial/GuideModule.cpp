@@ -1,0 +1,36 @@
+#include "game/tutorial/GuideModule.h"
+
+#include "game/core/UIID.h"
+#include "game/tutorial/guide/GameCommands.h"
+#include "game/tutorial/guide/GameTriggers.h"
+#include "pellam/guide/GuideMgr.h"
+#include "pellam/guide/GuideNames.h"
+#include "pellam/save/AppConfig.h"
+
+namespace Torvane::Game {
+
+void GuideModule::StartGuide() {
+    if (!AppConfig::S()->isGuideActive()) return;
+    // The framework's classes come first, and keep their names.
+    const auto guides = GuideMgr::S();
+    GuideNames::RegisterEnum<EventID::OnPanelClose, EventID::OnClickResultCard>();
+    GuideNames::RegisterEnum<UIID::LogoPanel, UIID::WarehousePanel>();
+    InitCustomTrigger();
+    InitCustomCommand();
+    guides->StartGuideTrack();
+}
+
+void GuideModule::InitCustomTrigger() {
+    GuideMgr::RegisterGuideTrigger<UINodeInvisibleTrigger, ExpMaxTrigger, TaskCompleteTrigger,
+                                   GuidePropertyCompleteTrigger, UICloseTrigger, LevelBeginTrigger, EnterSceneTrigger,
+                                   BoosterTrigger>();
+}
+
+void GuideModule::InitCustomCommand() {
+    GuideMgr::RegisterGuideCommand<ScreenTouchCommand, WaitCommand, HighlightUIsCommand, ButtonDragCommand,
+                                   CharaWordsCommand, FloatWordsCommand, OpenTopPanelCommand, MyGuideWordsCommand,
+                                   MyButtonHackCommand, MyButtonClickHackCommand, FinishGuideStageCommand,
+                                   GuideBoosterCommand, FinishStepCommand>();
+}
+
+}  // namespace Torvane::Game
