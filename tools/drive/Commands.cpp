@@ -11,6 +11,7 @@
 #include "engine/ui/AnimatedElement.h"
 #include "engine/ui/Text.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Fight.h"
 #include "tools/drive/Target.h"
 #include "tools/drive/Tutorial.h"
 
@@ -51,6 +52,7 @@ double Words::TakeSeconds() {
 namespace {
 
 constexpr double kDefaultPatience = 30;
+constexpr double kLongestFight = 300;
 constexpr double kLongestSettling = 1;
 constexpr int kStillFrames = 3;
 
@@ -144,6 +146,11 @@ void Shot(Driver&, Words& words) {
     }
 }
 
+void FightToTheEnd(Driver& driver, Words& words) {
+    const double patience = words.TakeSeconds(kLongestFight);
+    if (!Fight(driver, patience)) throw std::runtime_error(Format("the battle wasn't decided within {0} s", patience));
+}
+
 void Restart(Driver& driver, Words& words) {
     const bool kill = words.TakeIf("kill");
     driver.End({kill, words.TakeSeconds(0)});
@@ -179,6 +186,7 @@ Command FindCommand(std::string_view name) {
         // The driver has read these before the run began.
         {"allow", [](Driver&, Words& words) { words.TakeRest(); }},
         {"try", Try},
+        {"fight", FightToTheEnd},
         {"tutorial", [](Driver& driver, Words&) { FollowTutorial(driver); }},
         {"stats", [](Driver& driver, Words&) { driver.Print(driver.TakeStats().ToJson()); }},
         {"quit", [](Driver& driver, Words&) { driver.End({}); }},

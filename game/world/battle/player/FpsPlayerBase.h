@@ -43,6 +43,7 @@ public:
     Handle<FpsPlayerRender> render() const;
     const std::shared_ptr<FpsPlayerData>& playerData() const { return m_Data; }
     Handle<FpsPlayerWeapon> weapon() const { return m_Weapon; }
+    Handle<FpsBattleMgr> battle() const { return m_Ctller; }
     // Shots go along its forward axis.
     Handle<SceneObject> eye() const { return m_TrsCamera; }
 

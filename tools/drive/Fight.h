@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+class Collider;
+}
+
+namespace Torvane::Game {
+class FpsBattleMgr;
+}
+
+namespace Drive {
+
+class Driver;
+
+// Plays the shooting battle as a practised person would, through the pointer alone. It holds the screen and drags the
+// view toward the nearest threat, no faster than a thumb moves, and takes a moment to notice each new one.
+class Gunner {
+public:
+    // Queues the pointer's part of the next frame. Outside a battle it does nothing.
+    void Act();
+    void LiftFinger();
+
+private:
+    void ChooseTarget(Engine::Vector3 eye);
+    // The drag, in pixels, that would put the crosshair on the target.
+    Engine::Vector2 DragNeeded() const;
+
+    Engine::Handle<Torvane::Game::FpsBattleMgr> m_Battle;
+    Engine::Handle<Engine::Collider> m_Target;
+    float m_Hesitation = 0;  // Seconds until it reacts to the target.
+    std::optional<Engine::Vector2> m_Finger;
+};
+
+// Lets a Gunner play, and taps tutorial steps away, until the victory or the defeat shows. False when the seconds pass
+// first; the last frame is then one of the fight.
+bool Fight(Driver& driver, double seconds);
+
+}  // namespace Drive
