@@ -1,6 +1,8 @@
 #include "tools/drive/Tutorial.h"
 
+#include "engine/app/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "game/tables/TDTestGuideConfig.h"
 #include "game/core/UIID.h"
 #include "game/tutorial/TestGuidePanel.h"
 #include "pellam/ui/UIMgr.h"
@@ -37,6 +39,13 @@ bool TapTutorialStep(Driver& driver) {
 
 void FollowTutorial(Driver& driver) {
     while (driver.RunUntil([] { return FindStep() != nullptr; }, kQuietSeconds)) TapTutorialStep(driver);
+}
+
+void SkipTutorial(Driver& driver) {
+    driver.Execute("until LoadingPanel");
+    for (const auto& step : Torvane::Game::TDTestGuideConfigTable::dataList()) {
+        Engine::Prefs::SetInt(Base::Format("test_guide_{0}", step->iD()), 1);
+    }
 }
 
 }  // namespace Drive

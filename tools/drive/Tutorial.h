@@ -8,5 +8,7 @@ class Driver;
 bool TapTutorialStep(Driver& driver);
 // Taps one step after another, until none has shown for two seconds.
 void FollowTutorial(Driver& driver);
+// For the start of a run: waits for the loading screen, by when the tables are read, and marks every step as done.
+void SkipTutorial(Driver& driver);
 
 }  // namespace Drive

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/screens/home/TopInfoPanel.h"
+#include "game/screens/worldui/WorldUIPanel.h"
+#include "game/world/idle/IdleCoinEffect.h"
+#include "pellam/resources/pools/GameObjectPoolMgr.h"
+#include "tests/support/GameTest.h"
+
+namespace Torvane::Game {
+namespace {
+
+using Engine::Scenes::FindComponent;
+using Engine::Scenes::FindComponents;
+
+// The home screen with every factory locked, so that nothing floats but what a test asks for.
+class WorldUITest : public Testing::GameTest {
+protected:
+    WorldUITest() {
+        BootToHome();
+        m_Panel = WorldUIPanel::S();
+        m_Point = SceneObject::Create("Point");
+        MovePoint({0.5f, 0.5f});
+    }
+
+    void MovePoint(Vector2 viewport) {
+        m_Point->SetPosition(Engine::Camera::GetMain()->ViewportToWorld(Vector3(viewport, 10)));
+    }
+
+    Handle<WorldUIPanel> m_Panel;
+    Handle<SceneObject> m_Point;
+};
+
+TEST_F(WorldUITest, BurstsOutgrowTheirPoolsLandOnTheCounterAndAllReturn) {
+    const Vector3 start = m_Panel->Object().GetPosition();
+    m_Panel->AllocateCoinUIRandom(start);
+    m_Panel->AllocateCoinUIRandom(start);
+    m_Panel->AllocateClipUIRandom(start, 2, 25);
+    m_Panel->AllocateClipUIRandom(start, 1, -1);
+    m_Panel->AllocateClipUIRandom(start, 4, 5);
+    const auto coins = TopInfoPanel::S()->Object().GetComponentsInChildren<WorldUI_Coin>();
+    EXPECT_EQ(coins.size(), 60u);
+    EXPECT_EQ(FindComponents<WorldUI_Clip>().size(), 10u);
+
+    Wait(1);
+    const Vector3 counter = TopInfoPanel::S()->Object().FindDescendant("TopUICoinIcon")->GetPosition();
+    for (const auto& coin : coins) EXPECT_LT(glm::distance(coin->Object().GetPosition(), counter), 0.01f);
+    Wait(0.4);
+    EXPECT_THAT(FindComponents<FlyingIcon>(), testing::IsEmpty());
+
+    m_Panel->SetEffectState(false);
+    EXPECT_FALSE(m_Panel->AllocateCoinUI(m_Point));
+}
+
+TEST_F(WorldUITest, LabelsShowTheirTextForTheirTimeAlsoWhenUsedAgain) {
+    const struct {
+        std::function<void()> show;
+        std::string text;
+        float scale, seconds;
+        std::optional<Color> color;
+    } kCases[] = {
+        {[&] { m_Panel->AllocateHitUI(m_Point, 12345, true, true, false); }, "12345", 1, 0.6f, Color::Yellow},
+        {[&] { m_Panel->AllocateHitUI(m_Point, 8, true, false, true); }, "8", 1, 0.6f, Color::Red},
+        {[&] { m_Panel->AllocateHitUI(m_Point, 7, false, false, false); }, "7", 0.7f, 0.4f, Color::White},
+        {[&] { m_Panel->AllocateHitIdleUI(m_Point, 1500); }, "1.50K", 1, 0.2f, {}},
+        {[&] { m_Panel->AllocateHitFpsUI(m_Point, 3); }, "3", 1, 0.2f, {}},
+        {[&] { m_Panel->AllocateAddCoin(m_Point, 40); }, "+ $40", 1, 1, {}},
+        {[&] { m_Panel->AllocateAddDiamond(m_Point, 5); }, "+ 5", 1, 1, {}},
+        {[&] { m_Panel->AllocateTokensUI(m_Point, 5, true); }, "+5", 0.6f, 1.5f, {}},
+        {[&] { m_Panel->AllocateDolloarUI(m_Point, 1234.5f, false); }, "$1,234.50", 0.4f, 0.2f, {}},
+    };
+    for (const auto& expected : kCases) {
+        SCOPED_TRACE(expected.text);
+        expected.show();
+        const auto label = FindComponent<FloatingLabel>();
+        const auto text = label->Object().GetComponentInChildren<Engine::Text>();
+        EXPECT_EQ(text->GetText(), expected.text);
+        EXPECT_EQ(text->GetColor(), expected.color.value_or(text->GetColor().WithAlpha(1)));
+
+        Wait(0.2 + expected.seconds - 0.05);
+        EXPECT_TRUE(label->Object().IsActiveInHierarchy());
+        EXPECT_NEAR(label->Object().GetLocalScale().x, expected.scale, 1e-4f);
+        Wait(0.1);
+        EXPECT_FALSE(label->Object().IsActiveInHierarchy());
+    }
+
+    // What it follows may go before it was ever placed.
+    m_Panel->AllocateHitIdleUI(m_Point, 1);
+    Engine::DestroyNow(m_Point);
+    Wait(0.5);
+    EXPECT_FALSE(FindComponent<FloatingLabel>());
+}
+
+TEST_F(WorldUITest, AMarkersArrowShowsNearTheEdgeAndGoesBackWithIt) {
+    const Handle<WorldUI_Enemy> marker = m_Panel->AllocateEnemyUI(m_Point);
+    const Handle<SceneObject> arrow = m_Panel->Object().Find("Arrow");
+    Step(2);
+    EXPECT_EQ(arrow->GetLocalScale().x, 0);
+
+    MovePoint({1.1f, 0.5f});
+    Step(2);
+    EXPECT_EQ(arrow->GetLocalScale().x, 1);
+    EXPECT_LT(glm::distance(arrow->GetLocalPosition(), Vector3(275, 0, 0)), 0.5f);
+    EXPECT_GT(arrow->GetUp().x, 0.99f);
+
+    MovePoint({0.5f, 0});
+    Step(2);
+    EXPECT_LT(glm::distance(arrow->GetLocalPosition(), Vector3(0, -566.7f, 0)), 0.5f);
+
+    marker->Recycle();
+    EXPECT_FALSE(arrow->IsActiveInHierarchy());
+}
+
+TEST_F(WorldUITest, ADestroyedCoinBurstTakesBackOnlyWhatIsStillItsOwn) {
+    const auto burst = [&](bool isBoss) {
+        const auto object = GameObjectPoolMgr::S()->Allocate(IdleCoinEffect::kPool);
+        object->SetParent(m_Point, Engine::Keep::Local);
+        object->SetActive(true);
+        object->GetComponent<IdleCoinEffect>()->Init(10, isBoss);
+        return object;
+    };
+    Handle<SceneObject> effect = burst(true);
+    Wait(1.25);
+    EXPECT_EQ(FindComponents<WorldUI_Coin>().size(), 8u);
+    Engine::DestroyNow(effect);
+    EXPECT_THAT(FindComponents<WorldUI_Coin>(), testing::IsEmpty());
+
+    effect = burst(false);
+    Wait(1.25);
+    EXPECT_EQ(FindComponents<WorldUI_Coin>().size(), 5u);
+    Wait(2);
+    const auto coin = m_Panel->AllocateCoinUI(m_Point);
+    const auto label = m_Panel->AllocateAddCoin(m_Point, 1);
+    Engine::DestroyNow(effect);
+    EXPECT_TRUE(coin->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(label->Object().IsActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace Torvane::Game
