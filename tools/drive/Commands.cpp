@@ -189,6 +189,8 @@ Command FindCommand(std::string_view name) {
         {"fight", FightToTheEnd},
         {"tutorial", [](Driver& driver, Words&) { FollowTutorial(driver); }},
         {"tutorial", [](Driver& driver, Words& words) { words.TakeIf("skip") ? SkipTutorial(driver) : FollowTutorial(driver); }},
+        {"tutorial",
+         [](Driver& driver, Words& words) { words.TakeIf("skip") ? SkipTutorial(driver) : FollowTutorial(driver); }},
         {"stats", [](Driver& driver, Words&) { driver.Print(driver.TakeStats().ToJson()); }},
         {"quit", [](Driver& driver, Words&) { driver.End({}); }},
         {"kill", [](Driver& driver, Words&) { driver.End({.kill = true}); }},

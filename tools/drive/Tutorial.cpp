@@ -2,8 +2,8 @@
 
 #include "engine/app/Prefs.h"
 #include "engine/ui/Canvas.h"
-#include "game/tables/TDTestGuideConfig.h"
 #include "game/core/UIID.h"
+#include "game/tables/TDTestGuideConfig.h"
 #include "game/tutorial/TestGuidePanel.h"
 #include "pellam/ui/UIMgr.h"
 #include "tools/drive/Driver.h"

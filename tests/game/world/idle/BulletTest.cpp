@@ -22,9 +22,10 @@ protected:
 
     BulletTest() {
         for (const auto& [name, style] : Define::EnumNames(Define::FpsWeaponType{})) {
-            const auto bullet = MakeTemplate(Format("IdleBulletBase: {{m_Type: {0}, m_ParticleS: Trail}}\n"
-                                                    "children: [{{name: Trail, TrailRenderer: {{}}}}]",
-                                                    name));
+            const auto bullet =
+                MakeTemplate(Format("IdleBulletBase: {{m_Type: {0}, m_ParticleS: Trail}}\n"
+                                    "children: [{{name: Trail, TrailRenderer: {{}}}}]",
+                                    name));
             IdleSupport::AddPool(IdleBulletBase::PoolName(static_cast<int>(style)), *bullet, 2);
         }
     }

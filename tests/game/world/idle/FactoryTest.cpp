@@ -121,7 +121,9 @@ TEST_F(FactoryTest, DraggingMovesAUnitForAHundredPixelsAndReachesTheLastFactory)
 
     for (int i = 0; i < 12; ++i) Play("press 5 700\nmove 5 200\nrelease");
     const float bottom = height();
-    Play("press 5 700\nmove 5 200\nrelease\nwait 1\nuntil IdlePanel.m_ObjTopMask 0\nuntil IdlePanel.m_WorldGo.m_TxtDays 0");
+    Play(
+        "press 5 700\nmove 5 200\nrelease\nwait 1\nuntil IdlePanel.m_ObjTopMask 0\nuntil IdlePanel.m_WorldGo.m_TxtDays "
+        "0");
     EXPECT_EQ(height(), bottom);
     const float last = Engine::Camera::GetMain()->WorldToViewport(View(5)->Object().GetPosition()).y;
     EXPECT_THAT(last, testing::AllOf(testing::Gt(0.25f), testing::Lt(0.7f)));
