@@ -187,8 +187,6 @@ Command FindCommand(std::string_view name) {
         {"allow", [](Driver&, Words& words) { words.TakeRest(); }},
         {"try", Try},
         {"fight", FightToTheEnd},
-        {"tutorial", [](Driver& driver, Words&) { FollowTutorial(driver); }},
-        {"tutorial", [](Driver& driver, Words& words) { words.TakeIf("skip") ? SkipTutorial(driver) : FollowTutorial(driver); }},
         {"tutorial",
          [](Driver& driver, Words& words) { words.TakeIf("skip") ? SkipTutorial(driver) : FollowTutorial(driver); }},
         {"stats", [](Driver& driver, Words&) { driver.Print(driver.TakeStats().ToJson()); }},
