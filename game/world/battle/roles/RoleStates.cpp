@@ -95,7 +95,9 @@ void RoleStateFire::Tick(float delayTime) {
 
     const Handle<RoleBase> target = EntityMgr::S()->FindEntity(data.target_enemy_id).As<RoleBase>();
     if (target) {
-        role->Object().LookAt(target->Object().GetPosition());
+        // He stays upright wherever he stands, as his bullets fly level anyway.
+        const Vector3 place = target->Object().GetPosition();
+        role->Object().LookAt({place.x, role->Object().GetPosition().y, place.z});
         m_FireTick += delayTime;
         if (m_FireTick > data.atk_cd) {
             m_FireTick = 0;
