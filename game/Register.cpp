@@ -7,7 +7,6 @@
 #include "game/screens/startup/Register.h"
 #include "game/screens/worldui/Register.h"
 #include "game/tutorial/Register.h"
-#include "game/tutorial/guide/Register.h"
 #include "game/world/battle/Register.h"
 #include "game/world/fx/Register.h"
 #include "game/world/idle/Register.h"
@@ -26,7 +25,6 @@ void RegisterGame() {
     RegisterStartupScreens();
     RegisterCards();
     RegisterHomeScreens();
-    RegisterGuidePanels();
     RegisterTutorial();
     Engine::RegisterComponents<KitSample>();
 }

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace Torvane::Game {
-
-void RegisterGuidePanels();
-
-}  // namespace Torvane::Game
