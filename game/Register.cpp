@@ -3,8 +3,12 @@
 #include "game/core/Register.h"
 #include "game/sample/KitSample.h"
 #include "game/screens/cards/Register.h"
+#include "game/screens/cheat/Register.h"
 #include "game/screens/home/Register.h"
+#include "game/screens/rewards/Register.h"
 #include "game/screens/startup/Register.h"
+#include "game/screens/store/Register.h"
+#include "game/screens/widgets/Register.h"
 #include "game/screens/worldui/Register.h"
 #include "game/tutorial/Register.h"
 #include "game/world/battle/Register.h"
@@ -23,8 +27,13 @@ void RegisterGame() {
     RegisterBattle();
     RegisterWorldUI();
     RegisterStartupScreens();
+    RegisterScreenWidgets();
     RegisterCards();
     RegisterHomeScreens();
+    RegisterRewardScreens();
+    RegisterStoreScreens();
+    RegisterCheatScreen();
+    RegisterGuidePanels();
     RegisterTutorial();
     Engine::RegisterComponents<KitSample>();
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Torvane::Game {
+
+void RegisterCheatScreen();
+
+}  // namespace Torvane::Game

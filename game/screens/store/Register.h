@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Torvane::Game {
+
+void RegisterStoreScreens();
+
+}  // namespace Torvane::Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "game/Common.h"
+
+namespace Torvane::Game {
+
+// Lets a spark or a bubble rise from where it lies, over and over, at a height and pace drawn when it starts.
+class AnimMoveUp final : public Engine::Component {
+public:
+    // Takes over from that loop with single rises, each drawn anew and starting where the last one ended.
+    void PlayAnim();
+
+private:
+    void OnStart() override;
+    Engine::Tween Rise();
+
+    Engine::Tween m_Rise;
+};
+
+// Spins its object in the plane of the screen, twice a second, for as long as it is told to.
+class RotateSelf final : public Engine::Component {
+public:
+    // Does nothing while it is spinning.
+    void StartRotate();
+    // Ends every tween of the object with the spin.
+    void EndRotate();
+
+private:
+    Engine::Tween m_Anim;
+};
+
+}  // namespace Torvane::Game

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Torvane::Game {
+
+void RegisterScreenWidgets();
+
+}  // namespace Torvane::Game
