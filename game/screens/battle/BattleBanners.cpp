@@ -1,0 +1,74 @@
+#include "game/screens/battle/BattleBanners.h"
+
+#include <algorithm>
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/app/Time.h"
+#include "game/core/EventID.h"
+#include "pellam/resources/audio/AudioMgr.h"
+
+namespace Torvane::Game {
+namespace {
+
+constexpr float kStreakSeconds = 5;
+constexpr int kShortestStreak = 3;
+// The clips are numbered one below the streak that they show.
+constexpr int kLastStreakClip = 9;
+constexpr std::string_view kHeadShotClip = "killnumber_10";
+
+constexpr float kWarningSeconds = 3;
+
+}  // namespace
+
+void KillTipsPanel::Describe(Engine::Fields<KillTipsPanel>& fields) {
+    fields.Inherit<AbstractPanel>();
+    fields.Required("m_SkeletonAnim", &KillTipsPanel::m_SkeletonAnim);
+}
+
+void KillTipsPanel::OnOpen() {
+    AbstractAnimPanel::OnOpen();
+    m_SkeletonAnim->Object().SetActive(false);
+    RegisterEvent(EventID::OnUIUpdateBlowEnemyHead, {this, &KillTipsPanel::OnKill});
+}
+
+void KillTipsPanel::OnUpdate() {
+    m_ResetTime -= Engine::Time::Delta();
+    if (m_ResetTime <= 0) m_KillCount = 0;
+}
+
+void KillTipsPanel::OnPanelHideComplete() {
+    AbstractAnimPanel::OnPanelHideComplete();
+    CloseSelfPanel();
+}
+
+void KillTipsPanel::OnKill(int /*key*/, const Args& args) {
+    const auto isHeadShot = args.TryGet<bool>(0);
+    if (!isHeadShot) return;
+    m_ResetTime = kStreakSeconds;
+    ++m_KillCount;
+    m_SkeletonAnim->Object().SetActive(true);
+    if (*isHeadShot) {
+        m_SkeletonAnim->Play(kHeadShotClip);
+        AudioMgr::S()->PlaySound("headshot");
+    } else if (m_KillCount >= kShortestStreak) {
+        m_SkeletonAnim->Play(Format("killnumber_{0}", std::min(m_KillCount - 1, kLastStreakClip)));
+    }
+}
+
+void BossTipsPanel::Describe(Engine::Fields<BossTipsPanel>& fields) {
+    fields.Inherit<AbstractPanel>();
+    fields.Required("m_SkeletonAnim", &BossTipsPanel::m_SkeletonAnim);
+}
+
+void BossTipsPanel::OnPanelOpen(const Args& args) {
+    if (const auto isDragon = args.TryGet<bool>(0)) m_SkeletonAnim->Play(*isDragon ? "start-gj" : "start-pt");
+    Timer::CancelAndClear(m_Timer);
+    m_Timer = Timer::S()->Post2Scale({this, [this](int) { HideSelfWithAnim(); }}, kWarningSeconds);
+}
+
+void BossTipsPanel::OnPanelHideComplete() {
+    AbstractAnimPanel::OnPanelHideComplete();
+    CloseSelfPanel();
+}
+
+}  // namespace Torvane::Game

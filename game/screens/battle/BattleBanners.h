@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/Common.h"
+#include "pellam/kernel/Timer.h"
+#include "pellam/ui/AbstractAnimPanel.h"
+
+namespace Engine {
+class ClipPlayer;
+}  // namespace Engine
+
+namespace Torvane::Game {
+
+// Calls out head shots and streaks of kills. A streak ends after five seconds of game time without a kill.
+class KillTipsPanel final : public AbstractAnimPanel {
+public:
+    static void Describe(Engine::Fields<KillTipsPanel>& fields);
+
+    void OnClickClose() { HideSelfWithAnim(); }
+
+private:
+    void OnOpen() override;
+    void OnUpdate() override;
+    void OnPanelHideComplete() override;
+
+    void OnKill(int key, const Args& args);
+
+    Handle<Engine::ClipPlayer> m_SkeletonAnim;
+    float m_ResetTime = 0;  // Left of the streak.
+    int m_KillCount = 0;
+};
+
+// Warns of a boss for three seconds, in either battle. Its argument says whether that is a dragon.
+class BossTipsPanel final : public AbstractAnimPanel {
+public:
+    static void Describe(Engine::Fields<BossTipsPanel>& fields);
+
+private:
+    void OnPanelOpen(const Args& args) override;
+    void OnClose() override { Timer::CancelAndClear(m_Timer); }
+    void OnPanelHideComplete() override;
+
+    Handle<Engine::ClipPlayer> m_SkeletonAnim;
+    int m_Timer = Timer::kNone;
+};
+
+}  // namespace Torvane::Game

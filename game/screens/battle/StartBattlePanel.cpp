@@ -1,0 +1,183 @@
+#include "game/screens/battle/StartBattlePanel.h"
+
+#include <algorithm>
+
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollArea.h"
+#include "game/core/EventID.h"
+#include "game/core/economy/PropMgr.h"
+#include "game/core/record/PlayerInfoMgr.h"
+#include "game/core/scenes/SceneLogicMgr.h"
+#include "game/screens/battle/StartBattleItems.h"
+#include "game/screens/cards/ListItems.h"
+#include "game/screens/cards/PropCardItemBase.h"
+#include "game/screens/home/TopInfoPanel.h"
+#include "game/screens/worldui/WorldUIPanel.h"
+#include "game/tables/TDLevel.h"
+#include "game/tutorial/TestGuideMgr.h"
+#include "pellam/resources/audio/AudioMgr.h"
+#include "pellam/ui/FloatMessage.h"
+
+namespace Torvane::Game {
+namespace {
+
+using Slot = StartBattleChooseItem;
+using Step = TestGuideMgr::Type;
+
+constexpr int kDayStamina = 1;
+constexpr int kBossDayStamina = 5;
+
+void SetHomeCovered(bool isCovered) {
+    if (const Handle<TopInfoPanel> topBar = TopInfoPanel::S()) topBar->ShowSetting(!isCovered);
+    if (const Handle<WorldUIPanel> worldUI = WorldUIPanel::S()) worldUI->isCloseEft = !isCovered;
+}
+
+}  // namespace
+
+void StartBattlePanel::Describe(Engine::Fields<StartBattlePanel>& fields) {
+    fields.Inherit<AbstractPanel>();
+    fields.Optional("m_Atlas", &StartBattlePanel::m_Atlas);
+    fields.Required("m_CardTemplate", &StartBattlePanel::m_CardTemplate);
+    fields.Required("m_BtnClose", &StartBattlePanel::m_BtnClose);
+    fields.Required("m_BtnFight", &StartBattlePanel::m_BtnFight);
+    fields.Required("m_BtnPerson", &StartBattlePanel::m_BtnPerson);
+    fields.Required("m_BtnWeapon", &StartBattlePanel::m_BtnWeapon);
+    fields.Required("m_ItemFriend", &StartBattlePanel::m_ItemFriend);
+    fields.Required("m_ItemWeapon1", &StartBattlePanel::m_ItemWeapon1);
+    fields.Required("m_ItemWeapon2", &StartBattlePanel::m_ItemWeapon2);
+    fields.Required("m_ListLayout", &StartBattlePanel::m_ListLayout);
+    fields.Required("m_TxtDay", &StartBattlePanel::m_TxtDay);
+    fields.Required("m_TxtStrength", &StartBattlePanel::m_TxtStrength);
+    fields.Optional("m_LstItem", &StartBattlePanel::m_LstItem);
+    fields.Required("m_ObjBossDay", &StartBattlePanel::m_ObjBossDay);
+    fields.Required("m_ObjNoCandidate", &StartBattlePanel::m_ObjNoCandidate);
+    fields.Required("m_ObjPersonLit", &StartBattlePanel::m_ObjPersonLit);
+    fields.Required("m_ObjWeaponLit", &StartBattlePanel::m_ObjWeaponLit);
+}
+
+void StartBattlePanel::OnUIInit() {
+    AbstractAnimPanel::OnUIInit();
+    m_BtnClose->clicked.Add({this, &StartBattlePanel::HideSelfWithAnim});
+    m_BtnFight->clicked.Add({this, &StartBattlePanel::OnClickFight});
+    m_BtnPerson->clicked.Add({this, &StartBattlePanel::OnClickPerson});
+    m_BtnWeapon->clicked.Add({this, &StartBattlePanel::OnClickWeapon});
+    for (const Handle<Slot>& slot : {m_ItemFriend, m_ItemWeapon1, m_ItemWeapon2}) slot->OnUIInit();
+}
+
+void StartBattlePanel::OnPanelOpen(const Args& /*args*/) {
+    ShowSlots();
+
+    const int day = PlayerInfoMgr::data()->currentIdleLevel;
+    m_LevelConfig = TDLevelTable::GetData(day);
+    m_TxtDay->SetText(Format("DAY.{0}", day));
+    m_TxtStrength->SetText(Base::ToString(StaminaPrice()));
+    m_ObjBossDay->SetActive(m_LevelConfig->isBoss());
+
+    RegisterEvent(EventID::OnChooseStartBattleTitle, {this, &StartBattlePanel::OnChooseStartBattleTitle});
+    RegisterEvent(EventID::OnChooseWeapon, {this, &StartBattlePanel::OnChooseWeapon});
+    OnClickPerson();
+    SetHomeCovered(true);
+
+    for (const Step step : {Step::FirstStartFight, Step::SecondStartFight, Step::ThirdStartFight}) {
+        TestGuideMgr::S()->TriggerTestGuide({this, &StartBattlePanel::OnClickFight}, Args{step, m_BtnFight->GetObject()});
+    }
+}
+
+void StartBattlePanel::OnClose() { SetHomeCovered(false); }
+
+void StartBattlePanel::OnPanelHideComplete() {
+    AbstractAnimPanel::OnPanelHideComplete();
+    CloseSelfPanel();
+}
+
+void StartBattlePanel::OnChooseWeapon(int /*key*/, const Args& args) {
+    if (const auto id = args.TryGet<int>(0)) {
+        GameData& data = *PlayerInfoMgr::data();
+        switch (m_ChooseIndex) {
+            case Slot::kFriend: data.ChooseFriend(*id); break;
+            case Slot::kFirstWeapon: data.ChooseWeapon1(*id); break;
+            case Slot::kSecondWeapon: data.ChooseWeapon2(*id); break;
+        }
+    }
+    ShowSlots();
+}
+
+void StartBattlePanel::OnChooseStartBattleTitle(int /*key*/, const Args& args) {
+    const auto slot = args.TryGet<int>(0);
+    if (!slot) return;
+    *slot == Slot::kFriend ? OnClickPerson() : OnClickWeapon();
+    ChooseItem(*slot);
+}
+
+void StartBattlePanel::OnClickPerson() { ShowCandidates(PropMgr::S()->GetUnlockFriendData(), Slot::kFriend); }
+
+void StartBattlePanel::OnClickWeapon() {
+    ShowCandidates(PropMgr::S()->GetHavePropsByType(Define::PropType::Weapon), Slot::kFirstWeapon);
+    StartRoutine(StartUI());
+}
+
+void StartBattlePanel::OnClickFight() {
+    // The scene change would be dropped, and the stamina paid for nothing.
+    if (SceneLogicMgr::S()->isLoading()) return;
+
+    if (!PropMgr::S()->UsePropByType(Define::PropType::Stamina, StaminaPrice())) {
+        FloatMessage::S()->ShowMsg("Not enough strength");
+        AudioMgr::S()->PlaySound("sound_refuse");
+        return;
+    }
+    HideSelfWithAnim();
+    SceneLogicMgr::S()->ChangeScene(SceneEnum::FpsMap01);
+}
+
+void StartBattlePanel::ShowSlots() {
+    const GameData& data = *PlayerInfoMgr::data();
+    m_ItemFriend->Init(data.GetChooseFriend(), Slot::kFriend);
+    m_ItemWeapon1->Init(data.GetChooseWeapon1(), Slot::kFirstWeapon);
+    m_ItemWeapon2->Init(data.GetChooseWeapon2(), Slot::kSecondWeapon);
+    SendEvent(EventID::OnChooseWeaponFinish);
+    ChooseItem(m_ChooseIndex);
+    StartRoutine(StartUI());
+}
+
+void StartBattlePanel::ChooseItem(int index) {
+    for (const Handle<Slot>& slot : {m_ItemFriend, m_ItemWeapon1, m_ItemWeapon2}) slot->Choose(index);
+    m_ChooseIndex = index;
+}
+
+template <class Record>
+void StartBattlePanel::ShowCandidates(const std::vector<std::shared_ptr<Record>>& records, int slot) {
+    const bool isFriend = slot == Slot::kFriend;
+    m_BtnPerson->SetInteractive(!isFriend);
+    m_ObjPersonLit->SetActive(isFriend);
+    m_BtnWeapon->SetInteractive(isFriend);
+    m_ObjWeaponLit->SetActive(!isFriend);
+    m_ObjNoCandidate->SetActive(records.empty());
+
+    for (const auto& item : std::exchange(m_LstItem, {})) Engine::DestroyNow(item->GetObject());
+    for (const auto& record : records) m_LstItem.emplace_back(AddListItem(m_CardTemplate, m_ListLayout))->Init(record);
+    std::ranges::stable_sort(m_LstItem, std::greater(), [](const auto& item) { return item->card()->dps; });
+    for (int place = 0; const auto& item : m_LstItem) item->Object().SetSiblingIndex(place++);
+
+    if (const auto list = m_ListLayout->GetComponentInParents<Engine::ScrollArea>()) list->SetVerticalShare(1);
+    ChooseItem(slot);
+}
+
+Engine::Routine StartBattlePanel::StartUI() {
+    co_await Engine::NextFrame{};  // By then the cards have their places.
+    if (m_LstItem.empty()) co_return;
+
+    const Handle<StartBattlePropItem> first = m_LstItem.front();
+    const Handle<PropCardItemBase> card = first->card();
+    const Run<> choose{first, &StartBattlePropItem::OnClickChoose};
+    TestGuideMgr& guide = *TestGuideMgr::S();
+    guide.TriggerTestGuide(choose, Args{Step::FirstChooseNewWeapom, first->GetObject()});
+    guide.TriggerTestGuide({}, Args{Step::FirstWeaponTips});
+    guide.TriggerTestGuide(choose, Args{Step::FirstClickWeapon, first->GetObject()});
+    guide.TriggerTestGuide({card, &PropCardItemBase::OnClickUpgrade}, Args{Step::FirstClickWeaponUpgrade, card->btnUpgrade()->GetObject()});
+}
+
+int StartBattlePanel::StaminaPrice() const { return m_LevelConfig->isBoss() ? kBossDayStamina : kDayStamina; }
+
+}  // namespace Torvane::Game
