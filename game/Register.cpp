@@ -2,8 +2,11 @@
 
 #include "game/core/Register.h"
 #include "game/sample/KitSample.h"
+#include "game/screens/battle/Register.h"
 #include "game/screens/cards/Register.h"
 #include "game/screens/cheat/Register.h"
+#include "game/screens/results/Register.h"
+#include "game/screens/settings/Register.h"
 #include "game/screens/home/Register.h"
 #include "game/screens/rewards/Register.h"
 #include "game/screens/startup/Register.h"
@@ -29,6 +32,9 @@ void RegisterGame() {
     RegisterStartupScreens();
     RegisterScreenWidgets();
     RegisterCards();
+    RegisterBattleScreens();
+    RegisterResultScreens();
+    RegisterSettingsScreens();
     RegisterHomeScreens();
     RegisterRewardScreens();
     RegisterStoreScreens();

@@ -76,6 +76,7 @@ void AppConfig::Describe(Engine::Fields<AppConfig>& fields) {
     fields.Optional("m_KvsServerIp", &AppConfig::m_KvsServerIp);
     fields.Optional("m_TestKvsServerIp", &AppConfig::m_TestKvsServerIp);
     fields.Optional("m_AppCode", &AppConfig::m_AppCode);
+    fields.Optional("m_PublisherUrl", &AppConfig::m_PublisherUrl);
 }
 
 Handle<AppConfig> AppConfig::S() { return WorkingCopy::S()->config.get(); }

@@ -37,6 +37,8 @@ public:
     eServerMode serverMode() const { return m_ServerMode; }
     const std::string& cloudUrl() const { return m_CloudUtl; }
 
+    // The web host of the publisher's pages, with its scheme and no closing slash.
+    const std::string& publisherUrl() const { return m_PublisherUrl; }
     bool isGuideActive() const { return m_IsGuideActive; }
     // Whether tables may be downloaded, and from which version folder, if any.
     bool isResUpdateActive() const { return m_IsResUpdateActive; }
@@ -75,6 +77,7 @@ public:
     std::string m_KvsServerIp;
     std::string m_TestKvsServerIp;
     std::string m_AppCode;
+    std::string m_PublisherUrl;
 
 private:
     bool IsTestMode() const { return m_AppMode == APP_MODE::TestMode; }

@@ -1,6 +1,6 @@
 #include "game/screens/results/UnlockWeaponPanel.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
