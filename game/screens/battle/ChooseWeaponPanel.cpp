@@ -96,15 +96,14 @@ void ChooseWeaponPanel::Describe(Engine::Fields<ChooseWeaponPanel>& fields) {
 }
 
 void ChooseWeaponPanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    PopupPanel::OnUIInit();
     m_BtnClose->clicked.Add({this, &ChooseWeaponPanel::OnClickClose});
     m_Weapon1->m_BtnChoose->clicked.Add({this, [this] { SelectSlot(false); }});
     m_Weapon2->m_BtnChoose->clicked.Add({this, [this] { SelectSlot(true); }});
 }
 
 void ChooseWeaponPanel::OnOpen() {
-    AbstractAnimPanel::OnOpen();
-    OpenDependPanel(EngineUI::MaskPanel, -1);
+    PopupPanel::OnOpen();
     ShowSlots();
     SelectSlot(false);
     for (const auto& record : PropMgr::S()->GetHavePropsByType(Define::PropType::Weapon)) {
@@ -113,17 +112,17 @@ void ChooseWeaponPanel::OnOpen() {
     RegisterEvent(EventID::OnChooseWeapon, {this, &ChooseWeaponPanel::OnChooseWeapon});
 }
 
+void ChooseWeaponPanel::OnPanelOpen(const Args& args) {
+    PopupPanel::OnPanelOpen(args);
+    isFps = !args.empty();
+}
+
 void ChooseWeaponPanel::OnClose() { Engine::Time::SetScale(1); }
 
 void ChooseWeaponPanel::OnPanelShowComplete() {
-    AbstractAnimPanel::OnPanelShowComplete();
+    PopupPanel::OnPanelShowComplete();
     // A scene change waits in game time.
     if (isFps && !SceneLogicMgr::S()->isLoading()) Engine::Time::SetScale(0);
-}
-
-void ChooseWeaponPanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
 }
 
 void ChooseWeaponPanel::OnChooseWeapon(int /*key*/, const Args& args) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/PopupPanel.h"
 
 namespace Engine {
 class Button;
@@ -61,17 +61,16 @@ private:
 
 // A dialog that puts owned weapons into the two slots. Opened with any argument, as it is from a battle, it stops
 // game time once it has eased in.
-class ChooseWeaponPanel final : public AbstractAnimPanel {
+class ChooseWeaponPanel final : public PopupPanel {
 public:
     static void Describe(Engine::Fields<ChooseWeaponPanel>& fields);
 
 private:
     void OnUIInit() override;
     void OnOpen() override;
-    void OnPanelOpen(const Args& args) override { isFps = !args.empty(); }
+    void OnPanelOpen(const Args& args) override;
     void OnClose() override;
     void OnPanelShowComplete() override;
-    void OnPanelHideComplete() override;
 
     void OnChooseWeapon(int key, const Args& args);
     void OnClickClose();

@@ -1,10 +1,13 @@
 #pragma once
 
-
 #include <memory>
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
+
+namespace Engine {
+class AudioClip;
+}
 
 namespace Torvane::Game {
 
@@ -16,7 +19,7 @@ public:
 private:
     void OnEnable() override;
 
-    std::shared_ptr<Engine::Asset> m_Sound;
+    std::shared_ptr<Engine::AudioClip> m_Sound;
 };
 
 }  // namespace Torvane::Game

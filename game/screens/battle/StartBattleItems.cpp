@@ -27,7 +27,8 @@ void StartBattleChooseItem::Init(const std::shared_ptr<PropSaveData>& record, in
     m_PropCard->Init(*record, /*withoutUpgrade=*/true, /*isFirstInit=*/true);
     if (index != kFirstWeapon) return;
     for (const auto step : {TestGuideMgr::Type::FirstChooseSecondWeapon, TestGuideMgr::Type::FirstChooseWeapon}) {
-        TestGuideMgr::S()->TriggerTestGuide({this, &StartBattleChooseItem::OnClickChoose}, Args{step, m_BtnChoose->GetObject()});
+        TestGuideMgr::S()->TriggerTestGuide({this, &StartBattleChooseItem::OnClickChoose},
+                                            Args{step, m_BtnChoose->GetObject()});
     }
 }
 

@@ -14,11 +14,10 @@
 #include "game/screens/cards/ListItems.h"
 #include "game/screens/cards/PropCardItemBase.h"
 #include "game/screens/home/TopInfoPanel.h"
+#include "game/screens/widgets/PopupPanel.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDLevel.h"
 #include "game/tutorial/TestGuideMgr.h"
-#include "pellam/resources/audio/AudioMgr.h"
-#include "pellam/ui/FloatMessage.h"
 
 namespace Torvane::Game {
 namespace {
@@ -81,7 +80,8 @@ void StartBattlePanel::OnPanelOpen(const Args& /*args*/) {
     SetHomeCovered(true);
 
     for (const Step step : {Step::FirstStartFight, Step::SecondStartFight, Step::ThirdStartFight}) {
-        TestGuideMgr::S()->TriggerTestGuide({this, &StartBattlePanel::OnClickFight}, Args{step, m_BtnFight->GetObject()});
+        TestGuideMgr::S()->TriggerTestGuide({this, &StartBattlePanel::OnClickFight},
+                                            Args{step, m_BtnFight->GetObject()});
     }
 }
 
@@ -123,8 +123,7 @@ void StartBattlePanel::OnClickFight() {
     if (SceneLogicMgr::S()->isLoading()) return;
 
     if (!PropMgr::S()->UsePropByType(Define::PropType::Stamina, StaminaPrice())) {
-        FloatMessage::S()->ShowMsg("Not enough strength");
-        AudioMgr::S()->PlaySound("sound_refuse");
+        ShowRefusal("Not enough strength");
         return;
     }
     HideSelfWithAnim();
@@ -175,7 +174,8 @@ Engine::Routine StartBattlePanel::StartUI() {
     guide.TriggerTestGuide(choose, Args{Step::FirstChooseNewWeapom, first->GetObject()});
     guide.TriggerTestGuide({}, Args{Step::FirstWeaponTips});
     guide.TriggerTestGuide(choose, Args{Step::FirstClickWeapon, first->GetObject()});
-    guide.TriggerTestGuide({card, &PropCardItemBase::OnClickUpgrade}, Args{Step::FirstClickWeaponUpgrade, card->btnUpgrade()->GetObject()});
+    guide.TriggerTestGuide({card, &PropCardItemBase::OnClickUpgrade},
+                           Args{Step::FirstClickWeaponUpgrade, card->btnUpgrade()->GetObject()});
 }
 
 int StartBattlePanel::StaminaPrice() const { return m_LevelConfig->isBoss() ? kBossDayStamina : kDayStamina; }

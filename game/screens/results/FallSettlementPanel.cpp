@@ -70,7 +70,8 @@ void FallSettlementPanel::OnPanelOpen(const Args& args) {
 
     m_LevelResult = args.TryGet<Define::LevelResult>(0).value_or(m_LevelResult);
     const int day = PlayerInfoMgr::data()->currentIdleLevel;
-    m_Quality = m_LevelResult == Define::LevelResult::Victory ? TDLevelTable::GetData(day)->quality() : kDefeatChestQuality;
+    m_Quality =
+        m_LevelResult == Define::LevelResult::Victory ? TDLevelTable::GetData(day)->quality() : kDefeatChestQuality;
     m_FallInfoLst = m_FallSettlementCtrl.emplace().FallSettlement(day, m_LevelResult);
 
     for (const int place : PlacesFor(m_FallInfoLst.size())) m_CurPaiRootLst.push_back(m_PaiRootLst.at(place));
@@ -116,7 +117,8 @@ void FallSettlementPanel::OnCardDivergent() {
         const Handle<SceneObject> back = m_GoCardLst[i];
         back->SetLocalScale(Vector3(0));
         Engine::Tweens::Scale(back, 1, kDealSeconds).SetEase(Engine::Ease::OutCubic);
-        last = Engine::Tweens::MoveLocal(back, m_CurPaiRootLst[i]->GetLocalPosition(), kDealSeconds).SetEase(Engine::Ease::OutBack);
+        last = Engine::Tweens::MoveLocal(back, m_CurPaiRootLst[i]->GetLocalPosition(), kDealSeconds)
+                   .SetEase(Engine::Ease::OutBack);
     }
     last.WhenDone({this, &FallSettlementPanel::OnCardsLanded});
 }

@@ -64,7 +64,7 @@ private:
     int m_Quality = 1;
     int m_Index = 0;  // Cards turned by hand.
     int m_CardCount = 0;
-    std::vector<Handle<SceneObject>> m_CurPaiRootLst;  // One for each reward, or none when they don't fit.
+    std::vector<Handle<SceneObject>> m_CurPaiRootLst;        // One for each reward, or none when they don't fit.
     std::optional<FallSettlementCtrl> m_FallSettlementCtrl;  // There once the battle is settled.
     Vector2 m_OffsetVec{0};
     bool m_OffFlag = false;

@@ -25,7 +25,8 @@ void FallWeaponItem::Describe(Engine::Fields<FallWeaponItem>& fields) {
     fields.Required("m_GoMax", &FallWeaponItem::m_GoMax);
 }
 
-void FallWeaponItem::Init(int fallID, const BigInteger& fallCnt, int star, bool haveProp, std::shared_ptr<Engine::SpriteAtlas> atlas) {
+void FallWeaponItem::Init(int fallID, const BigInteger& fallCnt, int star, bool haveProp,
+                          std::shared_ptr<Engine::SpriteAtlas> atlas) {
     FallItem::Init(fallID, fallCnt, star, std::move(atlas));
     m_HaveProp = haveProp;
     m_ImgWhiteRes->SetSprite(PropMgr::S()->GetIconWhiteSprite(fallID));
@@ -37,7 +38,8 @@ void FallWeaponItem::Init(int fallID, const BigInteger& fallCnt, int star, bool 
     const auto record = PlayerInfoMgr::data()->propDatas.GetData(fallID);
     if (!record) return;  // A drop of no copies leaves the weapon unowned.
     const WeaponData values(*record);
-    m_TxtAtk->SetText(BigIntToShortHelper::BigToShortString(ValueExtensions::WeaponDps(values.realAtk(), values.iAS())));
+    m_TxtAtk->SetText(
+        BigIntToShortHelper::BigToShortString(ValueExtensions::WeaponDps(values.realAtk(), values.iAS())));
 
     const int need = ValueExtensions::AdvancePropClipNum(record->star);
     const bool isMax = record->star >= Define::MAX_STAR;

@@ -15,7 +15,8 @@ public:
 
     using FallItem::Init;
     // `haveProp` says that the player owned it before.
-    void Init(int fallID, const BigInteger& fallCnt, int star, bool haveProp, std::shared_ptr<Engine::SpriteAtlas> atlas);
+    void Init(int fallID, const BigInteger& fallCnt, int star, bool haveProp,
+              std::shared_ptr<Engine::SpriteAtlas> atlas);
 
 private:
     Handle<Engine::Image> m_ImgWhiteRes;

@@ -24,13 +24,8 @@ void BattleResultPanel::Describe(Engine::Fields<BattleResultPanel>& fields) {
 }
 
 void BattleResultPanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    PopupPanel::OnUIInit();
     m_BtnOpen->clicked.Add({this, &BattleResultPanel::OnClickOpen});
-}
-
-void BattleResultPanel::OnOpen() {
-    AbstractAnimPanel::OnOpen();
-    OpenDependPanel(EngineUI::MaskPanel, -1);
 }
 
 void BattleResultPanel::ShowChest(int quality) {

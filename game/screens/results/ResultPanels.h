@@ -2,7 +2,7 @@
 
 #include "game/Common.h"
 #include "game/core/Define.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/PopupPanel.h"
 
 namespace Engine {
 class Button;
@@ -13,7 +13,7 @@ class SpriteAtlas;
 namespace Torvane::Game {
 
 // The end of a shooting battle: a chest, and the one button that leads on to the settlement.
-class BattleResultPanel : public AbstractAnimPanel {
+class BattleResultPanel : public PopupPanel {
 public:
     static void Describe(Engine::Fields<BattleResultPanel>& fields);
 
@@ -21,7 +21,6 @@ protected:
     explicit BattleResultPanel(Define::LevelResult result) : m_Result(result) {}
 
     void OnUIInit() override;
-    void OnOpen() override;
 
     // An unknown quality leaves the picture as it is.
     void ShowChest(int quality);

@@ -22,12 +22,12 @@ void UnlockWeaponPanel::Describe(Engine::Fields<UnlockWeaponPanel>& fields) {
 }
 
 void UnlockWeaponPanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    PopupPanel::OnUIInit();
     m_BtnGet->clicked.Add({this, &UnlockWeaponPanel::CloseSelfPanel});
 }
 
 void UnlockWeaponPanel::OnPanelOpen(const Args& args) {
-    OpenDependPanel(EngineUI::MaskPanel, -1);
+    PopupPanel::OnPanelOpen(args);
     const auto id = args.TryGet<int>(0);
     const auto factory = id ? PlayerInfoMgr::data()->basementDatas.GetDataByWeapon(*id) : nullptr;
     if (!factory) return;

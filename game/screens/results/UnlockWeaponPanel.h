@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/PopupPanel.h"
 
 namespace Engine {
 class Button;
@@ -13,7 +13,7 @@ class Text;
 namespace Torvane::Game {
 
 // Presents a factory's own weapon, whose item id is its argument.
-class UnlockWeaponPanel final : public AbstractAnimPanel {
+class UnlockWeaponPanel final : public PopupPanel {
 public:
     static void Describe(Engine::Fields<UnlockWeaponPanel>& fields);
 

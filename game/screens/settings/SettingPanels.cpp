@@ -29,21 +29,15 @@ void AudioSettingPanel::Describe(Engine::Fields<AudioSettingPanel>& fields) {
 }
 
 void AudioSettingPanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    PopupPanel::OnUIInit();
     m_TogBtnSound->changed.Add([](bool isOn) { AudioMgr::S()->SetIsSoundEnable(isOn); });
     m_TogBtnMusic->changed.Add([](bool isOn) { AudioMgr::S()->SetIsMusicEnable(isOn); });
 }
 
 void AudioSettingPanel::OnOpen() {
-    AbstractAnimPanel::OnOpen();
-    OpenDependPanel(EngineUI::MaskPanel, -1);
+    PopupPanel::OnOpen();
     m_TogBtnSound->SetOn(AudioMgr::S()->isSoundEnable());
     m_TogBtnMusic->SetOn(AudioMgr::S()->isMusicEnable());
-}
-
-void AudioSettingPanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
 }
 
 void SettingPanel::Describe(Engine::Fields<SettingPanel>& fields) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/PopupPanel.h"
 
 namespace Engine {
 class Button;
@@ -11,15 +11,14 @@ class Toggle;
 
 namespace Torvane::Game {
 
-// What the two settings dialogs share: the sound and music switches, over the modal mask.
-class AudioSettingPanel : public AbstractAnimPanel {
+// What the two settings dialogs share: the sound and music switches.
+class AudioSettingPanel : public PopupPanel {
 public:
     static void Describe(Engine::Fields<AudioSettingPanel>& fields);
 
 protected:
     void OnUIInit() override;
     void OnOpen() override;
-    void OnPanelHideComplete() override;
 
 private:
     Handle<Engine::Toggle> m_TogBtnSound;
