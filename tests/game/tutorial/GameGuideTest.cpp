@@ -147,4 +147,20 @@ TEST_F(GameGuide, TriggersRememberAsMuchAsTheyShould) {
     }
 }
 
+TEST_F(GameGuide, CommandsOutsideTheRegistryWorkOnceRegistered) {
+    GuideMgr::RegisterGuideCommand<UpgradeWeaponCommand, ShowGuideLineCommand, ScrollMoveCommand>();
+    UIDataTable::AddPanelData(UIID::MyGuideUpgradeButtonPanel, nullptr, "MyGuideUpgradeButtonPanel");
+    Args asked;
+    EventSystem::S()->Register(EventID::OnGuideGetButtonPos, {m_Home, [&](int, const Args& args) { asked = args; }});
+    Run({"UpgradeWeaponCommand:1,3;ScrollMoveCommand:#2,0.25;ShowGuideLineCommand:1,key"});
+    EXPECT_EQ(std::pair(asked.Get<bool>(0), asked.Get<int>(1)), std::pair(true, 3));
+    Wait(0.6);
+    EXPECT_NEAR(m_Home->Find("List")->GetComponent<Engine::ScrollArea>()->GetScrollShare().y, 0.25f, 1e-3);
+
+    EventSystem::S()->Send(EventID::AddWord, "other");
+    EXPECT_FALSE(IsStepOver(1));
+    EventSystem::S()->Send(EventID::AddWord, "key");
+    EXPECT_EQ(UI()->GetPanelCount(), 1);
+}
+
 }  // namespace

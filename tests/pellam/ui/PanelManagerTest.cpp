@@ -1,7 +1,9 @@
+#include "engine/render/Renderer.h"
 #include "engine/ui/AnimatedElement.h"
 #include "engine/ui/Canvas.h"
 #include "pellam/kernel/app/KeyCodeTracker.h"
 #include "pellam/resources/ResLoader.h"
+#include "pellam/resources/ResMgr.h"
 #include "pellam/ui/PanelChain.h"
 #include "tests/support/PanelTest.h"
 
@@ -321,6 +323,38 @@ TEST_F(PanelManager, AChainShowsOnlyItsTop) {
     Step();
     EXPECT_EQ(TakeJournal(), "A.Visible");
     EXPECT_EQ(UI()->GetPanelCount(), 1);
+}
+
+struct Preloading : Probe {
+    static std::string PrepareDynamicResource(const Args& args) { return args.Get<std::string>(0); }
+};
+
+struct Logger : Base::Tracked, IPanelEventLogger {
+    void LogPanelOpen(const std::string& name, PanelEventLogType) override { lines += "+" + name; }
+    void LogPanelClose(const std::string& name, PanelEventLogType) override { lines += "-" + name; }
+
+    std::string lines;
+};
+
+TEST_F(PanelManager, APanelBringsItsResourcesItsEffectsOrderAndItsReports) {
+    Engine::RegisterComponents<Preloading>();
+    MakeTemplate(R"(
+include: Panel
+Preloading: {m_PanelEventLogType: Repeat}
+children:
+  - {name: Sparks, ParticleSystem: {}, SortingOrderObserver: {m_TargetCanvas: .., m_Renderer: ., m_OrderOffset: 3}})",
+                 "Rich");
+    UIDataTable::Add(std::make_shared<PanelData>(Unknown, PanelClass::Of<Preloading>(), "Rich", false));
+    Logger logger;
+    UI()->SetPanelEventLogger(&logger);
+    Open(B);
+    const auto panel = Open(Unknown, {"Test:C"});
+    EXPECT_EQ(panel->Object().GetComponentInChildren<Engine::Renderer>()->GetSortingOrder(), 13);
+    EXPECT_TRUE(ResMgr::S()->GetRes("Test:C", false));
+    panel->CloseSelfPanel();
+    Step(2);
+    EXPECT_FALSE(ResMgr::S()->GetRes("Test:C", false));
+    EXPECT_EQ(logger.lines, "+Rich-Rich");
 }
 
 }  // namespace

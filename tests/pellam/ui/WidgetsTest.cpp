@@ -206,4 +206,24 @@ children:
     EXPECT_FALSE(menu->AddSubButton("Four", {}));
 }
 
+TEST_F(Widgets, TemplatesMoveByThemselves) {
+    const auto root = Show(R"(
+children:
+  - {name: Mover, position: [10, 0, 0], UIRect: {size: [40, 60]},
+     PositionTweenBehaviour: {m_AutoPlayOnStart: true, m_AutoSyncStartPosition: true, m_EndPosition: [200, 100, 0]}}
+  - {name: Follower, UIRect: {}, FollowTarget: {m_Target: Mover, m_Axis: [1, 0, 1]}, SizeAdjuster: {m_Target: Mover, m_Offset: 8}}
+  - {name: Drawer, UIRect: {}}
+  - name: Handle
+    UIRect: {y: -300}
+    Button: {}
+    PopupAction: {m_ControlButton: ., m_PopItemArray: [{m_ContextRoot: Drawer, m_StartPos: [0, 100, 0], m_EndPos: [0, -50, 0]}]})");
+    Wait(1);
+    EXPECT_LT(glm::distance(root->Find("Follower")->GetLocalPosition(), Vector3(200, 0, 0)), 0.01f);
+    EXPECT_EQ(Engine::UIRect::Of(*root->Find("Follower")).GetSize(), Vector2(48, 68));
+    EXPECT_EQ(root->Find("Drawer")->GetLocalPosition().y, 100);
+    Tap(root->Find("Handle"));
+    Wait(1);
+    EXPECT_EQ(root->Find("Drawer")->GetLocalPosition().y, -50);
+}
+
 }  // namespace
