@@ -5,12 +5,9 @@
 #include "game/screens/battle/Register.h"
 #include "game/screens/cards/Register.h"
 #include "game/screens/cheat/Register.h"
-#include "game/screens/results/Register.h"
-#include "game/screens/settings/Register.h"
 #include "game/screens/home/Register.h"
+#include "game/screens/results/Register.h"
 #include "game/screens/rewards/Register.h"
-#include "game/screens/home/Register.h"
-#include "game/screens/results/Register.h"
 #include "game/screens/settings/Register.h"
 #include "game/screens/startup/Register.h"
 #include "game/screens/store/Register.h"
@@ -42,7 +39,6 @@ void RegisterGame() {
     RegisterRewardScreens();
     RegisterStoreScreens();
     RegisterCheatScreen();
-    RegisterGuidePanels();
     RegisterTutorial();
     Engine::RegisterComponents<KitSample>();
 }
