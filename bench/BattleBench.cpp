@@ -22,7 +22,7 @@ using namespace Torvane::Game;
 constexpr int kTwinShotguns = 101060200;
 constexpr int kHeavyGunner = 5;
 
-// The last day with the street full and the dragon in the air, at the moment when the first zombies arrive.
+// The last day, with nobody killed in its whole minute and the dragon in the air.
 void Prepare(Drive::Driver& driver) {
     driver.Boot();
     driver.Play("until TopInfoPanel\ngone LoadingPanel");
