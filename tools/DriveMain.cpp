@@ -6,9 +6,11 @@
 #include <iostream>
 
 #include "base/File.h"
+#include "base/Format.h"
 #include "base/TemporaryFolder.h"
 #include "engine/app/Time.h"
 #include "game/Register.h"
+#include "platform/ads/PlaceholderAd.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -25,6 +27,7 @@ struct Settings {
     // What a restart tells the next process, whose script then comes on standard input.
     int resumeLine = 0;
     bool dataIsTemporary = false;
+    Platform::AdAnswer adAnswer = Platform::AdAnswer::Reward;
 };
 
 std::string ReadScript(const Settings& settings) {
@@ -56,6 +59,7 @@ std::string ReadScript(const Settings& settings) {
     if (!settings.scene.empty()) words.push_back("--scene=" + settings.scene);
     if (settings.render) words.emplace_back("--render");
     if (settings.dataIsTemporary) words.emplace_back("--data-is-temporary");
+    words.push_back("--ad-answer=" + Base::ToString(Platform::GetAdAnswer()));
     words.push_back(settings.script);
 
     std::vector<char*> arguments;
@@ -85,6 +89,7 @@ void Run(Settings settings) {
     Drive::Driver driver(application, std::cout);
     Torvane::Game::RegisterGame();
     driver.SetDrawEveryFrame(settings.render);
+    Platform::SetAdAnswer(settings.adAnswer);
     driver.Boot(settings.scene);
 
     const Drive::Ending ending = driver.Play(script, std::max(settings.resumeLine, 1));
@@ -117,6 +122,7 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", settings.scene, "Load this scene in place of booting the game")->option_text("NAME");
     cli.add_flag("--render", settings.render, "Draw every frame");
     cli.add_option("--resume-line", settings.resumeLine)->group("");
+    cli.add_option("--ad-answer", settings.adAnswer)->group("");
     cli.add_flag("--data-is-temporary", settings.dataIsTemporary)->group("");
 
     try {

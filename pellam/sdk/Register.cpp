@@ -6,13 +6,19 @@
 #include "pellam/sdk/adapters/FacebookDataAdapter.h"
 #include "pellam/sdk/adapters/KestrumMgr.h"
 #include "pellam/sdk/adapters/PropertyAdapters.h"
+#include "pellam/sdk/facebook/FBPanels.h"
+#include "pellam/sdk/facebook/FBRankPanel.h"
 #include "pellam/sdk/net/CloudMgr.h"
 #include "pellam/sdk/net/MailMgr.h"
+#include "pellam/sdk/social/CrossExtension.h"
+#include "pellam/sdk/social/RatePanel.h"
 #include "pellam/tables/TDLanguage.h"
 
 namespace Pellam {
 
 void RegisterSdk() {
+    Engine::RegisterComponents<FBLoginPanel, FBLogoutPanel, FBPlayerInfoPanel, FBRankPanel, FBRankCell, FBTestPanel,
+                               CrossExtensionPanel, CrossExtensionView, RatePanel>();
     Engine::RegisterSettings<SDKConfig>();
     Engine::RegisterSettings<MailConfig>();
 

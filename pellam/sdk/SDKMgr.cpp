@@ -3,8 +3,8 @@
 #include "pellam/ads/AdsMgr.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/sdk/SdkExtensions.h"
-#include "pellam/sdk/account/AccountMgr.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
+#include "pellam/sdk/device/AccountMgr.h"
 #include "pellam/sdk/remote/FirebaseMgr.h"
 #include "pellam/sdk/social/SocialMgr.h"
 

@@ -51,15 +51,16 @@ std::unique_ptr<ExchangeAd> DesktopAdExchange::CreateAd(ExchangeAdKind kind, con
 }
 
 void DesktopAdExchange::Raise(Unit& unit, ExchangeSignal signal, const std::string& error) {
-    if (signal == ExchangeSignal::Loaded || signal == ExchangeSignal::LoadFailed) {
-        unit.isReady = signal == ExchangeSignal::Loaded;
-    }
+    const ExchangeAdKind kind = unit.lineItem.kind;
+    const bool isSpent = IsFullScreen(kind) && (signal == ExchangeSignal::Shown || signal == ExchangeSignal::Closed);
+    if (signal == ExchangeSignal::Loaded) unit.isReady = true;
+    if (signal == ExchangeSignal::LoadFailed || isSpent) unit.isReady = false;
+
     const ExchangeEvent event{signal, unit.lineItem, error};
     if (const Listener listener = unit.listener) listener(event);
     RunOnMainThread([this, event] {
         if (m_Tracker) m_Tracker(event);
     });
-    const ExchangeAdKind kind = unit.lineItem.kind;
     if (signal == ExchangeSignal::Closed && IsFullScreen(kind) && kind != ExchangeAdKind::Splash) Load(unit);
 }
 
@@ -76,11 +77,7 @@ void DesktopAdExchange::Load(Unit& unit) {
 void DesktopAdExchange::Show(Unit& unit) {
     ++unit.showCount;
     const bool isFullScreen = IsFullScreen(unit.lineItem.kind);
-    if (isFullScreen) {
-        unit.isReady = false;
-    } else {
-        unit.isVisible = true;
-    }
+    unit.isVisible = !isFullScreen;
     if (m_IsManual) return;
 
     if (isFullScreen) {

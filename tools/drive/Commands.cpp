@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/AnimatedElement.h"
 #include "engine/ui/Text.h"
+#include "platform/ads/PlaceholderAd.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Fight.h"
 #include "tools/drive/Target.h"
@@ -156,6 +157,15 @@ void Restart(Driver& driver, Words& words) {
     driver.End({kill, words.TakeSeconds(0)});
 }
 
+void Ads(Driver&, Words& words) {
+    using enum Platform::AdAnswer;
+    static const std::map<std::string_view, Platform::AdAnswer> kAnswers{
+        {"reward", Reward}, {"skip", Skip}, {"nofill", NoFill}, {"fail", Fail}};
+    const auto found = kAnswers.find(words.Take());
+    if (found == kAnswers.end()) throw std::runtime_error("it takes reward, skip, nofill or fail");
+    Platform::SetAdAnswer(found->second);
+}
+
 // Only the command's own failure is forgiven, not a mistake in the script or an error in the log.
 void Try(Driver& driver, Words& words) {
     try {
@@ -183,6 +193,7 @@ Command FindCommand(std::string_view name) {
         {"shot", Shot},
         {"suspend", [](Driver& driver, Words& words) { driver.GetApplication().Suspend(words.TakeSeconds()); }},
         {"restart", Restart},
+        {"ads", Ads},
         // The driver has read these before the run began.
         {"allow", [](Driver&, Words& words) { words.TakeRest(); }},
         {"try", Try},

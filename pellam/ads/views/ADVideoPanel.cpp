@@ -80,9 +80,10 @@ void VideoItem::DoInit(std::shared_ptr<AdHandler> handler, Handle<ADVideoPanel> 
 
 void VideoItem::InitUI() const { m_Platform->SetText(m_Handler->adConfig()->adPlatform()); }
 
-// A network may stop calling an ad ready the moment it is shown.
+// An ad that could show stays ready until the network has put it on screen.
 void VideoItem::DoShowAdButton() const {
-    if (m_Handler->ShowAd()) m_Panel->OnValueUpdate(m_Handler->adConfig()->adPlatform());
+    m_Handler->ShowAd();
+    if (m_Handler->isAdReady()) m_Panel->OnValueUpdate(m_Handler->adConfig()->adPlatform());
 }
 
 void VideoItem::OnUpdate() {

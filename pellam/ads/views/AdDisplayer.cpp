@@ -127,6 +127,8 @@ void AdDisplayer::OnClose() {
     Timer::CancelAndClear(m_ErrorTimer);
     CancelWaitAdLoading();
     BindAdInterface(nullptr);
+    // The managers that a result would reach are going away.
+    if (MonoSingleton::isApplicationQuit()) return;
     RecordTransaction();
     m_AdArgs.reset();
 

@@ -34,7 +34,7 @@ public:
     static MailClientType mailClient() { return S()->m_MailClient; }
     static const std::string& customSmtp() { return S()->m_CustomSmtp; }
 
-private:
+    // The fields as content names them.
     std::string m_MailSender;
     std::string m_MailReceiver;
     bool m_EnableSSL = true;

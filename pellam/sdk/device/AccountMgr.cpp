@@ -1,4 +1,4 @@
-#include "pellam/sdk/account/AccountMgr.h"
+#include "pellam/sdk/device/AccountMgr.h"
 
 #include "pellam/sdk/AppActivity.h"
 

@@ -1,4 +1,4 @@
-#include "pellam/sdk/account/UtilityMgr.h"
+#include "pellam/sdk/device/UtilityMgr.h"
 
 #include "pellam/kernel/Log.h"
 #include "pellam/sdk/analytics/DataAnalysisDefine.h"
