@@ -59,8 +59,8 @@ Mesh::Level AssembleLevel(Pieces pieces, const std::vector<Mesh::Bone>& bones, f
         if (pieces[i].kind != Piece::Kind::Solid) {
             order.emplace_back(Section::SeeThrough, 0, i);
         } else {
-            order.emplace_back(diameter >= modelDiameter * kLeastOutlinedShare ? Section::Outlined : Section::Solid,
-                               diameter, i);
+            const bool outlined = !pieces[i].thin && diameter >= modelDiameter * kLeastOutlinedShare;
+            order.emplace_back(outlined ? Section::Outlined : Section::Solid, diameter, i);
         }
     }
     std::ranges::sort(order);

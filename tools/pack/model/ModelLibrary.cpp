@@ -22,7 +22,7 @@ constexpr float kLargestSimplified = 25;
 constexpr float kLeastSpan = 2.5f;
 
 // Raise it whenever the same text would build a different mesh, so that cached ones are built again.
-constexpr std::string_view kRevision = "model 4 ";
+constexpr std::string_view kRevision = "model 5 ";
 
 constexpr float kOcclusion = 0.45f;
 constexpr float kOcclusionShare = 0.12f;

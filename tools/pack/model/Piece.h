@@ -39,6 +39,7 @@ struct Piece {
     Kind kind = Kind::Solid;
     bool convex = false;  // Closed and convex, so that whatever lies inside it cannot be seen.
     bool hollow = false;  // Seen from inside, so that it has creases of its own.
+    bool thin = false;    // Two faces back to back, which an outline would simply cover.
     bool painted = false;
     bool fine = false;  // Left out of the coarser levels.
     std::optional<float> glow;

@@ -317,6 +317,7 @@ Piece Sheet(std::span<const Vector3> points) {
     for (uint32_t i = 1; i + 1 < points.size(); ++i) piece.triangles.push_back({0, i, i + 1});
     piece.Facet();
     piece.AddBackFaces();
+    piece.thin = true;
     return piece;
 }
 
