@@ -23,6 +23,7 @@ struct Event {
 
 struct State {
     std::deque<Event> queue;
+    bool keysBlocked = false;
     Vector2 position{};
     bool down = false;
     std::set<Key> keysDown;
@@ -112,7 +113,9 @@ std::optional<Key> FindKey(std::string_view name) {
 void QueuePointerPress(Vector2 position) { g_State.queue.push_back({Event::Kind::Press, position}); }
 void QueuePointerMove(Vector2 position) { g_State.queue.push_back({Event::Kind::Move, position}); }
 void QueuePointerRelease() { g_State.queue.push_back({Event::Kind::Release}); }
+void SetKeysBlocked(bool blocked) { g_State.keysBlocked = blocked; }
 void QueueKey(Key key, bool down) {
+    if (down && g_State.keysBlocked) return;
     g_State.queue.push_back({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, {}, key});
 }
 void QueueText(std::string_view text) {

@@ -61,6 +61,9 @@ const std::string& GetTypedText();
 // By its name in the enumeration or its character, ignoring case; "back" is Escape.
 std::optional<Key> FindKey(std::string_view name);
 
+// While something covers the whole game, key presses are dropped.
+void SetKeysBlocked(bool blocked);
+
 // What the window, play scripts and tests feed in.
 void QueuePointerPress(Vector2 position);
 void QueuePointerMove(Vector2 position);

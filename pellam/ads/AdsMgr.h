@@ -65,8 +65,8 @@ public:
     // The generic model. Its look-ups give null for what doesn't exist.
 
     // Once the tables are read: registers the configured networks unless some are registered already, makes an
-    // interface for each name in ad_config and starts it
-    // loading, and makes a placement for each row of ad_placement. Only the first call counts.
+    // interface for each name in ad_config and starts it loading, and makes a placement for each row of ad_placement.
+    // Only the first call counts.
     void SetUpAdModel(const SDKConfig& config);
     void InitSupportedAdapter(const SDKConfig& config);
     // Whether there was an adapter to try, whatever came of it.

@@ -2,6 +2,7 @@
 
 #include "base/Numeric.h"
 #include "engine/app/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -24,6 +25,7 @@ void AdPlaceholderCard::Play(bool isRewarded, bool closesEarly, std::function<vo
     m_StartTime = Engine::Time::RealSeconds();
     m_RewardNote->SetActive(isRewarded);
     m_BreakNote->SetActive(!isRewarded);
+    Engine::Input::SetKeysBlocked(true);
     m_Close->clicked.Add({this, &AdPlaceholderCard::Close});
 }
 
@@ -39,6 +41,7 @@ void AdPlaceholderCard::OnUpdate() {
 }
 
 void AdPlaceholderCard::OnDestroy() {
+    Engine::Input::SetKeysBlocked(false);
     if (m_OnEnd) RunOnMainThread(std::bind_front(std::move(m_OnEnd), m_IsComplete));
 }
 

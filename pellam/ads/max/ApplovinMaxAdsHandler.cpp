@@ -163,7 +163,7 @@ void ApplovinMaxFullScreenAdsHandler::OnAdEvent(const AdEvent& event) {
     ApplovinMaxAdsHandler::OnAdEvent(event);
 }
 
-// The dashboards' funnels expect this order from each kind.
+// Loading sends events too, and the two kinds have always sent them in different orders.
 void ApplovinMaxFullScreenAdsHandler::ReportAndLoad(std::string_view step) {
     if (m_Type == AdTypeForMax::Inter) Load();
     ReportStep(step);
