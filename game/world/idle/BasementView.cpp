@@ -1,6 +1,8 @@
 #include "game/world/idle/BasementView.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -74,6 +76,7 @@ void BasementView::Describe(Engine::Fields<BasementView>& fields) {
 
 void BasementView::Init(std::shared_ptr<BasementData> data) {
     m_Data = std::move(data);
+    m_Canvas = Engine::Canvas::Of(Object());
     m_BtnUnlock->clicked.Add({this, &BasementView::OnClickUnlcok});
     m_BtnUpgrade->clicked.Add({this, &BasementView::OnClickUpgrade});
     m_BtnSystem->clicked.Add({this, &BasementView::OnClickSystem});
@@ -110,6 +113,14 @@ void BasementView::OfferGuideSteps() {
                                         {TestGuideMgr::Type::FirstUnlcokFriend, m_BtnUnlock->GetObject()});
     TestGuideMgr::S()->TriggerTestGuide({this, &BasementView::OnClickUpgrade},
                                         {TestGuideMgr::Type::FirstUpgradeFriend, m_BtnUpgrade->GetObject()});
+}
+
+// Most of the factories are out of sight at any time, and a canvas that is off costs neither layout nor drawing.
+void BasementView::OnLateUpdate() {
+    constexpr float kFarthestSeen = 0.8f;  // From the middle of the screen to the view's, in screen heights.
+    const Handle<Engine::Camera> camera = Engine::Camera::GetMain();
+    if (!m_Canvas || !camera) return;
+    m_Canvas->SetEnabled(std::abs(camera->WorldToViewport(Object().GetPosition()).y - 0.5f) < kFarthestSeen);
 }
 
 void BasementView::OnDestroy() {

@@ -10,6 +10,7 @@
 
 namespace Engine {
 class Button;
+class Canvas;
 class ClipPlayer;
 class Image;
 class ParticleSystem;
@@ -45,6 +46,7 @@ public:
     void OnClickSystem();
 
 private:
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
     bool IsUnlocked() const;
@@ -92,6 +94,7 @@ private:
     Handle<SceneObject> m_ObjRedPoint;
 
     std::shared_ptr<BasementData> m_Data;
+    Handle<Engine::Canvas> m_Canvas;
     std::string m_UIdps;
     std::string m_UItime;
     int m_TimerUpdateUI = -1;
