@@ -48,7 +48,13 @@ TEST_F(IdleBattleTest, TheBossWaitsForTheWholeWaveAndRetreatsUnpaid) {
         EXPECT_FALSE(IdleBattleData::S()->isBoss);
         EXPECT_FALSE(IdleBattleEnemy::TargetOn(boss->Object()));
         EXPECT_THAT(Reported(event), HasSubstr("weapon_5"));
-        EXPECT_TRUE(StepUntil([&] { return !boss; }));
+        float fromHome = 0;
+        EXPECT_TRUE(StepUntil([&] {
+            if (boss) fromHome = glm::length(boss->Object().GetLocalPosition());
+            return !boss;
+        }));
+        EXPECT_LT(fromHome, 1.2f);
+        Wait(2);
         EXPECT_EQ(Record().GetCoins(), coins);
         EXPECT_EQ(Enemies().size(), 15u);
     }
