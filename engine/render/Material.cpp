@@ -41,6 +41,7 @@ Shader::Shader(Family family)
     if (lit) {
         m_Properties.insert({{"_Emission", Numbers(Vector4(0))},
                              {"_OutLine_Width", Number(0)},
+                             {"_OutLine_Optional", Number(0)},
                              {"_OutLine_Color", Numbers({0.11f, 0.1f, 0.2f, 1})}});
     } else {
         m_Properties.emplace(OffsetOf("_MainTex"), Numbers(Vector4(0)));

@@ -41,14 +41,14 @@ DrawList Gather(const View& view) {
     return list;
 }
 
-void Paint(DrawList list) { Painter(GetDevice(), list, g_Stats).Paint(); }
+void Paint(DrawList list, bool smooth) { Painter(GetDevice(), list, g_Stats, smooth).Paint(); }
 
 void DrawCamera(const Camera& camera, const Surface& surface, bool smooth) {
     DrawList list = Gather(camera.GetView(surface.GetSize()));
     // A stage that stands empty most of the time shouldn't pay for multisampling.
     GetDevice().DrawInto(surface, smooth && !list.IsEmpty(), [&] {
         if (camera.GetBackdrop() == Backdrop::Keep) ClearColor(Color::Clear);
-        Paint(std::move(list));
+        Paint(std::move(list), smooth);
     });
 }
 
@@ -71,9 +71,10 @@ const Surface& DrawScreen(bool smooth) {
     if (!g_Screen || g_Screen->GetSize() != glm::ivec2(size)) g_Screen = std::make_unique<Surface>(size, false);
     device.DrawInto(*g_Screen, smooth, [&] {
         if (onScreen.empty() || onScreen.front()->GetBackdrop() == Backdrop::Keep) ClearColor(kEmptyScreen);
-        for (const Handle<Camera>& camera : onScreen) Paint(Gather(camera->GetView(size)));
+        for (const Handle<Camera>& camera : onScreen) Paint(Gather(camera->GetView(size)), smooth);
         Paint(Gather({.worldToClip = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -kOverlayDepth, kOverlayDepth),
-                      .pixelSize = size}));
+                      .pixelSize = size}),
+              smooth);
     });
     return *g_Screen;
 }

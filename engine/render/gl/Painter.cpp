@@ -153,7 +153,9 @@ void Painter::PaintSolids() {
     }
     for (const auto& group : groups) PaintCopies(group, Pass::Solid);
     for (const auto& group : groups) {
-        if (group.front()->material->GetFloat("_OutLine_Width") > 0) PaintCopies(group, Pass::Outline);
+        const Material& material = *group.front()->material;
+        const bool affordable = m_Smooth || material.GetInt("_OutLine_Optional") == 0;
+        if (affordable && material.GetFloat("_OutLine_Width") > 0) PaintCopies(group, Pass::Outline);
     }
 }
 

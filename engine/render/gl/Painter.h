@@ -13,8 +13,9 @@ struct Atmosphere;
 // sky where nothing covers it, and then whatever is see-through.
 class Painter {
 public:
-    // The stats are added to.
-    Painter(Device& device, DrawList& list, DrawStats& stats) : m_Device(device), m_List(list), m_Stats(stats) {}
+    // The stats are added to. Unless it is `smooth`, optional outlines are left out.
+    Painter(Device& device, DrawList& list, DrawStats& stats, bool smooth)
+        : m_Device(device), m_List(list), m_Stats(stats), m_Smooth(smooth) {}
 
     void Paint();
 
@@ -42,6 +43,7 @@ private:
     Device& m_Device;
     DrawList& m_List;
     DrawStats& m_Stats;
+    bool m_Smooth;
     std::vector<Vector4> m_Scene;
     bool m_HasDepth = false;
 };
