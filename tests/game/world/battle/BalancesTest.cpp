@@ -2,6 +2,7 @@
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/tables/TDLevel.h"
+#include "game/tables/TDTask.h"
 #include "tests/support/GameTest.h"
 
 namespace Torvane::Game {
@@ -10,7 +11,7 @@ namespace {
 constexpr int kTwinSmgs = 101020100;
 
 // Whole battles through the pointer, from the go button back to the home screen. Nothing else earns meanwhile: there is
-// no factory, stamina is above its cap, and each day's pool has one entry.
+// no factory or task, stamina is above its cap, and each day's pool has one entry.
 class BalancesTest : public Testing::GameTest {
 protected:
     BalancesTest() {
@@ -24,6 +25,7 @@ protected:
         TDLevelTable::Parse(Testing::WithCell(days, "3", "FixedFall", Format("0,700,1;{0},1,1", kTwinSmgs)));
         PropMgr::S()->AddPropByType(Define::PropType::Stamina, 10);
         Record().currentIdleLevel = 2;
+        Record().curTaskID = TDTaskTable::count();
     }
 
     void Tap(std::string_view target) { Play(Format("until {0} 200\ntap {0}", target)); }

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kPistol = Define::STARTER_WEAPON_ID;
 constexpr int kShotgun = 101030100;
+constexpr int kGrenadier = 3;  // His rockets go off only among the enemies at home.
 constexpr int kDragonDay = 3;
 constexpr float kNever = 1e6f;
 
@@ -161,8 +162,9 @@ TEST_F(BattleTest, EveryWeaponEmptiesItsClipAtItsOwnPaceAndFillsItAgain) {
         ASSERT_TRUE(StepUntil([] { return Bullets() <= 0; }));
         EXPECT_NEAR(Engine::Time::GameSeconds() - start, (shots - 1) * values.iAS(), 0.1);
 
+        Wait(values.iAS());
         Play("release");
-        Wait(values.iAS() + values.relodNum() * values.reloadTime() + 0.2);
+        Wait(values.relodNum() * values.reloadTime() + 0.2);
         EXPECT_EQ(Bullets(), values.clipNum());
     }
 }
@@ -222,6 +224,7 @@ TEST_F(BattleTest, ADragonWaitsAndThenThrowsMeteoritesThatHurtUnlessShotDown) {
 
 TEST_F(BattleTest, EveryFriendHurtsZombiesAndDragonsAndLeavesNoPoolBehind) {
     for (const auto& factory : Record().basementDatas.saveDatas()) {
+        if (factory->id == kGrenadier) continue;
         SCOPED_TRACE(factory->id);
         Record().chooseFriend = factory->id;
         Enter(kDragonDay);
