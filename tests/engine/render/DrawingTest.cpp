@@ -129,6 +129,16 @@ TEST_F(DrawingTest, AnOwnMaterialChangesOneRendererOnly) {
     EXPECT_THAT(At(2.5f, 1.2f), Shows(Color::Black));
 }
 
+TEST_F(DrawingTest, PicturesHaveOptionalOutlinesButSheetsHaveNone) {
+    Add<Material>("Edged", "{shader: Lit, _OutLine_Width: 1, _OutLine_Color: '#0000FF', _OutLine_Optional: 1}");
+    AddModel("Leaf", "{sheet: [[-1, -1, 0], [1, -1, 0], [0, 2, 0]], color: '#00FF00'}");
+    Spawn("{position: [-3, 0, 0], MeshRenderer: {mesh: Red, material: Edged}}");
+    Spawn("{position: [3, 0, 0], MeshRenderer: {mesh: Leaf, material: Edged}}");
+    EXPECT_THAT(At(-3, 1.2f), Shows(Color::Blue));
+    EXPECT_THAT(At(3, 0), Shows(Color::Green));
+    EXPECT_EQ(GetDrawStats().calls, 3);
+}
+
 TEST_F(DrawingTest, SortsSeeThroughThingsByOrderAndThenDistance) {
     Spawn(R"(
 children:
