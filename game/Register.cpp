@@ -5,6 +5,7 @@
 #include "game/screens/battle/Register.h"
 #include "game/screens/cards/Register.h"
 #include "game/screens/cheat/Register.h"
+#include "game/screens/armoury/Register.h"
 #include "game/screens/home/Register.h"
 #include "game/screens/results/Register.h"
 #include "game/screens/rewards/Register.h"
@@ -39,6 +40,8 @@ void RegisterGame() {
     RegisterRewardScreens();
     RegisterStoreScreens();
     RegisterCheatScreen();
+    RegisterArmouryScreens();
+    RegisterGuidePanels();
     RegisterTutorial();
     Engine::RegisterComponents<KitSample>();
 }

@@ -1,0 +1,79 @@
+#include "game/screens/armoury/ArmouryParts.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/EventID.h"
+#include "game/core/combat/ValueItems.h"
+#include "game/core/economy/PropMgr.h"
+#include "game/core/record/PlayerInfoMgr.h"
+#include "game/screens/cards/ListItems.h"
+#include "game/screens/widgets/PopupPanel.h"
+#include "game/tables/TDBasement.h"
+#include "pellam/kernel/EventSystem.h"
+#include "pellam/resources/audio/AudioMgr.h"
+#include "pellam/tables/TDLanguage.h"
+
+namespace Torvane::Game {
+
+Handle<SceneObject> AddStatRow(Handle<SceneObject> pattern, Handle<SceneObject> list, const Engine::SpriteAtlas& icons, const WapeonValueItem& stat) {
+    const Handle<SceneObject> row = AddListItem(pattern, list);
+    row->Find("Icon")->GetComponent<Engine::Image>()->SetSprite(icons.Find(stat.icon));
+    row->Find("Name")->GetComponent<Engine::Text>()->SetText(stat.name);
+    row->Find("Value")->GetComponent<Engine::Text>()->SetText(stat.valueStr);
+    if (const auto gain = row->Find("AddValue")) gain->GetComponent<Engine::Text>()->SetText(stat.nextLvAddStr);
+    return row;
+}
+
+void DestroyChildren(const SceneObject& list) {
+    for (const Handle<SceneObject>& child : list.GetChildren()) Engine::DestroyNow(child);
+}
+
+void ShowStars(const SceneObject& marks, int count) {
+    for (int i = 0; i < marks.GetChildCount(); ++i) marks.GetChild(i)->SetActive(i < count);
+}
+
+int FindNeighbourFactory(int id, bool isNext) {
+    const auto neighbour = PlayerInfoMgr::data()->basementDatas.GetData(id + (isNext ? 1 : -1));
+    if (neighbour && neighbour->lv != 0) return neighbour->id;
+    const auto unlocked = PropMgr::S()->GetUnlockFriendData();
+    if (unlocked.empty()) return id;
+    // Factories can be unlocked in any order, so the first one may still be locked.
+    return (isNext ? unlocked.front() : unlocked.back())->id;
+}
+
+bool BuyFactoryLevel(BasementSaveData& factory) {
+    const bool atLimit = factory.lv >= factory.GetConfig()->maxLv();
+    if (atLimit || !PropMgr::S()->UsePropByType(Define::PropType::Coin, factory.GetUpgradePrice())) {
+        ShowRefusal(TDLanguageTable::Get(atLimit ? "max_lv" : "not_enough_coin"));
+        return false;
+    }
+    factory.AddLv();
+    AudioMgr::S()->PlaySound(factory.IsUpStage() ? "sound_star" : "sound_upgrade");
+    EventSystem::S()->Send(EventID::OnUpdateBasement, {factory.id});
+    return true;
+}
+
+Handle<SceneObject> InfoSlide::Start(Handle<SceneObject> block, Handle<Engine::Button> last, Handle<Engine::Button> next, bool isNext) {
+    constexpr float kDistance = 750;
+    constexpr float kSeconds = 0.3f;
+    const auto showArrows = [last, next](bool shown) {
+        last->Object().SetActive(shown);
+        next->Object().SetActive(shown);
+    };
+    showArrows(false);
+    DropCopy();
+    m_CloneInfo = Engine::Instantiate(block, block->GetParent());
+    m_CloneInfo->SetSiblingIndex(block->GetSiblingIndex());
+
+    const float side = isNext ? kDistance : -kDistance;
+    block->SetLocalPosition({side, block->GetLocalPosition().y, block->GetLocalPosition().z});
+    // In real time, since the weapon choice opens these screens over a paused battle.
+    Engine::Tweens::MoveLocal(m_CloneInfo, Engine::Axis::X, -side, kSeconds).SetRealTime();
+    Engine::Tweens::MoveLocal(block, Engine::Axis::X, 0, kSeconds).SetRealTime().WhenDone({block, [showArrows] { showArrows(true); }});
+    return m_CloneInfo;
+}
+
+}  // namespace Torvane::Game
