@@ -2,10 +2,10 @@
 
 #include "game/core/Register.h"
 #include "game/sample/KitSample.h"
+#include "game/screens/armoury/Register.h"
 #include "game/screens/battle/Register.h"
 #include "game/screens/cards/Register.h"
 #include "game/screens/cheat/Register.h"
-#include "game/screens/armoury/Register.h"
 #include "game/screens/home/Register.h"
 #include "game/screens/results/Register.h"
 #include "game/screens/rewards/Register.h"
@@ -37,11 +37,10 @@ void RegisterGame() {
     RegisterResultScreens();
     RegisterSettingsScreens();
     RegisterHomeScreens();
+    RegisterArmouryScreens();
     RegisterRewardScreens();
     RegisterStoreScreens();
     RegisterCheatScreen();
-    RegisterArmouryScreens();
-    RegisterGuidePanels();
     RegisterTutorial();
     Engine::RegisterComponents<KitSample>();
 }

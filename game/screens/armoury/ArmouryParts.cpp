@@ -18,7 +18,8 @@
 
 namespace Torvane::Game {
 
-Handle<SceneObject> AddStatRow(Handle<SceneObject> pattern, Handle<SceneObject> list, const Engine::SpriteAtlas& icons, const WapeonValueItem& stat) {
+Handle<SceneObject> AddStatRow(Handle<SceneObject> pattern, Handle<SceneObject> list, const Engine::SpriteAtlas& icons,
+                               const WapeonValueItem& stat) {
     const Handle<SceneObject> row = AddListItem(pattern, list);
     row->Find("Icon")->GetComponent<Engine::Image>()->SetSprite(icons.Find(stat.icon));
     row->Find("Name")->GetComponent<Engine::Text>()->SetText(stat.name);
@@ -56,7 +57,8 @@ bool BuyFactoryLevel(BasementSaveData& factory) {
     return true;
 }
 
-Handle<SceneObject> InfoSlide::Start(Handle<SceneObject> block, Handle<Engine::Button> last, Handle<Engine::Button> next, bool isNext) {
+Handle<SceneObject> InfoSlide::Start(Handle<SceneObject> block, Handle<Engine::Button> last,
+                                     Handle<Engine::Button> next, bool isNext) {
     constexpr float kDistance = 750;
     constexpr float kSeconds = 0.3f;
     const auto showArrows = [last, next](bool shown) {
@@ -72,7 +74,9 @@ Handle<SceneObject> InfoSlide::Start(Handle<SceneObject> block, Handle<Engine::B
     block->SetLocalPosition({side, block->GetLocalPosition().y, block->GetLocalPosition().z});
     // In real time, since the weapon choice opens these screens over a paused battle.
     Engine::Tweens::MoveLocal(m_CloneInfo, Engine::Axis::X, -side, kSeconds).SetRealTime();
-    Engine::Tweens::MoveLocal(block, Engine::Axis::X, 0, kSeconds).SetRealTime().WhenDone({block, [showArrows] { showArrows(true); }});
+    Engine::Tweens::MoveLocal(block, Engine::Axis::X, 0, kSeconds).SetRealTime().WhenDone({block, [showArrows] {
+                                                                                               showArrows(true);
+                                                                                           }});
     return m_CloneInfo;
 }
 

@@ -15,7 +15,8 @@ class BasementSaveData;
 struct WapeonValueItem;
 
 // Adds a copy of `pattern` to `list` and fills its Icon, Name and Value, and its AddValue if it has one.
-Handle<SceneObject> AddStatRow(Handle<SceneObject> pattern, Handle<SceneObject> list, const Engine::SpriteAtlas& icons, const WapeonValueItem& stat);
+Handle<SceneObject> AddStatRow(Handle<SceneObject> pattern, Handle<SceneObject> list, const Engine::SpriteAtlas& icons,
+                               const WapeonValueItem& stat);
 void DestroyChildren(const SceneObject& list);
 // Shows the first `count` children and hides the rest.
 void ShowStars(const SceneObject& marks, int count);
@@ -30,7 +31,8 @@ bool BuyFactoryLevel(BasementSaveData& factory);
 class InfoSlide {
 public:
     // Call it while the block still shows the old contents. Gives the copy.
-    Handle<SceneObject> Start(Handle<SceneObject> block, Handle<Engine::Button> last, Handle<Engine::Button> next, bool isNext);
+    Handle<SceneObject> Start(Handle<SceneObject> block, Handle<Engine::Button> last, Handle<Engine::Button> next,
+                              bool isNext);
     void DropCopy() { Engine::DestroyNow(m_CloneInfo); }
 
 private:

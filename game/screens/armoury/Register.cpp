@@ -9,7 +9,9 @@
 namespace Torvane::Game {
 
 void RegisterArmouryScreens() {
-    Engine::RegisterComponents<UpgradePropPanel, UpgradePropStarPanel, UpgradePropStarSuccessPanel, WarehouseItem, WarehousePanel, WeaponSystemPanel, WeaponSystemPropBtn, WeaponSystemPropItem, WeaponSystemPropView>();
+    Engine::RegisterComponents<UpgradePropPanel, UpgradePropStarPanel, UpgradePropStarSuccessPanel, WarehouseItem,
+                               WarehousePanel, WeaponSystemPanel, WeaponSystemPropBtn, WeaponSystemPropItem,
+                               WeaponSystemPropView>();
 }
 
 }  // namespace Torvane::Game

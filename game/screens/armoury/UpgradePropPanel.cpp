@@ -107,7 +107,8 @@ void UpgradePropPanel::OnPanelShowComplete() {
 
 Engine::Routine UpgradePropPanel::StartUI() {
     co_await Engine::NextFrame{};
-    TestGuideMgr::S()->TriggerTestGuide({this, &UpgradePropPanel::OnClickUpgrade}, {TestGuideMgr::Type::FirstUpgradeWeapon, m_BtnUpgrade->GetObject()});
+    TestGuideMgr::S()->TriggerTestGuide({this, &UpgradePropPanel::OnClickUpgrade},
+                                        {TestGuideMgr::Type::FirstUpgradeWeapon, m_BtnUpgrade->GetObject()});
 }
 
 void UpgradePropPanel::OnClickClose() {
@@ -158,7 +159,9 @@ void UpgradePropPanel::OnClickAdvance() {
 }
 
 void UpgradePropPanel::SetMoveCloneInfo(bool isNext) {
-    const auto factory = m_RoleSavedata ? PlayerInfoMgr::data()->basementDatas.GetData(FindNeighbourFactory(m_RoleSavedata->id, isNext)) : nullptr;
+    const auto factory =
+        m_RoleSavedata ? PlayerInfoMgr::data()->basementDatas.GetData(FindNeighbourFactory(m_RoleSavedata->id, isNext))
+                       : nullptr;
     const auto weapon = m_PropSaveData ? FindNeighbourWeapon(isNext) : nullptr;
     if (factory == m_RoleSavedata && weapon == m_PropSaveData) return;
 
@@ -200,9 +203,12 @@ void UpgradePropPanel::UpdateWeaponModel() {
     const auto model = LoadModel(row->model());
     if (!model) return;
 
-    Engine::Tweens::RotateLocal(RenderCamMgr::S()->transFreaksRoot(), {0, 360, 0}, kSecondsPerTurn, Engine::Turn::Unwrapped).SetLoops(Engine::kEndless);
+    Engine::Tweens::RotateLocal(RenderCamMgr::S()->transFreaksRoot(), {0, 360, 0}, kSecondsPerTurn,
+                                Engine::Turn::Unwrapped)
+        .SetLoops(Engine::kEndless);
     PutOnStage(*model, {row->offsetX(), row->offsetY(), row->isDouble() ? kPairSpacing : 0}, {-10, 120, -10}, 1);
     if (row->isDouble()) PutOnStage(*model, {row->offsetX(), row->offsetY(), -kPairSpacing}, {-10, -90, -10}, 1);
+    RenderCamMgr::S()->FitModels();
 }
 
 void UpgradePropPanel::UpdateRoleModel() {
@@ -210,7 +216,8 @@ void UpgradePropPanel::UpdateRoleModel() {
     const auto row = m_RoleSavedata->GetWeaponData()->resConfig();
     const auto soldier = LoadModel(row->roleModel());
     const auto gun = LoadModel(row->model());
-    if (soldier && gun) PutOnStage(*soldier, {}, {0, 170, 0}, 0.85f)->GetComponent<BasementRole>()->UIShow(gun, row->isDouble());
+    if (soldier && gun)
+        PutOnStage(*soldier, {}, {0, 170, 0}, 0.85f)->GetComponent<BasementRole>()->UIShow(gun, row->isDouble());
 }
 
 void UpgradePropPanel::UpdateWeaponInfo() {
@@ -254,13 +261,14 @@ void UpgradePropPanel::ShowLevel(int lv, int maxLv, const BigInteger& price) {
     m_TxtLv->SetText(Base::ToString(lv));
     m_BtnUpgrade->Object().SetActive(lv < maxLv);
     m_TxtUpgradePrice->SetText(BigIntToShortHelper::BigToShortString(price));
-    m_ObjUpgradeRedpoint->SetActive(PlayerInfoMgr::data()->GetCoin() >= price);
+    m_ObjUpgradeRedpoint->SetActive(PlayerInfoMgr::data()->GetCoins() >= price);
 }
 
 void UpgradePropPanel::UpdateInfoValue() {
     DestroyChildren(*m_TrsValueRoot);
     for (const WapeonValueItem& stat : m_WeaponData->valueList()) {
-        if (stat.type != Define::WeaponValueType::MaxLv) AddStatRow(m_ObjValueItem, m_TrsValueRoot, *m_Atlas.at(0), stat);
+        if (stat.type != Define::WeaponValueType::MaxLv)
+            AddStatRow(m_ObjValueItem, m_TrsValueRoot, *m_Atlas.at(0), stat);
     }
 }
 

@@ -29,7 +29,8 @@ constexpr float kRevealSeconds = 2.1f;
 
 // Null unless the arguments name an owned weapon.
 std::shared_ptr<PropSaveData> FindWeapon(const Args& args) {
-    return args.size() >= 2 && !args.Get<bool>(1) ? PlayerInfoMgr::data()->propDatas.GetData(args.Get<int>(0)) : nullptr;
+    return args.size() >= 2 && !args.Get<bool>(1) ? PlayerInfoMgr::data()->propDatas.GetData(args.Get<int>(0))
+                                                  : nullptr;
 }
 
 void LightStars(const SceneObject& stars, int count) {
@@ -101,7 +102,8 @@ void UpgradePropStarPanel::UpdateInfoValue() {
 
 void UpgradePropStarPanel::OnClickAdvance() {
     if (!m_PropSaveData || UIMgr::S()->HasPanelActiveInScene(UIID::UpgradePropStarSuccessPanel)) return;
-    if (m_PropSaveData->clip < ValueExtensions::AdvancePropClipNum(m_PropSaveData->star)) return ShowRefusal(TDLanguageTable::Get("not_enough_clip"));
+    if (m_PropSaveData->clip < ValueExtensions::AdvancePropClipNum(m_PropSaveData->star))
+        return ShowRefusal(TDLanguageTable::Get("not_enough_clip"));
     UIMgr::S()->OpenTopPanel(UIID::UpgradePropStarSuccessPanel, {}, {m_PropSaveData->id, false});
 }
 
@@ -145,7 +147,8 @@ void UpgradePropStarSuccessPanel::Advance(int tick) {
     if (!weapon.Advance()) return ShowClose(tick);
     AudioMgr::S()->PlaySound("sound_star");
     SendEvent(EventID::OnUpdateWeapon, {weapon.id});
-    DataAnalysisMgr::S()->CustomEventDic("weapon_advance", {{"id", Base::ToString(weapon.id)}, {"star", Base::ToString(weapon.star)}});
+    DataAnalysisMgr::S()->CustomEventDic("weapon_advance",
+                                         {{"id", Base::ToString(weapon.id)}, {"star", Base::ToString(weapon.star)}});
     m_PropCard->Init(weapon, true, true);
     UpdateInfoValue();
 }

@@ -77,6 +77,7 @@ void WarehousePanel::Describe(Engine::Fields<WarehousePanel>& fields) {
     fields.Required("m_MainLayout", &WarehousePanel::m_MainLayout);
     fields.Required("m_TrsHave", &WarehousePanel::m_TrsHave);
     fields.Required("m_TrsLock", &WarehousePanel::m_TrsLock);
+    fields.Required("m_ObjLockTitle", &WarehousePanel::m_ObjLockTitle);
     fields.Required("m_ObjSortBg", &WarehousePanel::m_ObjSortBg);
     fields.Required("m_TxtSortType", &WarehousePanel::m_TxtSortType);
 }
@@ -123,14 +124,18 @@ void WarehousePanel::ShowTab(Handle<Engine::Button> tab, const Owned& owned, con
 
     DestroyChildren(*m_TrsLock);
     for (const auto& entry : locked) AddListItem(m_EntryTemplate, m_TrsLock)->Init(entry);
-    Engine::Layout::Apply(m_MainLayout);
+    m_ObjLockTitle->SetActive(!locked.empty());
+    Engine::Layout::Apply(*m_MainLayout);
 }
 
-void WarehousePanel::OnClickPerson() { ShowTab(m_BtnPerson, PropMgr::S()->GetUnlockFriendData(), PropMgr::S()->GetLockFriendData()); }
+void WarehousePanel::OnClickPerson() {
+    ShowTab(m_BtnPerson, PropMgr::S()->GetUnlockFriendData(), PropMgr::S()->GetLockFriendData());
+}
 
 void WarehousePanel::OnClickWeapon() {
     using Define::PropType;
-    ShowTab(m_BtnWeapon, PropMgr::S()->GetHavePropsByType(PropType::Weapon), PropMgr::S()->GetLockPropsByType(PropType::Weapon));
+    ShowTab(m_BtnWeapon, PropMgr::S()->GetHavePropsByType(PropType::Weapon),
+            PropMgr::S()->GetLockPropsByType(PropType::Weapon));
 }
 
 void WarehousePanel::OnClickSort() { m_ObjSortBg->SetActive(!m_ObjSortBg->IsActiveSelf()); }
@@ -145,7 +150,8 @@ void WarehousePanel::SortByLv() { Sort("LEVEL", HighestThenStrongest<&Card::lv>)
 void WarehousePanel::SortByQuality() { Sort("QUALITY", HighestThenStrongest<&Card::quality>); }
 
 void WarehousePanel::Sort(std::string_view label, Before before) {
-    std::ranges::stable_sort(m_LstHaveItem, before, [](const Handle<WarehouseItem>& item) -> const Card& { return *item->card(); });
+    std::ranges::stable_sort(m_LstHaveItem, before,
+                             [](const Handle<WarehouseItem>& item) -> const Card& { return *item->card(); });
     int place = 0;
     for (const Handle<WarehouseItem>& item : m_LstHaveItem) item->Object().SetSiblingIndex(place++);
     m_ObjSortBg->SetActive(false);

@@ -82,6 +82,7 @@ private:
     Handle<SceneObject> m_MainLayout;
     Handle<SceneObject> m_TrsHave;
     Handle<SceneObject> m_TrsLock;
+    Handle<SceneObject> m_ObjLockTitle;
     Handle<SceneObject> m_ObjSortBg;
     Handle<Engine::Text> m_TxtSortType;
 

@@ -84,7 +84,8 @@ void WeaponSystemPropItem::Describe(Engine::Fields<WeaponSystemPropItem>& fields
     fields.Required("m_ObjChoose", &WeaponSystemPropItem::m_ObjChoose);
 }
 
-void WeaponSystemPropItem::Init(Handle<WeaponSystemPropView> parent, int id, const EquipmentAtlases& atlas, const TDPropBase& config, PropType type) {
+void WeaponSystemPropItem::Init(Handle<WeaponSystemPropView> parent, int id, const EquipmentAtlases& atlas,
+                                const TDPropBase& config, PropType type) {
     m_Parent = parent;
     m_Atlas = atlas;
     basementId = id;
@@ -103,14 +104,17 @@ void WeaponSystemPropItem::Init(Handle<WeaponSystemPropView> parent, int id, con
     m_TxtName->SetText(config.name());
     m_ImgBg->SetSprite(atlas.at(1)->Find(Format("qianji_system_panel_{0}@2x", static_cast<int>(quality) - 1)));
     // A uniform has no icon of its own, and is shown by the portrait of the soldier who wears it.
-    m_ImgIcon->SetSprite(config.res().empty() ? PropMgr::S()->GetRoleIconSprite(propId) : atlas.at(0)->Find(config.res()));
+    m_ImgIcon->SetSprite(config.res().empty() ? PropMgr::S()->GetRoleIconSprite(propId)
+                                              : atlas.at(0)->Find(config.res()));
     m_TxtChoose->SetColor(QualityColor(quality));
     for (const auto& image : {m_ImgChoose, m_ImgLvBg, m_ImgLvFilled}) image->SetColor(QualityColor(quality));
     ShowChooseState();
     UpdateInfo();
 }
 
-void WeaponSystemPropItem::ShowChooseState() { m_ObjChoose->SetActive(GetFactory(basementId)->IsPropEquip(propType, propId)); }
+void WeaponSystemPropItem::ShowChooseState() {
+    m_ObjChoose->SetActive(GetFactory(basementId)->IsPropEquip(propType, propId));
+}
 
 void WeaponSystemPropItem::UpdateInfo() {
     const auto item = PlayerInfoMgr::data()->propDatas.GetData(propId);

@@ -52,7 +52,8 @@ public:
     static void Describe(Engine::Fields<WeaponSystemPropItem>& fields);
 
     // `id` is the factory's.
-    void Init(Handle<WeaponSystemPropView> parent, int id, const EquipmentAtlases& atlas, const TDPropBase& config, Define::PropType type);
+    void Init(Handle<WeaponSystemPropView> parent, int id, const EquipmentAtlases& atlas, const TDPropBase& config,
+              Define::PropType type);
     void ShowChooseState();
     void UpdateInfo();
     void OnClickChoose();

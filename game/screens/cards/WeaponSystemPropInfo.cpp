@@ -23,7 +23,18 @@ const std::array<QualityLook, 3> kQualities{
      {Define::PropQuality::Rare, "Rare", {23 / 255.f, 180 / 255.f, 203 / 255.f}},
      {Define::PropQuality::Epic, "Epic", {227 / 255.f, 126 / 255.f, 247 / 255.f}}}};
 
+const QualityLook* FindLook(Define::PropQuality quality) {
+    const auto look = std::ranges::find(kQualities, quality, &QualityLook::quality);
+    return look == kQualities.end() ? nullptr : &*look;
+}
+
 }  // namespace
+
+std::string QualityName(Define::PropQuality quality) {
+    return FindLook(quality) ? FindLook(quality)->name : Base::ToString(quality);
+}
+
+Color QualityColor(Define::PropQuality quality) { return FindLook(quality) ? FindLook(quality)->color : Color::White; }
 
 void WeaponSystemPropInfo::Describe(Engine::Fields<WeaponSystemPropInfo>& fields) {
     fields.Required("m_TrsLayout", &WeaponSystemPropInfo::m_TrsLayout);
@@ -53,10 +64,9 @@ void WeaponSystemPropInfo::Init(const std::shared_ptr<Engine::SpriteAtlas>& atla
 }
 
 void WeaponSystemPropInfo::ShowQuality(Define::PropQuality quality) {
-    const auto look = std::ranges::find(kQualities, quality, &QualityLook::quality);
-    const bool isKnown = look != kQualities.end();
-    m_TxtQuality->SetText(isKnown ? look->name : "");
-    if (isKnown) m_TxtQuality->SetColor(look->color);
+    const QualityLook* look = FindLook(quality);
+    m_TxtQuality->SetText(look ? look->name : "");
+    if (look) m_TxtQuality->SetColor(look->color);
 }
 
 }  // namespace Torvane::Game

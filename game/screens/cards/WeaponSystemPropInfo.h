@@ -16,6 +16,9 @@ namespace Torvane::Game {
 
 // The quality that the hundreds digit of an item's id stands for.
 constexpr Define::PropQuality QualityOfId(int propId) { return static_cast<Define::PropQuality>(propId % 1000 / 100); }
+// An unknown quality is named by its number, and is white.
+std::string QualityName(Define::PropQuality quality);
+Color QualityColor(Define::PropQuality quality);
 
 // The stat sheet of an item that the player owns: its quality, name and level, and a row for each value it gives.
 class WeaponSystemPropInfo final : public Engine::Component {

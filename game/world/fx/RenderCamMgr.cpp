@@ -1,6 +1,7 @@
 #include "game/world/fx/RenderCamMgr.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
@@ -27,6 +28,26 @@ void RenderCamMgr::OpenLight() {
     m_LightRoot->SetActive(true);
     Engine::Tweens::KillAll(m_TransFreaksRoot);
     m_TransFreaksRoot->SetLocalRotation(Engine::kNoRotation);
+    m_TransFreaksRoot->SetLocalPosition(Vector3(0));
+    m_TransFreaksRoot->SetLocalScale(Vector3(1));
+}
+
+void RenderCamMgr::FitModels() {
+    constexpr float kStageRadius = 1.3f;
+    constexpr float kStageMiddle = 0.95f;
+    constexpr float kLargestScale = 3;
+    Engine::Bounds bounds;
+    for (const auto& renderer : m_TransFreaksRoot->GetComponentsInChildren<Engine::MeshRenderer>()) {
+        const Engine::Bounds part = renderer->GetBounds();
+        if (part.IsEmpty()) continue;
+        for (const Vector3 corner : {part.min, part.max})
+            bounds.Include(m_TransFreaksRoot->InverseTransformPoint(corner));
+    }
+    if (bounds.IsEmpty()) return;
+    const Vector3 reach = glm::max(glm::abs(bounds.min), glm::abs(bounds.max));
+    const float scale = std::min(kStageRadius / glm::length(Vector2(reach.x, reach.z)), kLargestScale);
+    m_TransFreaksRoot->SetLocalScale(Vector3(scale));
+    m_TransFreaksRoot->SetLocalPosition({0, kStageMiddle - bounds.GetCenter().y * scale, 0});
 }
 
 void RenderCamMgr::CloseLight() {

@@ -33,6 +33,9 @@ public:
     void OpenLight();
     void CloseLight();
     void ClearAllModel();
+    // Scales and lifts the turntable so that what stands on it fills the picture all the way round, however small
+    // it is. OpenLight undoes that.
+    void FitModels();
 
     Handle<SceneObject> LoadFreak(std::string_view name) { return LoadRes(name, m_TransFreaksRoot); }
     // Null when there is no such template.
