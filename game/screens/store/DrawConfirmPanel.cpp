@@ -142,17 +142,6 @@ void DrawConfirmPanel::PlayOpenBoxAnim() {
     m_OpenBoxAnim->Play(Format("open-{0}", *look), false, {this, &DrawConfirmPanel::Present});
 }
 
-bool DrawConfirmPanel::OnClipEvent(std::string_view method) {
-    static constexpr std::pair<std::string_view, const char*> kSounds[] = {{"OnBoxLand", "sound_impact_ground"},
-                                                                           {"OnBoxUnlatch", "sound_chest"}};
-    for (const auto& [event, sound] : kSounds) {
-        if (event != method) continue;
-        AudioMgr::S()->PlaySound(sound);
-        return true;
-    }
-    return false;
-}
-
 void DrawConfirmPanel::Present() {
     m_OpenBoxBg->SetActive(false);
     m_BtnConfirm->Object().SetActive(true);

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/animation/ClipEventListener.h"
 #include "engine/tween/Tween.h"
 #include "game/screens/widgets/PopupPanel.h"
 
@@ -26,14 +25,12 @@ class WeaponSystemPropInfo;
 // Plays a box's opening and presents what was in it, with an offer to open another for a little less. StoreMgr opens
 // it with [the item's row, the box's id, the star, whether it became clips], having granted the item already; a
 // redraw opens it again while it is open.
-class DrawConfirmPanel final : public PopupPanel, public Engine::ClipEventListener {
+class DrawConfirmPanel final : public PopupPanel {
 public:
     static void Describe(Engine::Fields<DrawConfirmPanel>& fields);
 
     // Nine tenths of the box's price, to the nearest diamond.
     static int GetRedrawPrice(int price);
-
-    bool OnClipEvent(std::string_view method) override;
 
 private:
     void OnUIInit() override;

@@ -48,7 +48,8 @@ TEST_F(CheatPanel, GrantsRaiseStarsAndNeverLowerThem) {
 
     for (const auto& row : Drive::Target("TestPanel.m_Layout").Require()->GetChildren()) {
         const auto fiveStars = row->GetChild(4);
-        if (Engine::FindShownText(*fiveStars)->starts_with(Base::ToString(kRailgun))) Engine::Pointer::SendClick(fiveStars);
+        if (Engine::FindShownText(*fiveStars)->starts_with(Base::ToString(kRailgun)))
+            Engine::Pointer::SendClick(fiveStars);
     }
     EXPECT_EQ(railgun->star, 5);
 }
