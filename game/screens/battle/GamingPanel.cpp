@@ -84,6 +84,7 @@ void GamingPanel::Describe(Engine::Fields<GamingPanel>& fields) {
     fields.Required("m_SliderTimeProgress", &GamingPanel::m_SliderTimeProgress);
     fields.Required("m_ObjBoss", &GamingPanel::m_ObjBoss);
     fields.Required("m_LstWeapon", &GamingPanel::m_LstWeapon);
+    fields.Required("m_ObjBossFill", &GamingPanel::m_ObjBossFill);
     fields.Required("m_ImgClip", &GamingPanel::m_ImgClip);
 }
 
@@ -106,6 +107,7 @@ void GamingPanel::OnOpen() {
     m_SliderTimeProgress->SetValue(1);
     m_TxtLevelProgress->SetText("100%");
     m_ObjBoss->SetActive(false);
+    m_ObjBossFill->SetActive(false);
     m_BtnPause->Object().SetActive(data.currentIdleLevel != kDayWithoutPause);
     m_ObjBehurt->Object().SetActive(false);
     m_BtnChooseWeapon->Object().SetActive(false);
@@ -183,6 +185,7 @@ void GamingPanel::ShowPlayerHp(int entityId) {
 
 void GamingPanel::ShowBossHp(int entityId) {
     m_ObjBoss->SetActive(true);
+    m_ObjBossFill->SetActive(true);
     m_SliderTimeProgress->Object().SetActive(false);
     const auto boss = EntityMgr::S()->FindEntity(entityId).As<RoleBase>();
     if (!boss) return;

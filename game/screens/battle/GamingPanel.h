@@ -73,6 +73,7 @@ private:
     Handle<Engine::Slider> m_SliderTimeProgress;
     Handle<SceneObject> m_ObjBoss;
     std::vector<Handle<ChangeWeaponItem>> m_LstWeapon;
+    Handle<SceneObject> m_ObjBossFill;  // Recolours the progress bar.
     Handle<Engine::Image> m_ImgClip;  // Filled by the share of the clip that is left.
 };
 

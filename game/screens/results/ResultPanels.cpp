@@ -40,6 +40,7 @@ void BattleResultPanel::Report(const std::string& battleEvent, const std::string
 }
 
 void BattleResultPanel::OnClickOpen() {
+    if (!hasOpen()) return;  // A closed panel lasts until the end of the frame.
     UIMgr::S()->OpenPanel(UIID::FallSettlementPanel, Args{m_Result});
     CloseSelfPanel();
 }
