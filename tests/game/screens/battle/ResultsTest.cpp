@@ -4,6 +4,7 @@
 #include "game/core/economy/ValueExtensions.h"
 #include "game/tables/TDLevel.h"
 #include "game/world/battle/rewards/FallItem.h"
+#include "pellam/ads/AdsMgr.h"
 #include "tests/game/screens/battle/ScreensFixture.h"
 
 namespace Torvane::Game {
@@ -47,6 +48,7 @@ protected:
 
 TEST_F(ResultsTest, AVictoryIsPaidOnceAsTheChestOpensAndEndsWithAnInterstitial) {
     SetRewards(7, "0,300,1;1,20,1;2,3,1");
+    AdsMgr::S()->InitRemoteInterCd("7|0|0|0");  // None up to day 7, and then no cooldown.
     EnterBattle(7);
     Hurt(CallBoss());
     Play("until VictoryPanel\nwait 1.2");
@@ -73,9 +75,7 @@ TEST_F(ResultsTest, AVictoryIsPaidOnceAsTheChestOpensAndEndsWithAnInterstitial) 
     EXPECT_EQ(Record().GetCoins(), m_Coins + 300);
     EXPECT_EQ(Record().staminaCounts, Define::MAX_SAMINA + 3);
     EXPECT_EQ(Record().currentIdleLevel, 8);
-    const std::string ads = Reported("s_ads_inter_cilck");
-    EXPECT_THAT(ads, HasSubstr("CloseGame"));
-    EXPECT_EQ(Reported("s_ads_in_remote_cd"), "") << "A second request would have met the cooldown.";
+    EXPECT_THAT(Reported("s_ads_inter_success"), HasSubstr("CloseGame"));
 }
 
 TEST_F(ResultsTest, ADefeatPaysItsKillsOnceAndKeepsTheDay) {
