@@ -74,7 +74,7 @@ private:
     Handle<SceneObject> m_ObjBoss;
     std::vector<Handle<ChangeWeaponItem>> m_LstWeapon;
     Handle<SceneObject> m_ObjBossFill;  // Recolours the progress bar.
-    Handle<Engine::Image> m_ImgClip;  // Filled by the share of the clip that is left.
+    Handle<Engine::Image> m_ImgClip;    // Filled by the share of the clip that is left.
 };
 
 }  // namespace Torvane::Game

@@ -19,7 +19,8 @@ protected:
     static float Progress() { return Shown<Engine::Slider>("GamingPanel.m_SliderLevelProgress")->GetValue(); }
     // The name of the clip that the banner is playing; empty for none.
     static std::string Banner(UIID panel) {
-        const auto player = UIMgr::S()->FindPanel(panel)->Object().GetComponentInChildren<Engine::ClipPlayer>(Engine::Inactive::Include);
+        const auto player = UIMgr::S()->FindPanel(panel)->Object().GetComponentInChildren<Engine::ClipPlayer>(
+            Engine::Inactive::Include);
         return player->IsPlaying() ? player->GetCurrentClip()->GetName() : "";
     }
     std::string Kill(double secondsLater, bool isHeadShot = false) {
@@ -81,7 +82,8 @@ TEST_F(HudTest, AStreakStartsAtThreeKillsAndEndsAfterFiveSeconds) {
     EXPECT_EQ(Kill(4), "");
     EXPECT_EQ(Kill(4), "Kill:killnumber_2");
     EXPECT_EQ(Kill(1, true), "Kill:killnumber_10");
-    for (int count = 5; count <= 12; ++count) EXPECT_EQ(Kill(0.1), Format("Kill:killnumber_{0}", std::min(count - 1, 9)));
+    for (int count = 5; count <= 12; ++count)
+        EXPECT_EQ(Kill(0.1), Format("Kill:killnumber_{0}", std::min(count - 1, 9)));
     EXPECT_EQ(Kill(5.1), "");
 }
 

@@ -151,7 +151,8 @@ TEST_F(ResultsTest, AWeaponsCardShowsWhatThePlayerHasNow) {
 
 TEST_F(ResultsTest, TheUnlockPanelPresentsAFactorysWeapon) {
     UIMgr::S()->OpenPanel(UIID::UnlockWeaponPanel, Args{Record().basementDatas.GetData(0)->weaponBaseId});
-    EXPECT_THAT(Play("wait 0.5\ntext UnlockWeaponPanel.m_TxtName\ntap UnlockWeaponPanel.m_BtnGet"), HasSubstr("Carbine"));
+    EXPECT_THAT(Play("wait 0.5\ntext UnlockWeaponPanel.m_TxtName\ntap UnlockWeaponPanel.m_BtnGet"),
+                HasSubstr("Carbine"));
     EXPECT_FALSE(IsOpen(UIID::UnlockWeaponPanel));
 }
 
