@@ -70,6 +70,8 @@ void TestGuidePanel::Describe(Engine::Fields<TestGuidePanel>& fields) {
     fields.Required("m_ObjTipsClose", &TestGuidePanel::m_ObjTipsClose);
     fields.Required("m_TxtTips", &TestGuidePanel::m_TxtTips);
     fields.Required("m_TrsTargetRoot", &TestGuidePanel::m_TrsTargetRoot);
+    // Made at run time; listed so that play scripts can name it.
+    fields.Optional("m_Target", &TestGuidePanel::m_Target);
 }
 
 void TestGuidePanel::OnUIInit() {
@@ -134,7 +136,8 @@ void TestGuidePanel::Arrange() {
     Vector3 middle = m_Target->GetLocalPosition();
     if (m_Config->isUI()) middle += Vector3(UIRect::Of(*m_Target).GetCenter() * m_Config->scale(), 0);
     m_ObjHand->SetLocalPosition(middle + Vector3(spacing.hand, -kHandDrop, 0));
-    PlaceTip(middle.y, spacing.tip);
+    const float touching = (UIRect::Of(*m_Target).height * m_Config->scale() + UIRect::Of(*m_ObjTips).height) / 2;
+    PlaceTip(middle.y, m_Config->isUI() ? std::max(spacing.tip, touching) : spacing.tip);
 }
 
 // Above the target, or below it and its hand where the screen ends too soon.

@@ -99,10 +99,14 @@ Vector2 Gunner::DragNeeded() const {
     return (wanted - Vector2(-aim.z, aim.y)) * FpsBattleMgr::kPixelsPerUnit;
 }
 
-bool Fight(Driver& driver, double seconds) {
+bool Fight(Driver& driver, double seconds, FightUntil goal) {
     const double deadline = Engine::Time::RealSeconds() + seconds;
     Gunner gunner;
     while (Engine::Time::RealSeconds() < deadline) {
+        if (goal == FightUntil::BossComes && IsOpen(UIID::BossTipsPanel)) {
+            gunner.LiftFinger();
+            return true;
+        }
         if (IsOpen(UIID::TestGuidePanel)) {
             gunner.LiftFinger();
             TapTutorialStep(driver);

@@ -35,8 +35,10 @@ private:
     std::optional<Engine::Vector2> m_Finger;
 };
 
+enum class FightUntil { Decided, BossComes };
+
 // Lets a Gunner play, and taps tutorial steps away, until the victory or the defeat shows. False when the seconds pass
 // first; the last frame is then one of the fight.
-bool Fight(Driver& driver, double seconds);
+bool Fight(Driver& driver, double seconds, FightUntil goal = FightUntil::Decided);
 
 }  // namespace Drive
