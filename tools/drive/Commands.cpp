@@ -150,7 +150,8 @@ void Shot(Driver&, Words& words) {
 void FightToTheEnd(Driver& driver, Words& words) {
     const FightUntil goal = words.TakeIf("boss") ? FightUntil::BossComes : FightUntil::Decided;
     const double patience = words.TakeSeconds(kLongestFight);
-    if (!Fight(driver, patience, goal)) throw std::runtime_error(Format("the battle wasn't decided within {0} s", patience));
+    if (!Fight(driver, patience, goal))
+        throw std::runtime_error(Format("the battle wasn't decided within {0} s", patience));
 }
 
 void Restart(Driver& driver, Words& words) {

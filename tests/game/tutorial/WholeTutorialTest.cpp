@@ -23,8 +23,11 @@ namespace {
 using enum TestGuideMgr::Type;
 
 TEST(WholeTutorial, ItsScriptLeavesNoStepUndone) {
-    Testing::Process run({"env", "-C", Testing::TempFolder(), Testing::BuildFolder() / "torvane-drive", "--data", Testing::DataFolder(), "-"},
-                         Base::Replace(Base::ReadFile(Testing::SourceFolder() / "tests/scenarios/tutorial.play").value(), "shot ", "# "));
+    Testing::Process run(
+        {"env", "-C", Testing::TempFolder(), Testing::BuildFolder() / "torvane-drive", "--data", Testing::DataFolder(),
+         "-"},
+        Base::Replace(Base::ReadFile(Testing::SourceFolder() / "tests/scenarios/tutorial.play").value(), "shot ",
+                      "# "));
     ASSERT_EQ(run.Wait(), 0) << run.GetErrors();
     const std::string preferences = Base::ReadFile(Testing::DataFolder() / "prefs.json").value();
     for (const auto& [first, last] : {std::pair{FirstOpen, FirstWeaponTips}, {FirstLose, FirstCloseWeaponUpgrade}}) {
@@ -45,10 +48,12 @@ void DieOnceAt(const std::string& moment) {
 }
 
 void DieAtEachNewMoment() {
-    if (const auto tip = Drive::Target("TestGuidePanel.m_TxtTips").FindShown()) DieOnceAt(Engine::FindShownText(*tip).value());
+    if (const auto tip = Drive::Target("TestGuidePanel.m_TxtTips").FindShown())
+        DieOnceAt(Engine::FindShownText(*tip).value());
     for (const auto& step : TDTestGuideConfigTable::dataList()) {
         static std::set<int> seen;
-        if (TestGuideMgr::GetTaps(step->iD()) > 0 && seen.insert(step->iD()).second) DieOnceAt(Format("after {0}", step->iD()));
+        if (TestGuideMgr::GetTaps(step->iD()) > 0 && seen.insert(step->iD()).second)
+            DieOnceAt(Format("after {0}", step->iD()));
     }
 }
 
@@ -57,9 +62,12 @@ void DieAtEachNewMoment() {
 void PlayOn(Drive::Driver& driver) {
     driver.Wait(1);
     if (Drive::Target("LoadingPanel").FindShown() || Drive::TapTutorialStep(driver)) return;
-    const char* prepare = IsDone(FirstClickWeaponUpgrade) ? "StartBattlePropItem.m_PropCard.m_BtnUpgrade" : "StartBattlePanel.m_BtnFight";
-    for (const char* button : {"OfflineRewardsPanel.m_BtnGet", "FallSettlementPanel.m_BtnGet", "FallSettlementPanel.m_BtnStepClick", "VictoryPanel.m_BtnOpen",
-                               "DefeatedPanel.m_BtnOpen", "UpgradePropPanel.m_BtnUpgrade", prepare, "IdlePanel.m_BtnGo"}) {
+    const char* prepare =
+        IsDone(FirstClickWeaponUpgrade) ? "StartBattlePropItem.m_PropCard.m_BtnUpgrade" : "StartBattlePanel.m_BtnFight";
+    for (const char* button :
+         {"OfflineRewardsPanel.m_BtnGet", "FallSettlementPanel.m_BtnGet", "FallSettlementPanel.m_BtnStepClick",
+          "VictoryPanel.m_BtnOpen", "DefeatedPanel.m_BtnOpen", "UpgradePropPanel.m_BtnUpgrade", prepare,
+          "IdlePanel.m_BtnGo"}) {
         if (Drive::Target(button).FindShown()) return driver.Execute(Format("tap {0}", button));
     }
     if (Drive::Target("GamingPanel").FindShown() && !IsDone(FirstChooseNewWeapom)) driver.Execute("try fight 20");
