@@ -1,19 +1,21 @@
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "bench/FrameBench.h"
-#include "engine/app/Prefs.h"
 #include "game/core/combat/BattleData.h"
+#include "game/core/combat/RoleData.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
 #include "game/tables/TDLevel.h"
-#include "game/tables/TDTestGuideConfig.h"
 #include "game/world/battle/EntityMgr.h"
 #include "game/world/battle/player/FpsPlayerBase.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Fight.h"
 
+// Both battles are on the last day. Their budget is 0.5 ms of update at the median and 2 ms at p99, 150 calls, and a
+// ratio of 1.5.
 namespace {
 
 using namespace Torvane::Game;
@@ -22,14 +24,9 @@ using namespace Torvane::Game;
 constexpr int kTwinShotguns = 101060200;
 constexpr int kHeavyGunner = 5;
 
-// The last day, with nobody killed in its whole minute and the dragon in the air.
-void Prepare(Drive::Driver& driver) {
+Handle<FpsPlayerBase> EnterLastDay(Drive::Driver& driver) {
     driver.Boot();
-    driver.Play("until TopInfoPanel\ngone LoadingPanel");
-    for (const auto& step : TDTestGuideConfigTable::dataList()) {
-        Engine::Prefs::SetInt(Format("test_guide_{0}", step->iD()), 1);
-    }
-    driver.Play("tutorial");
+    driver.Play("tutorial skip\nuntil TopInfoPanel\ngone LoadingPanel");
 
     GameData& record = *PlayerInfoMgr::data();
     record.currentIdleLevel = TDLevelTable::count();
@@ -38,22 +35,36 @@ void Prepare(Drive::Driver& driver) {
     record.chooseFriend = kHeavyGunner;
     SceneLogicMgr::S()->ChangeScene(SceneEnum::FpsMap01);
     driver.Play("until GamingPanel\ngone LoadingPanel");
-
-    FpsBattleData& battle = *FpsBattleData::S();
-    EntityMgr::S()->FindEntity(battle.playerId).As<FpsPlayerBase>()->Invincible();
-    driver.RunUntil([&] { return battle.aliveEnemyCount >= battle.ememyCount; }, battle.levelTime);
-    battle.levelTime = 0;
-    driver.Wait(4);
+    return EntityMgr::S()->FindEntity(FpsBattleData::S()->playerId).As<FpsPlayerBase>();
 }
 
-// Its budget is 0.5 ms of update at the median and 2 ms at p99, 150 calls, and a ratio of 1.5.
-void BusiestBattle(benchmark::State& state) {
-    Bench::MeasureFrames(state, [](Engine::Application& application) {
+template <class Condition>
+void MeasureFrom(benchmark::State& state, bool withDragon, Condition isTime) {
+    Bench::MeasureFrames(state, [&](Engine::Application& application) {
         Drive::Driver driver(application, std::cout);
-        Prepare(driver);
+        const Handle<FpsPlayerBase> player = EnterLastDay(driver);
+        if (!driver.RunUntil([&] { return isTime(*player); }, FpsBattleData::kSecondsBeforeBoss)) {
+            throw std::runtime_error("The battle never got that far");
+        }
+        if (withDragon) FpsBattleData::S()->levelTime = 0;
+        player->Invincible();
         return [gunner = std::make_shared<Drive::Gunner>()] { gunner->Act(); };
     });
 }
-BENCHMARK(BusiestBattle)->Apply(Bench::AsFrameBenchmark);
+
+// The first zombies reach the barricade, with the street full behind them and the dragon overhead.
+void FightDragon(benchmark::State& state) {
+    MeasureFrom(state, true,
+                [](const FpsPlayerBase& player) { return player.playerData()->hp() < player.playerData()->maxHp(); });
+}
+BENCHMARK(FightDragon)->Apply(Bench::AsFrameBenchmark);
+
+// The most that a battle can show: the last five seconds of a player who hasn't killed a single zombie.
+void FightOverrun(benchmark::State& state) {
+    MeasureFrom(state, false, [](const FpsPlayerBase& player) {
+        return player.playerData()->hp() * 2 < player.playerData()->maxHp();
+    });
+}
+BENCHMARK(FightOverrun)->Apply(Bench::AsFrameBenchmark);
 
 }  // namespace

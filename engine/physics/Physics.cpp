@@ -44,4 +44,11 @@ std::vector<Handle<Collider>> FindInCapsule(Vector3 start, Vector3 end, float ra
     return found;
 }
 
+bool IsTagInSphere(std::string_view tag, Vector3 center, float radius) {
+    const Shapes::Capsule probe{center, center, std::max(radius, 0.0f)};
+    return std::ranges::any_of(Collider::GetEnabled(), [&](const Collider* collider) {
+        return collider->Object().HasTag(tag) && IsCounted(*collider, kAllLayers) && collider->Overlaps(probe);
+    });
+}
+
 }  // namespace Engine::Physics

@@ -37,6 +37,8 @@ std::vector<Handle<Collider>> FindInSphere(Vector3 center, float radius, std::ui
 // `start` and `end` are the centres of the round ends.
 std::vector<Handle<Collider>> FindInCapsule(Vector3 start, Vector3 end, float radius,
                                             std::uint32_t layers = kAllLayers);
+// Whether FindInSphere would give one whose object has the tag. It is much quicker in a crowd.
+bool IsTagInSphere(std::string_view tag, Vector3 center, float radius);
 
 }  // namespace Physics
 }  // namespace Engine

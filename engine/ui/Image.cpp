@@ -15,7 +15,7 @@ struct HalfPlane {
     float offset = 0;
 };
 
-void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& rect, float scale) {
+void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& rect, float scale, bool hollow) {
     const Vector4 border = sprite.GetBorder();
     const Vector2 low(border.x, border.y), high(border.z, border.w);
     // Corners that don't fit shrink on both axes alike, and so stay round.
@@ -28,6 +28,7 @@ void AddSlices(UIMesh& mesh, const Sprite& sprite, const Rect& rect, float scale
     const Vector2 uvLines[] = {uv.GetMin(), uv.GetMin() + low * uvPerUnit, uv.GetMax() - high * uvPerUnit, uv.GetMax()};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
+            if (hollow && x == 1 && y == 1) continue;
             const auto cell = [&](const Vector2* at) {
                 return Rect::FromCorners({at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y});
             };
@@ -92,6 +93,7 @@ void Image::Describe(Fields<Image>& fields) {
     fields.Optional("sprite", &Image::m_Sprite);
     fields.Optional("keepAspect", &Image::m_KeepAspect);
     fields.Optional("corners", &Image::m_SliceScale);
+    fields.Optional("hollow", &Image::m_Hollow);
     fields.Optional("fill", &Image::m_Fill);
     fields.Optional("amount", &Image::m_FillAmount);
 }
@@ -128,7 +130,7 @@ void Image::BuildMesh(UIMesh& mesh, const Rect& rect, float /*pixelsPerUnit*/) {
     } else if (m_KeepAspect) {
         mesh.AddQuad(place, m_Sprite->GetUvRect());
     } else {
-        AddSlices(mesh, *m_Sprite, place, m_SliceScale);
+        AddSlices(mesh, *m_Sprite, place, m_SliceScale, m_Hollow);
     }
     if (m_Fill != Fill::None && m_FillAmount < 1) Uncover(mesh, place, m_Fill, m_FillAmount);
 }

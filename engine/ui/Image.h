@@ -40,6 +40,7 @@ protected:
 private:
     std::shared_ptr<Sprite> m_Sprite;
     bool m_KeepAspect = false;
+    bool m_Hollow = false;
     float m_SliceScale = 1;
     Fill m_Fill = Fill::None;
     float m_FillAmount = 1;

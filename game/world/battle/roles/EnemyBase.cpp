@@ -60,11 +60,8 @@ void EnemyBase::Tick(float delayTime) {
 }
 
 void EnemyBase::FindEnemy() {
-    for (const auto& collider : Engine::Physics::FindInSphere(Object().GetPosition(), m_Data->atk_distance)) {
-        if (!collider->Object().HasTag(Tags::kPlayer)) continue;
-        EventSystem::S()->Send(EventID::OnRoleStateAttack, entityID(), FpsBattleData::S()->playerId);
-        return;
-    }
+    if (!Engine::Physics::IsTagInSphere(Tags::kPlayer, Object().GetPosition(), m_Data->atk_distance)) return;
+    EventSystem::S()->Send(EventID::OnRoleStateAttack, entityID(), FpsBattleData::S()->playerId);
 }
 
 void EnemyBase::StartAttack() { state()->Attack(); }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kSeconds = 0.28f;
 constexpr float kLitPart = 0.25f;  // Of that time.
-const Color kGlow{0.42f, 0.2f, 0.16f, 0};
+const Color kGlow{0.36f, 0.12f, 0.12f, 0};
 // In degrees, for a body of size 1; a giant gives way less.
 constexpr float kLean = -13;
 constexpr float kTwist = 9;
