@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 #include "engine/render/Bitmap.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -75,6 +77,17 @@ void DrawList::AddFlatItem(const FlatStyle& style, size_t firstIndex) {
                        {style.sortingOrder, queue, GetNearness(style.sortPoint)},
                        static_cast<uint32_t>(firstIndex),
                        static_cast<uint32_t>(m_Indices.size() - firstIndex)});
+}
+
+void DrawList::CoarsenCrowds() {
+    constexpr int kDetailedCopies = 2;
+    if (m_View.orthographic) return;
+    for (MeshItem& item : m_Meshes) {
+        const auto nearer = std::ranges::count_if(m_Meshes, [&](const MeshItem& other) {
+            return other.mesh == item.mesh && other.rank.nearness > item.rank.nearness;
+        });
+        if (nearer >= kDetailedCopies) item.level = item.mesh->GetLevels().size() - 1;
+    }
 }
 
 float DrawList::GetNearness(Vector3 point) const {

@@ -74,6 +74,9 @@ public:
     // Copies of a mesh that share a material are drawn in one call.
     void AddMesh(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
                  std::span<const Matrix4> placements, int sortingOrder = 0);
+    // Gives all but the nearest few copies of each mesh its coarsest level, since in perspective the front of a crowd
+    // hides most of the rest.
+    void CoarsenCrowds();
 
 private:
     friend class Painter;

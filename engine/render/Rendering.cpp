@@ -41,7 +41,10 @@ DrawList Gather(const View& view) {
     return list;
 }
 
-void Paint(DrawList list, bool smooth) { Painter(GetDevice(), list, g_Stats, smooth).Paint(); }
+void Paint(DrawList list, bool smooth) {
+    if (!smooth) list.CoarsenCrowds();
+    Painter(GetDevice(), list, g_Stats, smooth).Paint();
+}
 
 void DrawCamera(const Camera& camera, const Surface& surface, bool smooth) {
     DrawList list = Gather(camera.GetView(surface.GetSize()));
