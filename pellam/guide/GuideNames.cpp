@@ -17,12 +17,7 @@ struct ComponentEntry {
 std::map<std::string, EnumLookup> s_Enums;
 std::map<std::string, ComponentEntry> s_Components;
 
-std::string DottedName(const std::type_info& type) {
-    std::string name;
-    for (const std::string& part : Base::Split(Base::FullTypeName(type), "::"))
-        name += (name.empty() ? "" : ".") + part;
-    return name;
-}
+std::string DottedName(const std::type_info& type) { return Base::Replace(Base::FullTypeName(type), "::", "."); }
 
 Handle<SceneObject> Fail(std::string_view error, std::string_view name) {
     Log::e("{0}{1}", error, name);

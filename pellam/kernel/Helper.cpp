@@ -3,18 +3,9 @@
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "engine/app/Time.h"
+#include "pellam/kernel/ConvertAll.h"
 
 namespace Pellam::Helper {
-namespace {
-
-template <class T>
-std::vector<T> ConvertAll(const std::vector<std::string>& pieces, T (*convert)(std::string_view)) {
-    std::vector<T> values;
-    for (const std::string& piece : pieces) values.push_back(convert(piece));
-    return values;
-}
-
-}  // namespace
 
 int64_t GetCurrentTimeSecond() { return Engine::Time::UtcNow().Ticks() / Base::TimeSpan::kTicksPerSecond; }
 

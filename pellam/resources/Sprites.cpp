@@ -18,31 +18,14 @@ void SpritesData::Describe(Engine::Fields<SpritesData>& fields) {
     });
 }
 
-void SpritesData::AddSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
-    if (!sprite) return;
-    if (!m_SpritesMap) {
-        m_SpritesMap.emplace();
-        m_SpriteList.clear();
-    }
-    if (m_SpritesMap->emplace(sprite->GetName(), sprite).second) m_SpriteList.push_back(sprite);
-}
+void SpritesData::AddSprite(const std::shared_ptr<Engine::Sprite>& sprite) { m_SpritesMap.Add(m_SpriteList, sprite); }
 
-void SpritesData::ClearAllSprites() {
-    if (m_SpritesMap) m_SpritesMap->clear();
-    m_SpriteList.clear();
-}
+void SpritesData::ClearAllSprites() { m_SpritesMap.Clear(m_SpriteList); }
 
-void SpritesData::BuildMap() {
-    m_SpritesMap.emplace();
-    for (const auto& sprite : m_SpriteList) {
-        if (sprite) m_SpritesMap->emplace(sprite->GetName(), sprite);
-    }
-}
+void SpritesData::BuildMap() { m_SpritesMap.Build(m_SpriteList); }
 
 std::shared_ptr<Engine::Sprite> SpritesData::Find(std::string_view spriteName) {
-    if (!m_SpritesMap) BuildMap();
-    const auto found = m_SpritesMap->find(spriteName);
-    return found == m_SpritesMap->end() ? nullptr : found->second;
+    return m_SpritesMap.Find(m_SpriteList, spriteName);
 }
 
 std::shared_ptr<Engine::Sprite> SpritesHandler::FindSprite(std::string_view spriteName) const {

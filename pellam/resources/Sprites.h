@@ -1,8 +1,6 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 #include "pellam/Common.h"
+#include "pellam/kernel/containers/NameIndex.h"
 
 namespace Engine {
 class Sprite;
@@ -42,7 +41,7 @@ public:
 private:
     std::string m_AtlasName;
     SpriteList m_SpriteList;
-    std::optional<std::map<std::string, std::shared_ptr<Engine::Sprite>, std::less<>>> m_SpritesMap;
+    NameIndex<Engine::Sprite, NameClash::FirstWins> m_SpritesMap;
 };
 
 // Searches several sprite sets, the last one first.

@@ -60,6 +60,8 @@ int DataRecord_Default::RecordCell::intValue() const { return ReadNumber(*this, 
 
 float DataRecord_Default::RecordCell::floatValue() const { return ReadNumber(*this, &Base::ParseFloat); }
 
+void DataRecord_Default::RecordCell::SetFloatValue(float value) { stringValue = Base::ToString(value); }
+
 void DataRecord_Default::Reset() {
     m_DataMap.clear();
     m_IsMapDirty = true;
@@ -96,17 +98,15 @@ int DataRecord_Default::GetInt(std::string_view key, int defaultValue) const {
     return cell ? cell->intValue() : defaultValue;
 }
 
-void DataRecord_Default::SetString(std::string_view key, std::string_view value) {
-    const auto found = std::ranges::find(m_DataMap, key, &RecordCell::key);
-    if (found == m_DataMap.end()) {
-        m_DataMap.push_back({std::string(key), std::string(value)});
-    } else {
-        found->stringValue = value;
-    }
+DataRecord_Default::RecordCell& DataRecord_Default::Edit(std::string_view key) {
     m_IsMapDirty = true;
+    const auto found = std::ranges::find(m_DataMap, key, &RecordCell::key);
+    return found == m_DataMap.end() ? m_DataMap.emplace_back(std::string(key)) : *found;
 }
 
-void DataRecord_Default::SetFloat(std::string_view key, float value) { SetString(key, Base::ToString(value)); }
+void DataRecord_Default::SetString(std::string_view key, std::string_view value) { Edit(key).stringValue = value; }
+
+void DataRecord_Default::SetFloat(std::string_view key, float value) { Edit(key).SetFloatValue(value); }
 
 void DataRecord_Default::AddInt(std::string_view key, int offset) { SetInt(key, Base::WrapAdd(GetInt(key), offset)); }
 

@@ -52,6 +52,9 @@ public:
         bool boolValue() const { return stringValue == "1"; }
         int intValue() const;
         float floatValue() const;
+        void SetBoolValue(bool value) { stringValue = value ? "1" : "0"; }
+        void SetIntValue(int value) { stringValue = std::to_string(value); }
+        void SetFloatValue(float value);
 
         std::string key;
         std::string stringValue;
@@ -68,9 +71,9 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const override;
 
     void SetString(std::string_view key, std::string_view value) override;
-    void SetBool(std::string_view key, bool value) override { SetString(key, value ? "1" : "0"); }
+    void SetBool(std::string_view key, bool value) override { Edit(key).SetBoolValue(value); }
     void SetFloat(std::string_view key, float value) override;
-    void SetInt(std::string_view key, int value) override { SetString(key, std::to_string(value)); }
+    void SetInt(std::string_view key, int value) override { Edit(key).SetIntValue(value); }
     void AddInt(std::string_view key, int offset) override;
 
     void LoadFromFile();
@@ -81,6 +84,8 @@ public:
 
 private:
     const RecordCell* Find(std::string_view key) const;
+    // Makes the cell if need be, and marks the record as changed.
+    RecordCell& Edit(std::string_view key);
 
     std::vector<RecordCell> m_DataMap;
     bool m_IsMapDirty = false;

@@ -12,13 +12,14 @@
 #include "pellam/sdk/net/MailMgr.h"
 #include "pellam/sdk/social/CrossExtension.h"
 #include "pellam/sdk/social/RatePanel.h"
+#include "pellam/sdk/social/ShareHideComponment.h"
 #include "pellam/tables/TDLanguage.h"
 
 namespace Pellam {
 
 void RegisterSdk() {
-    Engine::RegisterComponents<FBLoginPanel, FBLogoutPanel, FBPlayerInfoPanel, FBRankPanel, FBRankCell, FBTestPanel,
-                               CrossExtensionPanel, CrossExtensionView, RatePanel>();
+    Engine::RegisterComponents<ShareHideComponment, FBLoginPanel, FBLogoutPanel, FBPlayerInfoPanel, FBRankPanel,
+                               FBRankCell, FBTestPanel, CrossExtensionPanel, CrossExtensionView, RatePanel>();
     Engine::RegisterSettings<SDKConfig>();
     Engine::RegisterSettings<MailConfig>();
 

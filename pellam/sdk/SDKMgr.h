@@ -11,6 +11,8 @@ namespace Pellam {
 // and ads wait for the first answer to the permission request, whatever it says.
 class SDKMgr : public TMonoSingleton<SDKMgr> {
 public:
+    static constexpr std::string_view kSingletonPath = "[SDK]/SDKMgr";
+
     void Init();
     // The callback runs once the backend has found its dependencies: at once, if it has already.
     void RegisterFilebaseDepInitCB(Run<> callback);

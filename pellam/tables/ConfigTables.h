@@ -6,11 +6,10 @@
 
 namespace Pellam {
 
-// Either an app (its bundle identifier, and its platform as the value) or one property of it ("identifier.name").
-class TDAppConfig : public TTableRow<TDAppConfig> {
+// A row that is one text under a name.
+class NamedValueRow : public TTableRow<NamedValueRow> {
 public:
-    static constexpr TableSpec kTable{.rowName = "TDAppConfig", .fileName = "app_config"};
-    static TableColumns Columns() { return {{"Id", &TDAppConfig::m_Id}, {"Value", &TDAppConfig::m_Value}}; }
+    static TableColumns Columns() { return {{"Id", &NamedValueRow::m_Id}, {"Value", &NamedValueRow::m_Value}}; }
 
     const std::string& key() const { return m_Id; }
     const std::string& id() const { return m_Id; }
@@ -19,6 +18,12 @@ public:
 private:
     std::string m_Id;
     std::string m_Value;
+};
+
+// Either an app (its bundle identifier, and its platform as the value) or one property of it ("identifier.name").
+class TDAppConfig : public NamedValueRow {
+public:
+    static constexpr TableSpec kTable{.rowName = "TDAppConfig", .fileName = "app_config"};
 };
 
 // What is known of this app and of the others that it promotes.
@@ -58,18 +63,9 @@ private:
 };
 
 // A value that the configuration server can replace.
-class TDRemoteConfig : public TTableRow<TDRemoteConfig> {
+class TDRemoteConfig : public NamedValueRow {
 public:
     static constexpr TableSpec kTable{.rowName = "TDRemoteConfig", .fileName = "remote_config"};
-    static TableColumns Columns() { return {{"Id", &TDRemoteConfig::m_Id}, {"Value", &TDRemoteConfig::m_Value}}; }
-
-    const std::string& key() const { return m_Id; }
-    const std::string& id() const { return m_Id; }
-    const std::string& value() const { return m_Value; }
-
-private:
-    std::string m_Id;
-    std::string m_Value;
 };
 
 // A missing id is logged and gives the default. Lists are separated by "#".

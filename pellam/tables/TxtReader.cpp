@@ -3,19 +3,10 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "pellam/kernel/ConvertAll.h"
 #include "pellam/kernel/Helper.h"
 
 namespace Pellam {
-namespace {
-
-template <class T>
-std::vector<T> ConvertAll(const std::vector<std::string>& pieces, T (*convert)(std::string_view)) {
-    std::vector<T> values;
-    for (const std::string& piece : pieces) values.push_back(convert(piece));
-    return values;
-}
-
-}  // namespace
 
 TableFormatError::TableFormatError(const std::string& reason, int line)
     : std::runtime_error(reason + " at line " + std::to_string(line)), m_Line(line) {}

@@ -7,6 +7,9 @@ namespace Torvane::Game {
 
 // Sets up the engine and the SDK layer, and then starts the game manager.
 class ApplicationMgr final : public AbstractApplicationMgr<ApplicationMgr> {
+public:
+    static constexpr std::string_view kSingletonPath = "[App]/ApplicationMgr";
+
 private:
     void InitThirdLibConfig() override;
     void InitAppEnvironment() override;

@@ -10,6 +10,8 @@ namespace Torvane::Game {
 // when both are done.
 class GameMgr final : public TMonoSingleton<GameMgr, AbstractModuleMgr> {
 public:
+    static constexpr std::string_view kSingletonPath = "[Game]/GameMgr";
+
     void InitGameMgr();
     // Keeps the panels clear of the notch of a very tall screen.
     void AppropriateLongScreen();

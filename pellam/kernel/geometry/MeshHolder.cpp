@@ -1,7 +1,5 @@
 #include "pellam/kernel/geometry/MeshHolder.h"
 
-#include <stdexcept>
-
 #include "engine/render/Mesh.h"
 
 namespace Pellam {
@@ -10,31 +8,12 @@ void MeshHolder::Describe(Engine::Fields<MeshHolder>& fields) {
     fields.Optional("m_MeshList", &MeshHolder::m_MeshList);
 }
 
-std::shared_ptr<Engine::Mesh> MeshHolder::Find(std::string_view name) {
-    if (m_MeshMap.empty()) BuildMeshMap();
-    const auto found = m_MeshMap.find(name);
-    return found == m_MeshMap.end() ? nullptr : found->second;
-}
+std::shared_ptr<Engine::Mesh> MeshHolder::Find(std::string_view name) { return m_MeshMap.Find(m_MeshList, name); }
 
-void MeshHolder::AddMesh(std::shared_ptr<Engine::Mesh> mesh) {
-    if (!mesh || Find(mesh->GetName())) return;
-    m_MeshMap.emplace(mesh->GetName(), mesh);
-    m_MeshList.push_back(std::move(mesh));
-}
+void MeshHolder::AddMesh(std::shared_ptr<Engine::Mesh> mesh) { m_MeshMap.Add(m_MeshList, mesh); }
 
-void MeshHolder::ClearAllMesh() {
-    m_MeshMap.clear();
-    m_MeshList.clear();
-}
+void MeshHolder::ClearAllMesh() { m_MeshMap.Clear(m_MeshList); }
 
-void MeshHolder::BuildMeshMap() {
-    decltype(m_MeshMap) map;
-    for (const std::shared_ptr<Engine::Mesh>& mesh : m_MeshList) {
-        if (mesh && !map.emplace(mesh->GetName(), mesh).second) {
-            throw std::invalid_argument("Two meshes are named " + mesh->GetName());
-        }
-    }
-    m_MeshMap = std::move(map);
-}
+void MeshHolder::BuildMeshMap() { m_MeshMap.Build(m_MeshList); }
 
 }  // namespace Pellam

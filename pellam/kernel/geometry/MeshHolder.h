@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Fields.h"
+#include "pellam/kernel/containers/NameIndex.h"
 
 namespace Engine {
 class Mesh;
@@ -32,7 +32,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Engine::Mesh>> m_MeshList;
-    std::map<std::string, std::shared_ptr<Engine::Mesh>, std::less<>> m_MeshMap;
+    NameIndex<Engine::Mesh, NameClash::Throws> m_MeshMap;
 };
 
 }  // namespace Pellam

@@ -14,34 +14,14 @@ AudioClipData::ClipPtr AudioClipData::GetRandomClip() const {
 }
 
 AudioClipData::ClipPtr AudioClipData::Find(std::string_view clipName) {
-    if (!m_AudioMap) BuildMap();
-    const auto found = m_AudioMap->find(clipName);
-    return found == m_AudioMap->end() ? nullptr : found->second;
+    return m_AudioMap.Find(m_AudioClips, clipName);
 }
 
-void AudioClipData::AddAudioClip(const ClipPtr& clip) {
-    if (!clip) return;
-    if (!m_AudioMap) {
-        m_AudioMap.emplace();
-        m_AudioClips.clear();
-    }
-    if (m_AudioMap->emplace(clip->GetName(), clip).second) m_AudioClips.push_back(clip);
-}
+void AudioClipData::AddAudioClip(const ClipPtr& clip) { m_AudioMap.Add(m_AudioClips, clip); }
 
-void AudioClipData::ClearAllData() {
-    if (m_AudioMap) m_AudioMap->clear();
-    m_AudioClips.clear();
-}
+void AudioClipData::ClearAllData() { m_AudioMap.Clear(m_AudioClips); }
 
-void AudioClipData::BuildMap() {
-    ClipMap map;
-    for (const ClipPtr& clip : m_AudioClips) {
-        if (clip && !map.emplace(clip->GetName(), clip).second) {
-            throw std::invalid_argument("Two clips are named " + clip->GetName());
-        }
-    }
-    m_AudioMap = std::move(map);
-}
+void AudioClipData::BuildMap() { m_AudioMap.Build(m_AudioClips); }
 
 // Unnumbered clips tie with every other, which is no ordering that std::sort may be given. Insertion copes with it.
 void AudioClipData::SortAsFileName() {

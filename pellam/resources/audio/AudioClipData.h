@@ -1,14 +1,13 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Fields.h"
+#include "pellam/kernel/containers/NameIndex.h"
 
 namespace Pellam {
 
@@ -40,10 +39,8 @@ public:
     static int GetNumFromFileName(std::string_view fileName);
 
 private:
-    using ClipMap = std::map<std::string, ClipPtr, std::less<>>;
-
     std::vector<ClipPtr> m_AudioClips;
-    std::optional<ClipMap> m_AudioMap;
+    NameIndex<Engine::AudioClip, NameClash::Throws> m_AudioMap;
 };
 
 }  // namespace Pellam

@@ -19,6 +19,8 @@ class DataAnalysisMgr : public TMonoSingleton<DataAnalysisMgr>,
                         public SDKFacade,
                         public IPanelEventLogger {
 public:
+    static constexpr std::string_view kSingletonPath = "[SDK]/DataAnalysisMgr";
+
     using GameResultType = ZivadeEvtDefine::GameResultType;
     using PageClickType = ZivadeEvtDefine::PageClickType;
 

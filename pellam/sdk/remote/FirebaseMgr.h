@@ -32,6 +32,8 @@ public:
 // straight to the backend, not through the analytics hub.
 class FirebaseMgr : public TMonoSingleton<FirebaseMgr>, public IFirebaseAdapter, public SDKFacade {
 public:
+    static constexpr std::string_view kSingletonPath = "[SDK]/FirebaseMgr";
+
     // `onReady` runs once the SDK has found what it needs on the device.
     void Init(Run<> onReady = {});
     // Whether the player is in the test group "b"; false until the fetch has completed.

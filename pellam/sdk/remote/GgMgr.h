@@ -9,6 +9,8 @@ namespace Pellam {
 // days 1 to 7 the ad revenue so far. Days are counted in periods of 24 hours from the first Init.
 class GgMgr : public TMonoSingleton<GgMgr> {
 public:
+    static constexpr std::string_view kSingletonPath = "[SDK]/GgMgr";
+
     // Takes the remote texts: one half for levels and one for rewarded ads, each with the top 40% first. Only the
     // first call in a run counts.
     void Init(std::span<const std::string> args);

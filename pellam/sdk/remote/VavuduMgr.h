@@ -9,6 +9,8 @@ namespace Pellam {
 // players, and one for each further cent in all. Reports and thresholds are in thousandths of a US dollar.
 class VavuduMgr : public TMonoSingleton<VavuduMgr> {
 public:
+    static constexpr std::string_view kSingletonPath = "[SDK]/VavuduMgr";
+
     // Takes the remote texts, that of the top 50% first. Only the first call in a run counts.
     void Init25(std::span<const std::string> args);
 

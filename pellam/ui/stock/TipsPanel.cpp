@@ -3,18 +3,11 @@
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Pointer.h"
+#include "pellam/kernel/extensions/CollectionExtensions.h"
 #include "pellam/ui/AbstractAnimPanel.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Pellam {
-namespace {
-
-template <class T>
-void AddOnce(std::vector<Handle<T>>& list, Handle<T> item) {
-    if (item && std::ranges::find(list, item) == list.end()) list.push_back(item);
-}
-
-}  // namespace
 
 void TipsBehaviour::OnCreate() {
     AddGraphicRaycaster(Object().GetComponentsInChildren<Engine::Raycaster>());
@@ -26,12 +19,13 @@ void TipsBehaviour::AddGraphicRaycaster(std::span<const Handle<Engine::Raycaster
 }
 
 void TipsBehaviour::AddGraphicRaycaster(Handle<Engine::Raycaster> raycaster) {
-    AddOnce(m_GraphicRayCasterList, raycaster);
+    if (raycaster) CustomExtensions::AddNoRepeat(m_GraphicRayCasterList, raycaster);
 }
 
 void TipsBehaviour::AddWhiteObject(Handle<SceneObject> object, bool findRaycaster) {
-    AddOnce(m_WhiteObjectList, object);
-    if (object && findRaycaster) AddGraphicRaycaster(object->GetComponentInParents<Engine::Raycaster>());
+    if (!object) return;
+    CustomExtensions::AddNoRepeat(m_WhiteObjectList, object);
+    if (findRaycaster) AddGraphicRaycaster(object->GetComponentInParents<Engine::Raycaster>());
 }
 
 void TipsBehaviour::OnUpdate() {

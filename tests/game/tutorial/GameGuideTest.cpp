@@ -115,6 +115,7 @@ TEST_F(GameGuide, TheBoosterCommandHearsAnImmediateAnswerAndStopsListening) {
 }
 
 TEST_F(GameGuide, TriggersRememberAsMuchAsTheyShould) {
+    GuideMgr::RegisterGuideTrigger<CheckBtnEnableTrigger, TaskStartTrigger>();
     Run({});
     const struct {
         std::string item;
@@ -123,10 +124,13 @@ TEST_F(GameGuide, TriggersRememberAsMuchAsTheyShould) {
     } cases[] = {
         {"UICloseTrigger:Shop", EventID::OnPanelClose, "0100"},
         {"GuidePropertyCompleteTrigger", EventID::OnGuidePropertyComplete, "0110"},
+        {"CheckBtnEnableTrigger", EventID::UnLockPicBtn, "0110"},
         {"LevelBeginTrigger", EventID::OnLevelBegin, "0111"},
         {"BoosterTrigger", EventID::OnFindBooster, "0111"},
         {"EventTrigger:Torvane.Game.EventID,AddWord", EventID::AddWord, "0111"},
         {"ExpMaxTrigger", EventID::UpdateExpGuide, "0000"},
+        {"TaskCompleteTrigger", EventID::TaskStateChanged, "0000"},
+        {"TaskStartTrigger:3", EventID::OnTaskAdd, "0000"},
         {"EnterSceneTrigger:Boots", EngineEventID::OnPanelUpdate, "1111"},
         {"EnterSceneTrigger:Nowhere", EngineEventID::OnPanelUpdate, "0000"},
     };

@@ -6,6 +6,7 @@
 #include "pellam/guide/GuidePanels.h"
 #include "pellam/save/DataRecord.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/Process.h"
 
 using namespace Pellam;
 using Testing::Probe;
@@ -45,7 +46,33 @@ namespace {
 
 enum Id { Home = 1, Shop };
 
-class Guides : public Testing::PanelTest {
+// Lets a test go on in a new process, which finds nothing of the earlier one but what that had written to disk.
+class Restartable {
+protected:
+    Restartable() {
+        if (const char* earlier = std::getenv("TORVANE_TEST_EARLIER_DATA")) {
+            std::filesystem::copy(earlier, Testing::DataFolder(), std::filesystem::copy_options::recursive);
+        }
+    }
+
+    static int RestartCount() {
+        const char* count = std::getenv("TORVANE_TEST_RESTARTS");
+        return count ? std::stoi(count) : 0;
+    }
+
+    // Runs the current test again. This process has not quit, so for the next it is as if it had been killed.
+    static void Restart() {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        Testing::Process next({"env", "TORVANE_TEST_EARLIER_DATA=" + Testing::DataFolder().string(),
+                               Format("TORVANE_TEST_RESTARTS={0}", RestartCount() + 1),
+                               std::filesystem::read_symlink("/proc/self/exe"),
+                               std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()});
+        EXPECT_EQ(next.Wait(), 0) << next.GetOutput() << next.GetErrors();
+        EXPECT_THAT(next.GetOutput(), testing::HasSubstr("[  PASSED  ] 1 test"));
+    }
+};
+
+class Guides : protected Restartable, public Testing::PanelTest {
 protected:
     Guides() {
         Engine::RegisterComponents<Testing::Shelf>();
@@ -69,19 +96,6 @@ children:
     static void StartOne(const std::vector<std::string>& steps) { Start({"1 | EmptyTrigger | - | - | -"}, steps); }
     static Handle<SceneObject> Hand() { return UI()->FindPanel(EngineUI::GuideHandPanel)->Object().Find("Hand"); }
 
-    // Ends everything that a process holds; only the preferences go on.
-    void Restart() {
-        Engine::DestroyNow(GuideMgr::S()->GetObject());
-        UI()->DestroyAllPanel();
-        UI()->SetTopPanelHideMask(PanelHideMask::None);
-        DataRecord::SetInstance(std::make_shared<DataRecord_Default>());
-        DataRecord::S()->Init();
-        m_Home = Open(Home)->GetObject();
-        TakeJournal();
-        GuideMgr::S()->StartGuideTrack();
-        Step(2);
-    }
-
     Handle<SceneObject> m_Home;
 };
 
@@ -93,38 +107,40 @@ TEST_F(Guides, AGuideLeadsThroughRealPanelsAndResumesAtItsKeyFrame) {
            "30 | 1 | TopPanelTrigger:Home | " + point + " | UINodeFinder:Home,Store | 20 | 1",
            "40 | 2 | EmptyTrigger | Mark:next | - | - | 0"});
     Step(2);
-    const auto fight = m_Home->Find("Fight");
-    const auto fights = CountClicks(fight);
-    const auto stores = CountClicks(m_Home->Find("Store"));
-    EXPECT_EQ(fight->GetComponent<Engine::Canvas>()->GetSortingOrder(),
-              UI()->FindPanel(EngineUI::HighlightMaskPanel)->sortingOrder() + 1);
-    EXPECT_NEAR(Hand()->GetLocalPosition().y, -300, 2);
+    if (RestartCount() == 0) {
+        const auto fight = m_Home->Find("Fight");
+        const auto fights = CountClicks(fight);
+        const auto stores = CountClicks(m_Home->Find("Store"));
+        EXPECT_EQ(fight->GetComponent<Engine::Canvas>()->GetSortingOrder(),
+                  UI()->FindPanel(EngineUI::HighlightMaskPanel)->sortingOrder() + 1);
+        EXPECT_NEAR(Hand()->GetLocalPosition().y, -300, 2);
 
-    Tap(m_Home->Find("Store"));
-    Swipe(ScreenPointOf(fight), {10, 10});
-    EXPECT_EQ(*fights + *stores, 0);
-    Tap(fight);
-    EXPECT_EQ(*fights, 1);
-    EXPECT_FALSE(fight->GetComponent<Engine::Canvas>() || fight->GetComponent<Engine::Raycaster>());
-    EXPECT_EQ(UI()->GetPanelCount(), 1);
-    Tap(fight);
-    EXPECT_EQ(*fights, 1);
-    Wait(1.5);
-    EXPECT_NEAR(Hand()->GetLocalPosition().y, 300, 16);
-
-    Restart();
-    EXPECT_THAT(TakeJournal(), testing::StartsWith("+wait"));
-    Wait(1.6);
-    const auto store = m_Home->Find("Store");
-    Tap(store);
-    EXPECT_TRUE(GuideMgr::S()->IsGuideFinish(1));
-    EXPECT_THAT(TakeJournal(), testing::HasSubstr("+next"));
-    EXPECT_TRUE(store->GetComponent<Engine::Raycaster>());
-    EXPECT_EQ(store->GetComponent<Engine::Canvas>()->GetSortingOrder(), 10);
-    EXPECT_EQ(UI()->topPanelHideMask(), PanelHideMask::None);
-
-    Restart();
-    EXPECT_EQ(TakeJournal(), "+next");
+        Tap(m_Home->Find("Store"));
+        Swipe(ScreenPointOf(fight), {10, 10});
+        EXPECT_EQ(*fights + *stores, 0);
+        Tap(fight);
+        EXPECT_EQ(*fights, 1);
+        EXPECT_FALSE(fight->GetComponent<Engine::Canvas>() || fight->GetComponent<Engine::Raycaster>());
+        EXPECT_EQ(UI()->GetPanelCount(), 1);
+        Tap(fight);
+        EXPECT_EQ(*fights, 1);
+        Wait(1.5);
+        EXPECT_NEAR(Hand()->GetLocalPosition().y, 300, 16);
+        Restart();
+    } else if (RestartCount() == 1) {
+        EXPECT_THAT(TakeJournal(), testing::StartsWith("+wait"));
+        Wait(1.6);
+        const auto store = m_Home->Find("Store");
+        Tap(store);
+        EXPECT_TRUE(GuideMgr::S()->IsGuideFinish(1));
+        EXPECT_THAT(TakeJournal(), testing::HasSubstr("+next"));
+        EXPECT_TRUE(store->GetComponent<Engine::Raycaster>());
+        EXPECT_EQ(store->GetComponent<Engine::Canvas>()->GetSortingOrder(), 10);
+        EXPECT_EQ(UI()->topPanelHideMask(), PanelHideMask::None);
+        Restart();
+    } else {
+        EXPECT_EQ(TakeJournal(), "+next");
+    }
 }
 
 TEST_F(Guides, AGuideThatEndsWhileItStartsRunsOnceAndFinishesEveryCommand) {

@@ -186,6 +186,12 @@ TEST_F(BundleTest, TheLastSpriteSetThatHasANameAnswers) {
     EXPECT_EQ(handler.FindSprite("icon_coin"), coin);
     EXPECT_TRUE(handler.FindSprite("icon_diamond"));
     EXPECT_FALSE(handler.FindSprite("ICON_COIN"));
+
+    // Adding to a set that hasn't been searched yet keeps what content put there.
+    auto extended = Engine::Read<SpritesData>(Pack::ParseYaml("atlas: Stats", "test"));
+    const size_t authored = extended.spritesList().size();
+    extended.AddSprite(coin);
+    EXPECT_EQ(extended.spritesList().size(), authored + 1);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "pellam/Common.h"
+
+namespace Pellam {
+
+// Keeps its object out of the pictures that are taken for sharing, such as the button that takes them.
+class ShareHideComponment final : public Engine::Component {
+protected:
+    void OnCreate() override;
+
+private:
+    void OnCaptureBegin(int key, const Args& args);
+    void OnCaptureEnd(int key, const Args& args);
+
+    bool m_HasHidden = false;  // An object that was inactive already stays so.
+};
+
+}  // namespace Pellam
