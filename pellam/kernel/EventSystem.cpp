@@ -19,6 +19,12 @@ struct EventSystem::ListenerWrap {
     uint64_t nextSerial = 0;
 };
 
+std::size_t EventSystem::handlerCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, wrap] : m_AllListenerMap) count += wrap->listeners.size();
+    return count;
+}
+
 bool EventSystem::Register(EnumKey key, OnEvent fun) {
     std::shared_ptr<ListenerWrap>& wrap = m_AllListenerMap[key.value()];
     if (!wrap) wrap = std::make_shared<ListenerWrap>();

@@ -34,6 +34,9 @@ public:
     // For news that every handler must get: an exception is logged and the send goes on.
     bool SendGuarded(EnumKey key, const Args& param = {}) { return Deliver(key.value(), param, true); }
 
+    // Over all keys, those whose owner is gone included.
+    std::size_t handlerCount() const;
+
     // Forgets every key and handler.
     void OnCacheReset() override;
 

@@ -115,6 +115,8 @@ bool Timer::Cancel(int id) {
     return item != nullptr;
 }
 
+std::size_t Timer::pendingCount() { return TimeItem::Ids().size(); }
+
 void Timer::StartMgr() {
     m_UnScaleTime.now = static_cast<float>(Engine::Time::RealSeconds());
     m_ScaleTime.now = static_cast<float>(Engine::Time::GameSeconds());

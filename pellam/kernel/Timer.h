@@ -57,6 +57,7 @@ public:
     private:
         using IdMap = std::unordered_map<int, TimeItem*>;
 
+        friend Timer;
         static IdMap& Ids();
 
         Run<int> m_Callback;
@@ -82,6 +83,9 @@ public:
     static bool Cancel(int id);
     // Cancels and sets the id to kNone. It needs no Timer, so it is safe while the application quits.
     static void CancelAndClear(int& id) { Cancel(std::exchange(id, kNone)); }
+
+    // Those that wait, cancelled ones too until they are cleared away.
+    static std::size_t pendingCount();
 
     // As recorded by the last update.
     float currentScaleTime() const { return m_ScaleTime.now; }

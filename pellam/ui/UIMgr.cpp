@@ -193,6 +193,8 @@ void UIMgr::ClosePanel(Handle<AbstractPanel> panel) {
     if (!panel) return;
     if (const Record record = FindRecord(panel->GetParentPanelID())) return ClosePanelInfo(record);
     if (FindLast(m_CachedPanelList, panel->uiID())) return;
+    // It was closed earlier in this frame and only waits to be destroyed. Its hide animation may just have ended.
+    if (panel->lastOpenFrame() >= 0 && !panel->hasOpen()) return;
 
     const Handle<SceneObject> object = panel->GetObject();
     Log::e("Not Find PanelInfo For Panel:{0}", object->GetName());

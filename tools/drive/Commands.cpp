@@ -4,6 +4,7 @@
 
 #include "base/File.h"
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "engine/app/App.h"
@@ -13,6 +14,7 @@
 #include "platform/ads/PlaceholderAd.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Fight.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/Target.h"
 #include "tools/drive/Tutorial.h"
 
@@ -198,6 +200,7 @@ Command FindCommand(std::string_view name) {
         {"ads", Ads},
         // The driver has read these before the run began.
         {"allow", [](Driver&, Words& words) { words.TakeRest(); }},
+        {"monkey", [](Driver& driver, Words& words) { Monkey(driver, Base::ToInt(words.TakeNumber())); }},
         {"try", Try},
         {"fight", FightToTheEnd},
         {"tutorial",

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "tools/drive/FrameStats.h"
 
@@ -63,12 +65,15 @@ public:
     void End(Ending ending) { m_Ending = ending; }
     // The frames since the last call.
     FrameStats TakeStats() { return std::exchange(m_Stats, {}); }
+    // For commands that choose at random. It follows the run's seed, and is not the game's.
+    Engine::Random& GetRandom() { return m_Random; }
     Engine::Application& GetApplication() { return m_Application; }
 
 private:
     Engine::Application& m_Application;
     std::ostream& m_Output;
     bool m_DrawEveryFrame = false;
+    Engine::Random m_Random{Engine::App::GetFixedSeed().value_or(0)};
     FrameStats m_Stats;
     std::optional<Ending> m_Ending;
     std::string m_Place = "start-up";

@@ -45,7 +45,7 @@ bool IsOpen(UIID id) {
 }  // namespace
 
 void Gunner::Act() {
-    if (!m_Battle) {
+    if (!m_Battle && IsOpen(UIID::GamingPanel)) {
         const Handle<EntityBase> player = EntityMgr::S()->FindEntity(FpsBattleData::S()->playerId);
         m_Battle = player ? player.As<FpsPlayerBase>()->battle() : nullptr;
     }

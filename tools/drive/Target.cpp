@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 
 namespace Drive {
 
@@ -28,6 +29,13 @@ std::optional<Engine::Rect> FindOnScreen(const SceneObject& object) {
         if (point.z > 0 && screen.Contains(point)) return Engine::Rect{point.x, point.y, 0, 0};
     }
     return std::nullopt;
+}
+
+bool IsReachable(const SceneObject& object) {
+    const std::optional<Engine::Rect> place = FindOnScreen(object);
+    if (!place || !Engine::Rect::FromCorners({}, Engine::Screen::GetSize()).Contains(place->GetCenter())) return false;
+    const std::vector<Handle<SceneObject>> hits = Engine::Pointer::RaycastAll(place->GetCenter());
+    return !hits.empty() && hits.front()->IsInside(object);
 }
 
 Target::Target(std::string_view text)

@@ -32,4 +32,7 @@ private:
 // unless it is active, on the screen and on a layer that is drawn.
 std::optional<Engine::Rect> FindOnScreen(const Engine::SceneObject& object);
 
+// Whether a tap on the middle of a shown UI object would reach it, rather than something that lies over it.
+bool IsReachable(const Engine::SceneObject& object);
+
 }  // namespace Drive

@@ -29,6 +29,9 @@ float Tuning(std::string_view key) {
 // About scale * base^exponent. It goes in steps of base^64, the most that a 64-bit integer holds of our bases.
 BigInteger Power(float base, int exponent, float scale) {
     constexpr int kStep = 64;
+    // Far beyond any player, but a damaged save could ask for a number that takes hours to work out.
+    constexpr int kLargestExponent = 10'000;
+    exponent = std::min(exponent, kLargestExponent);
     BigInteger result = ToInt64(Pow(base, static_cast<float>(exponent % kStep)) * scale);
     const BigInteger step = ToInt64(Pow(base, kStep));
     for (int i = 0; i < exponent / kStep; ++i) result *= step;

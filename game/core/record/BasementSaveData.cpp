@@ -6,6 +6,7 @@
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/tables/TDBasement.h"
+#include "game/tables/TDPropBase.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 
@@ -49,11 +50,14 @@ void BasementSaveData::Init(std::shared_ptr<const TDBasement> config) {
 
 void BasementSaveData::BindConf(std::shared_ptr<const TDBasement> config) {
     m_Config = std::move(config);
-    if (weaponBaseId == Define::INVALID_ID) weaponBaseId = m_Config->weaponId();
-    if (weaponId == Define::INVALID_ID) weaponId = m_Config->weaponId();
-    if (clothesId == Define::INVALID_ID) clothesId = m_Config->clothesId();
-    if (accessoriesId == Define::INVALID_ID) accessoriesId = m_Config->accessoriesId();
-    lv = std::min(lv, m_Config->maxLv());
+    const auto fill = [](int& slot, int own) {
+        if (slot == Define::INVALID_ID || (slot != own && !TDPropBaseTable::GetData(slot))) slot = own;
+    };
+    fill(weaponBaseId, m_Config->weaponId());
+    fill(weaponId, m_Config->weaponId());
+    fill(clothesId, m_Config->clothesId());
+    fill(accessoriesId, m_Config->accessoriesId());
+    lv = std::max(std::min(lv, m_Config->maxLv()), 0);
     UpdateData();
 }
 

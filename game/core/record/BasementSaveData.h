@@ -20,7 +20,8 @@ public:
 
     // Makes this the new, locked factory of the row.
     void Init(std::shared_ptr<const TDBasement> config);
-    // Joins a loaded factory to its row, which fills its empty slots and caps its level.
+    // Joins a loaded factory to its row, which fills the slots that are empty or hold an unknown item, and caps its
+    // level.
     void BindConf(std::shared_ptr<const TDBasement> config);
 
     // Held at the row's highest level; the event is sent even then.

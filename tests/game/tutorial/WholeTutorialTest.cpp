@@ -1,4 +1,3 @@
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -12,6 +11,7 @@
 #include "game/tables/TDTestGuideConfig.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Player.h"
 #include "tests/support/Process.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Target.h"
@@ -80,7 +80,7 @@ Outcome RunOnce(int hoursLater) {
     Drive::Driver driver(application, std::cout);
     RegisterGame();
     driver.Boot();
-    driver.Play("allow 我死了\nuntil IdlePanel");
+    driver.Play(Format("allow {0}\nuntil IdlePanel", Testing::kDeathLine));
     Engine::App::AddSystem(Engine::Phase::Input, DieAtEachNewMoment);
     for (int turns = 0; turns < 600; ++turns) {
         if (IsDone(FirstWeaponTips) && IsDone(FirstUpgradeWeapon) && IsDone(FirstCloseWeaponUpgrade)) return kFinished;
@@ -92,18 +92,7 @@ Outcome RunOnce(int hoursLater) {
 TEST(WholeTutorial, BeingKilledAtEveryStepAndAfterItNeverLeavesItStuck) {
     const auto moments = Testing::TempFolder() / "moments";
     int outcome = kKilled;
-    for (int run = 0; outcome == kKilled; ++run) {
-        const pid_t child = fork();
-        if (child == 0) {
-            Outcome result = kStuck;
-            Base::Guarded([&] { result = RunOnce(run); });
-            _exit(result);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        outcome = WEXITSTATUS(status);
-    }
+    for (int run = 0; outcome == kKilled; ++run) outcome = Testing::RunInChild([run] { return RunOnce(run); });
     EXPECT_EQ(outcome, kFinished) << Base::ReadFile(Testing::DataFolder() / "prefs.json").value_or("");
     // Two moments for each step, but for those that a battle may end without showing.
     EXPECT_GE(std::distance(std::filesystem::directory_iterator(moments), {}), 2 * 22);
