@@ -41,14 +41,14 @@ void ModuleSceneCtrller::OnDestroy() {
 }
 
 void SceneHomeCtrller::Describe(Engine::Fields<SceneHomeCtrller>& fields) {
-    fields.Optional("m_MapBattle", &SceneHomeCtrller::m_MapBattle);
+    fields.Required("m_MapBattle", &SceneHomeCtrller::m_MapBattle);
 }
 
 void SceneHomeCtrller::OnCreate() { Join(SceneEnum::Home, {m_MapBattle}); }
 
 void SceneFpsCtrller::Describe(Engine::Fields<SceneFpsCtrller>& fields) {
     fields.Optional("m_SceneType", &SceneFpsCtrller::m_SceneType);
-    fields.Optional("m_FpsBattle", &SceneFpsCtrller::m_FpsBattle);
+    fields.Required("m_FpsBattle", &SceneFpsCtrller::m_FpsBattle);
 }
 
 void SceneFpsCtrller::OnCreate() { Join(m_SceneType, {EntityMgr::S(), m_FpsBattle}); }

@@ -1,5 +1,7 @@
 #include "game/screens/home/IdlePanel.h"
 
+#include "game/core/UIID.h"
+
 #include "engine/app/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"

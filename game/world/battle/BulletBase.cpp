@@ -3,7 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/world/battle/Presentation.h"
+#include "game/world/Staging.h"
 #include "game/world/battle/Tags.h"
 #include "game/world/battle/roles/RoleBase.h"
 #include "pellam/kernel/Timer.h"
@@ -97,7 +97,7 @@ void BulletRL::Tick(float delayTime) {
 void BulletRL::Boom() {
     isBoom = true;
     for (const Handle<SceneObject>& enemy : FindEnemies(Object().GetPosition(), kBlastRadius)) Hurt(*enemy);
-    Presentation::PlayEffect(m_ParBomb);
+    Staging::ShowEffect(m_ParBomb);
     CustomExtensions::CallWithDelay(Timer::S(), {this, &BulletRL::Recycle}, kBlastSeconds);
 }
 

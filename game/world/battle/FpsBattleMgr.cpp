@@ -15,31 +15,24 @@
 #include "game/tutorial/TestGuideMgr.h"
 #include "game/world/battle/EntityMgr.h"
 #include "game/world/battle/GoodsBase.h"
-#include "game/world/battle/Presentation.h"
+#include "game/world/Staging.h"
 #include "game/world/battle/player/FpsPlayerBase.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/battle/roles/FriendBase.h"
 #include "game/world/fx/GameCamMgr.h"
-#include "pellam/kernel/RandomHelper.h"
 #include "pellam/resources/ResLoader.h"
-#include "pellam/resources/pools/GameObjectPoolMgr.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
 namespace {
 
-using Presentation::LoadTemplate;
+using Staging::LoadTemplate;
 using Step = TestGuideMgr::Type;
 
 const Vector3 kDownTheStreet{0, 90, 0};
 const Vector3 kTowardThePlayer{0, -90, 0};
 constexpr int kCoinEffects = 5;
 constexpr float kSecondsBetweenEnemies = 0.05f;
-
-template <class T>
-const T& AnyOf(const std::vector<T>& values) {
-    return values.at(RandomHelper::Range(0, static_cast<int>(values.size())));
-}
 
 void Teach(Step step) { TestGuideMgr::S()->TriggerTestGuide({}, {step}); }
 
@@ -72,9 +65,8 @@ void FpsBattleMgr::StartBattle() {
     m_Player = player->GetComponent<FpsPlayerBase>();
     m_Player->Init(this, GameCamMgr::S()->GetObject(), m_BattleLoader);
 
-    m_LstCreatePoses.clear();
-    for (const SceneObject* point : m_EnemyCreatePosRoot->Children()) m_LstCreatePoses.push_back(point->GetPosition());
-    GameObjectPoolMgr::S()->AddPool(std::string(GoodsBase::kCoinPool), LoadTemplate(*m_BattleLoader, "CoinEffect"), -1,
+    m_LstCreatePoses = Staging::PositionsOfChildren(*m_EnemyCreatePosRoot);
+    Staging::AddPool(std::string(GoodsBase::kCoinPool), LoadTemplate(*m_BattleLoader, "CoinEffect"),
                                     kCoinEffects);
     CreateFriend();
 
@@ -95,7 +87,7 @@ void FpsBattleMgr::CreateFriend() {
 }
 
 void FpsBattleMgr::Clean() {
-    if (const auto pools = GameObjectPoolMgr::Existing()) pools->RemovePool(GoodsBase::kCoinPool, false);
+    Staging::RemovePool(GoodsBase::kCoinPool);
     ResLoader::RecycleAndClear(m_BattleLoader);
 }
 
@@ -141,7 +133,7 @@ Engine::Routine FpsBattleMgr::CreateEnemy(bool isBoss) {
     const bool isDragon = isBoss && m_LevelConfig->isBoss();
     const int count = isBoss ? 1 : FpsBattleData::S()->enemyTimesCount;
     const auto kinds = isDragon ? TDEnemyTable::GetCanGetBossEnemy() : TDEnemyTable::GetCanGetNormalEnemy();
-    const Vector3 start = isDragon ? m_BossPos->GetPosition() : AnyOf(m_LstCreatePoses);
+    const Vector3 start = isDragon ? m_BossPos->GetPosition() : Staging::PickAny(m_LstCreatePoses);
 
     for (int i = 0; i < count; ++i) {
         const std::shared_ptr<const TDEnemy> kind = GameExtensions::RandomValue(kinds);
@@ -149,7 +141,7 @@ Engine::Routine FpsBattleMgr::CreateEnemy(bool isBoss) {
         // Its agent joins the crowd when it is activated, by which time it must have its place and size.
         object->SetActive(false);
         const Handle<EnemyBase> enemy = object->GetComponent<EnemyBase>();
-        enemy->Init(kind, AnyOf(m_LstMapTarget), m_BattleLoader, isBoss);
+        enemy->Init(kind, Staging::PickAny(m_LstMapTarget), m_BattleLoader, isBoss);
         object->SetLocalEuler(kTowardThePlayer);
         object->SetPosition(start);
         object->SetActive(true);

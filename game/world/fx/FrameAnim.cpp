@@ -17,28 +17,28 @@ void FrameAnim::Describe(Engine::Fields<FrameAnim>& fields) {
 }
 
 void FrameAnim::Play(bool rev) {
-    m_StartPlay = true;
+    _mStartPlay = true;
     mReverse = rev;
 }
 
 void FrameAnim::ResetAndStop() {
-    m_FrameIndex = 0;
-    m_StartPlay = false;
+    _mFrameIndex = 0;
+    _mStartPlay = false;
     Show(mSprites.at(0));
 }
 
 void FrameAnim::OnUpdate() {
-    if (!m_StartPlay || mSprites.empty()) return;
-    if (m_Timer <= 1 / mFrameRate) {
-        m_Timer += Engine::Time::Delta();
+    if (!_mStartPlay || mSprites.empty()) return;
+    if (_mTimer <= 1 / mFrameRate) {
+        _mTimer += Engine::Time::Delta();
         return;
     }
-    m_Timer = 0;
+    _mTimer = 0;
     const int count = static_cast<int>(mSprites.size());
-    const int next = m_FrameIndex + (mReverse ? -1 : 1);
-    m_FrameIndex = mLoop ? (next + count) % count : std::clamp(next, -1, count);
-    if (m_FrameIndex >= 0 && m_FrameIndex < count) return Show(mSprites[m_FrameIndex]);
-    m_StartPlay = false;
+    const int next = _mFrameIndex + (mReverse ? -1 : 1);
+    _mFrameIndex = mLoop ? (next + count) % count : std::clamp(next, -1, count);
+    if (_mFrameIndex >= 0 && _mFrameIndex < count) return Show(mSprites[_mFrameIndex]);
+    _mStartPlay = false;
     cbOnSinglePlayFinished(mReverse);
 }
 

@@ -29,7 +29,7 @@ public:
 private:
     virtual void Show(const std::shared_ptr<Engine::Sprite>& sprite) = 0;
 
-    void OnStart() override { m_StartPlay |= mAutoPlay; }
+    void OnStart() override { _mStartPlay |= mAutoPlay; }
     void OnUpdate() override;
 
     std::vector<std::shared_ptr<Engine::Sprite>> mSprites;
@@ -38,9 +38,9 @@ private:
     bool mLoop = false;
     bool mReverse = false;
 
-    bool m_StartPlay = false;
-    int m_FrameIndex = 0;  // From -1 to the number of sprites: one step past either end at most.
-    float m_Timer = 0;
+    bool _mStartPlay = false;
+    int _mFrameIndex = 0;  // From -1 to the number of sprites: one step past either end at most.
+    float _mTimer = 0;
 };
 
 // Shows them in its object's Image.

@@ -11,12 +11,12 @@
 #include "game/world/idle/BasementRole.h"
 #include "game/world/idle/BasementView.h"
 #include "game/world/idle/Boosts.h"
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 
 namespace Torvane::Game {
 
-using IdleSupport::LoadTemplate;
-using IdleSupport::Place;
+using Staging::LoadTemplate;
+using Staging::Place;
 
 void BasementCtrller::Describe(Engine::Fields<BasementCtrller>& fields) {
     fields.Required("id", &BasementCtrller::id);

@@ -2,7 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 
 namespace Torvane::Game {
 
@@ -12,7 +12,7 @@ void BasementModel::Describe(Engine::Fields<BasementModel>& fields) {
     fields.Required("m_Par", &BasementModel::m_Par);
 }
 
-void BasementModel::Init() { IdleSupport::HideEffect(m_Par); }
+void BasementModel::Init() { Staging::HideEffect(m_Par); }
 
 void BasementModel::OpenDoor(float time) {
     constexpr float kOpenDegrees = 60;
@@ -21,7 +21,7 @@ void BasementModel::OpenDoor(float time) {
 
 void BasementModel::CloseDoor(float time) { SwingDoors(0, time); }
 
-void BasementModel::ShowEffect() { IdleSupport::ShowEffect(m_Par); }
+void BasementModel::ShowEffect() { Staging::ShowEffect(m_Par); }
 
 void BasementModel::SwingDoors(float degrees, float time) {
     Engine::Tweens::RotateLocal(m_LeftDoor, {0, degrees, 0}, time);

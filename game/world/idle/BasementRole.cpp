@@ -10,7 +10,7 @@
 #include "game/core/record/BasementSaveData.h"
 #include "game/tables/TDPropBase.h"
 #include "game/world/idle/BasementCtrller.h"
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 #include "pellam/kernel/Timer.h"
 
 namespace Torvane::Game {
@@ -51,7 +51,7 @@ void BasementRole::Init(Handle<BasementCtrller> ctrller, ResLoader& loader, cons
     m_Clothes->SetActive(false);
     m_Weapon->SetActive(false);
     if (item.isDouble()) m_Weapon2->SetActive(false);
-    PutInHands(*IdleSupport::LoadTemplate(loader, item.model()), item.isDouble());
+    PutInHands(*Staging::LoadTemplate(loader, item.model()), item.isDouble());
     HideSmoke();
     NoWeaponMove();
 }
@@ -136,7 +136,7 @@ void BasementRole::Finish(Step step, float turboValue) {
 
 void BasementRole::ChangeClothAnim(float time) {
     m_Smoke.at(kDressingSmoke)->Object().SetParent(Object().GetParent());
-    IdleSupport::ShowEffect(m_Smoke[kDressingSmoke]);
+    Staging::ShowEffect(m_Smoke[kDressingSmoke]);
 
     const float clipSeconds = m_WeaponData->resConfig()->animClothesTime();
     Timer::CancelAndClear(m_Timer);
@@ -148,7 +148,7 @@ void BasementRole::ChangeClothAnim(float time) {
 
 void BasementRole::ChangeCloth() {
     m_Clothes->SetActive(true);
-    IdleSupport::ShowEffect(m_Smoke.at(kDressedPuff));
+    Staging::ShowEffect(m_Smoke.at(kDressedPuff));
 }
 
 void BasementRole::TakeWeaponAnim(float time) {
@@ -160,7 +160,7 @@ void BasementRole::TakeWeaponAnim(float time) {
     }
     GameExtensions::ChangeRoleAnimatorState(m_Animator, Define::RoleAnimState::Weapon, std::max(speed, 1.f));
 
-    IdleSupport::ShowEffect(m_Smoke.at(kArmedPuff));
+    Staging::ShowEffect(m_Smoke.at(kArmedPuff));
     m_Weapon->SetActive(true);
     if (m_Weapon2) m_Weapon2->SetActive(true);
 }
@@ -175,12 +175,12 @@ void BasementRole::EnterState(Define::RoleAnimState state) {
 }
 
 void BasementRole::PutInHands(const Engine::Template& weapon, bool isDouble) {
-    IdleSupport::PutInHand(weapon, m_Weapon);
-    if (isDouble) IdleSupport::PutInHand(weapon, m_Weapon2);
+    Staging::PutInHand(weapon, m_Weapon);
+    if (isDouble) Staging::PutInHand(weapon, m_Weapon2);
 }
 
 void BasementRole::HideSmoke() {
-    for (const auto& smoke : m_Smoke) IdleSupport::HideEffect(smoke);
+    for (const auto& smoke : m_Smoke) Staging::HideEffect(smoke);
 }
 
 }  // namespace Torvane::Game

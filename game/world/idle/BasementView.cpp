@@ -20,7 +20,7 @@
 #include "game/tables/TDBasement.h"
 #include "game/tables/TDPropBase.h"
 #include "game/tutorial/TestGuideMgr.h"
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 #include "pellam/kernel/CustomExtensions.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/audio/AudioMgr.h"
@@ -143,7 +143,7 @@ void BasementView::UpdateLvInfo() {
 }
 
 void BasementView::Unlcok() {
-    IdleSupport::ShowEffect(m_ParUseCoin);
+    Staging::ShowEffect(m_ParUseCoin);
     UpdateUIShow();
     UpdateLvInfo();
     Timer::CancelAndClear(m_TimerUpdateUI);
@@ -169,7 +169,7 @@ void BasementView::OnClickUpgrade() {
 
     factory.AddLv();
     AudioMgr::S()->PlaySound(factory.IsUpStage() ? "sound_star" : "sound_upgrade");
-    IdleSupport::ShowEffect(m_ParUseCoin);
+    Staging::ShowEffect(m_ParUseCoin);
     UpdateLvInfo();
     EventSystem::S()->Send(EventID::OnUnlcokBasement);
 }
@@ -192,7 +192,7 @@ void BasementView::UpdateUIShow() {
 }
 
 void BasementView::UpdateCommonUI() {
-    IdleSupport::HideEffect(m_ParUseCoin);
+    Staging::HideEffect(m_ParUseCoin);
     const auto button = m_ObjUnlock->IsActiveSelf() ? m_BtnUpgrade : m_BtnUnlock;
     m_ParUseCoin->Object().SetPosition(button->Object().GetPosition());
 }

@@ -3,6 +3,7 @@
 #include "engine/app/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/core/UIID.h"
 #include "game/world/idle/Boosts.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/ui/UIMgr.h"
@@ -29,8 +30,6 @@ void BoostEnter::OnUpdate() {
 
 void BoostEnter::OnBegin(int /*key*/, const Args& /*args*/) { m_LastTime = GetSavedSeconds(); }
 
-void BoostEnter::OnClick() { UIMgr::S()->OpenPanel(m_Panel); }
-
 void DoubleIncomeEnter::Describe(Engine::Fields<DoubleIncomeEnter>& fields) {
     fields.Required("m_BtnDoubleIncome", &DoubleIncomeEnter::m_Button);
     fields.Required("m_TxtDoubleIncomeCDtime", &DoubleIncomeEnter::m_Countdown);
@@ -39,7 +38,11 @@ void DoubleIncomeEnter::Describe(Engine::Fields<DoubleIncomeEnter>& fields) {
 
 int DoubleIncomeEnter::GetSavedSeconds() const { return DoubleIncomeCtrl::S()->doubleIncomeTimeRemain(); }
 
-void DoubleIncomeEnter::ShowSeconds(int seconds) { DoubleIncomeCtrl::S()->SetTextCD(m_Countdown, seconds); }
+void DoubleIncomeEnter::ShowDoubleIncomeEle(int lastTime, Handle<Engine::Text> text) {
+    DoubleIncomeCtrl::S()->SetTextCD(text, std::max(lastTime, 0));
+}
+
+void DoubleIncomeEnter::OnClickDoubleIncome() { UIMgr::S()->OpenPanel(UIID::DoubleIncomePanel); }
 
 void DoubleSpeedEnter::Describe(Engine::Fields<DoubleSpeedEnter>& fields) {
     fields.Required("m_BtnDoubleSpeed", &DoubleSpeedEnter::m_Button);
@@ -49,6 +52,10 @@ void DoubleSpeedEnter::Describe(Engine::Fields<DoubleSpeedEnter>& fields) {
 
 int DoubleSpeedEnter::GetSavedSeconds() const { return DoubleSpeedCtrl::S()->doubleSpeedTimeRemain(); }
 
-void DoubleSpeedEnter::ShowSeconds(int seconds) { DoubleSpeedCtrl::S()->SetTextCD(m_Countdown, seconds); }
+void DoubleSpeedEnter::ShowDoubleSpeedEle(int lastTime, Handle<Engine::Text> text) {
+    DoubleSpeedCtrl::S()->SetTextCD(text, std::max(lastTime, 0));
+}
+
+void DoubleSpeedEnter::OnClickDoubleSpeed() { UIMgr::S()->OpenPanel(UIID::DoubleSpeedPanel); }
 
 }  // namespace Torvane::Game

@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
 #include "game/core/EventID.h"
-#include "game/core/UIID.h"
 
 namespace Engine {
 class Button;
@@ -22,10 +21,11 @@ public:
     void Close();
 
 protected:
-    BoostEnter(EventID begun, UIID panel) : m_Begun(begun), m_Panel(panel) {}
+    explicit BoostEnter(EventID begun) : m_Begun(begun) {}
 
     virtual int GetSavedSeconds() const = 0;
     virtual void ShowSeconds(int seconds) = 0;
+    virtual void OnClick() = 0;
 
     Handle<Engine::Button> m_Button;
     Handle<Engine::Text> m_Countdown;
@@ -34,33 +34,39 @@ protected:
 private:
     void OnUpdate() override;
     void OnBegin(int key, const Args& args);
-    void OnClick();
 
     EventID m_Begun;
-    UIID m_Panel;
     double m_LastTime = 0;  // At six hours, a float would lose a part of every frame.
 };
 
 class DoubleIncomeEnter final : public BoostEnter {
 public:
-    DoubleIncomeEnter() : BoostEnter(EventID::OnDoubleIncomeBegin, UIID::DoubleIncomePanel) {}
+    DoubleIncomeEnter() : BoostEnter(EventID::OnDoubleIncomeBegin) {}
 
     static void Describe(Engine::Fields<DoubleIncomeEnter>& fields);
 
+    static void ShowDoubleIncomeEle(int lastTime, Handle<Engine::Text> text);
+    void OnClickDoubleIncome();
+
 private:
     int GetSavedSeconds() const override;
-    void ShowSeconds(int seconds) override;
+    void ShowSeconds(int seconds) override { ShowDoubleIncomeEle(seconds, m_Countdown); }
+    void OnClick() override { OnClickDoubleIncome(); }
 };
 
 class DoubleSpeedEnter final : public BoostEnter {
 public:
-    DoubleSpeedEnter() : BoostEnter(EventID::OnDoubleSpeedBegin, UIID::DoubleSpeedPanel) {}
+    DoubleSpeedEnter() : BoostEnter(EventID::OnDoubleSpeedBegin) {}
 
     static void Describe(Engine::Fields<DoubleSpeedEnter>& fields);
 
+    static void ShowDoubleSpeedEle(int lastTime, Handle<Engine::Text> text);
+    void OnClickDoubleSpeed();
+
 private:
     int GetSavedSeconds() const override;
-    void ShowSeconds(int seconds) override;
+    void ShowSeconds(int seconds) override { ShowDoubleSpeedEle(seconds, m_Countdown); }
+    void OnClick() override { OnClickDoubleSpeed(); }
 };
 
 }  // namespace Torvane::Game

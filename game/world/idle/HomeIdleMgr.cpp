@@ -8,7 +8,7 @@
 #include "game/world/idle/BasementCtrller.h"
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleCoinEffect.h"
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 #include "pellam/resources/ResLoader.h"
 
 namespace Torvane::Game {
@@ -39,7 +39,7 @@ void HomeIdleMgr::Init(Handle<ISceneCtrller> /*ctrller*/) {
 
     m_BattleCtrller->Init(m_IdleLoader);
     for (int i = 0; i < std::ssize(m_LstBasementCtrller); ++i) m_LstBasementCtrller[i]->Init(i, m_IdleLoader);
-    IdleSupport::AddPool(std::string(IdleCoinEffect::kPool), *IdleSupport::LoadTemplate(*m_IdleLoader, "CoinEffect"),
+    Staging::AddPool(std::string(IdleCoinEffect::kPool), Staging::LoadTemplate(*m_IdleLoader, "CoinEffect"),
                          kCoinEffectsMade);
 
     Engine::Gestures::TouchStarted().Add({this, &HomeIdleMgr::OnTouchStart});
@@ -66,7 +66,7 @@ void HomeIdleMgr::UnRegisterEvts() {
 }
 
 void HomeIdleMgr::Clean() {
-    IdleSupport::RemovePool(IdleCoinEffect::kPool);
+    Staging::RemovePool(IdleCoinEffect::kPool);
     ResLoader::RecycleAndClear(m_IdleLoader);
 }
 

@@ -14,7 +14,7 @@
 #include "game/world/idle/IdleBattleRole.h"
 #include "game/world/idle/IdleBulletBase.h"
 #include "game/world/idle/IdleCoinEffect.h"
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 #include "pellam/kernel/RandomHelper.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
@@ -23,7 +23,9 @@
 namespace Torvane::Game {
 namespace {
 
-using IdleSupport::LoadTemplate;
+using Staging::LoadTemplate;
+using Staging::PickAny;
+using Staging::PositionsOfChildren;
 
 constexpr int kEnemyKinds = 5;
 constexpr int kWaves = 1;
@@ -31,16 +33,6 @@ constexpr int kEnemiesInWave = 15;
 constexpr float kSpawnGapSeconds = 0.1f;
 constexpr int kBulletsMade = 50;
 constexpr float kCoinLift = 0.3f;
-
-std::vector<Vector3> PositionsOfChildren(const SceneObject& parent) {
-    std::vector<Vector3> positions;
-    for (const SceneObject* child : parent.Children()) positions.push_back(child->GetPosition());
-    return positions;
-}
-
-Vector3 PickAny(const std::vector<Vector3>& points) {
-    return points.at(RandomHelper::Range(0, static_cast<int>(points.size())));
-}
 
 std::shared_ptr<Engine::Template> LoadAnyEnemy(ResLoader& loader) {
     return LoadTemplate(loader, Format("idlebattle_enemy_{0}", RandomHelper::Range(1, kEnemyKinds + 1)));
@@ -75,7 +67,7 @@ void IdleBattleCtrller::Init(std::shared_ptr<ResLoader> resLoader) {
     for (const auto& factory : PlayerInfoMgr::data()->basementDatas.saveDatas()) {
         m_LstWaitId.push_back(0);
         const auto bullet = LoadTemplate(*m_Loader, factory->GetWeaponData()->resConfig()->bulletModel());
-        IdleSupport::AddPool(IdleBulletBase::PoolName(factory->id), *bullet, kBulletsMade);
+        Staging::AddPool(IdleBulletBase::PoolName(factory->id), bullet, kBulletsMade);
     }
 
     m_Events.SetEventSystem(EventSystem::S());
@@ -87,7 +79,7 @@ void IdleBattleCtrller::Init(std::shared_ptr<ResLoader> resLoader) {
 }
 
 void IdleBattleCtrller::OnDestroy() {
-    for (int id = 0; id < std::ssize(m_LstWaitId); ++id) IdleSupport::RemovePool(IdleBulletBase::PoolName(id));
+    for (int id = 0; id < std::ssize(m_LstWaitId); ++id) Staging::RemovePool(IdleBulletBase::PoolName(id));
     m_Events.UnRegisterAll();
 }
 

@@ -8,7 +8,7 @@
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDLevel.h"
 #include "game/world/battle/Tags.h"
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/RandomHelper.h"
 
@@ -50,11 +50,9 @@ void IdleBattleEnemy::Init(int _id, Vector3 _pos, Handle<SceneObject> _emptyPos,
     hp = maxHp = level->GetHp(isBoss);
 
     Object().SetLocalScale(Vector3(isBoss ? kBossScale : kScale));
-    IdleSupport::HideEffect(m_ParDead);
-    if (!m_LstEnemyRender.empty()) {
-        m_LstEnemyRender[RandomHelper::Range(0, static_cast<int>(m_LstEnemyRender.size()))]->SetActive(true);
-    }
-    if (m_ParSpecial) isBoss ? IdleSupport::ShowEffect(m_ParSpecial) : IdleSupport::HideEffect(m_ParSpecial);
+    Staging::HideEffect(m_ParDead);
+    if (!m_LstEnemyRender.empty()) Staging::PickAny(m_LstEnemyRender)->SetActive(true);
+    isBoss ? Staging::ShowEffect(m_ParSpecial) : Staging::HideEffect(m_ParSpecial);
 
     const bool runs = PickVariant(kGaits) == kRunningGait;
     GameExtensions::ChangeRoleAnimatorState(m_Animator, RoleAnimState::Move);
@@ -87,7 +85,7 @@ void IdleBattleEnemy::RoleReady() {
 
 void IdleBattleEnemy::OnIdleEnemyBehurt(int /*eventId*/, const Args& args) {
     if (m_IsDeath || args.size() < 2 || args.TryGet<int>(0) != index) return;
-    IdleSupport::ShowEffect(m_ParHit);
+    Staging::ShowEffect(m_ParHit);
     hp -= args.Get<BigInteger>(1);
     EventSystem::S()->Send(EventID::OnUIUpdateBossHp, hp, maxHp);
     if (hp > 0) return;

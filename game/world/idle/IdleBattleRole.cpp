@@ -14,14 +14,13 @@
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleBattleEnemy.h"
 #include "game/world/idle/IdleBulletBase.h"
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 
 namespace Torvane::Game {
 namespace {
 
 using Define::RoleAnimState;
 
-constexpr float kSecondGunScale = 0.85f;
 constexpr float kArrivalDistance = 0.2f;
 constexpr float kSightPerReach = 1.5f;
 constexpr float kLyingSeconds = 2;
@@ -43,13 +42,13 @@ void IdleBattleRole::Init(Handle<IdleBattleCtrller> _parent, ResLoader& loader,
     m_SaveData = std::move(saveData);
     m_WeaponData = m_SaveData->GetWeaponData();
     m_EmptyPos = _emptyPos;
-    IdleSupport::HideEffect(m_ParDead);
+    Staging::HideEffect(m_ParDead);
 
     const TDPropBase& item = *m_WeaponData->resConfig();
-    const auto gun = IdleSupport::LoadTemplate(loader, item.model());
-    m_Weapon = IdleSupport::PutInHand(*gun, m_WeaponRoot)->GetComponent<FpsPlayerWeapon>();
+    const auto gun = Staging::LoadTemplate(loader, item.model());
+    m_Weapon = Staging::PutInHand(*gun, m_WeaponRoot)->GetComponent<FpsPlayerWeapon>();
     if (item.isDouble()) {
-        m_Weapon2 = IdleSupport::PutInHand(*gun, m_WeaponRoot2, kSecondGunScale)->GetComponent<FpsPlayerWeapon>();
+        m_Weapon2 = Staging::PutInHand(*gun, m_WeaponRoot2, Staging::kLeftGunScale)->GetComponent<FpsPlayerWeapon>();
     }
 
     GameExtensions::ChangeRoleAnimatorState(m_Animator, RoleAnimState::Move);

@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/helpers/GameExtensions.h"
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 #include "pellam/kernel/Timer.h"
 
 namespace Torvane::Game {
@@ -31,7 +31,7 @@ void IdleBattleUnit::Fall(float lyingSeconds) {
     m_IsDeath = true;
     agent()->SetEnabled(false);
     GameExtensions::ChangeRoleAnimatorState(m_Animator, Define::RoleAnimState::Death);
-    IdleSupport::ShowEffect(m_ParDead);
+    Staging::ShowEffect(m_ParDead);
     m_Timer = Timer::S()->Post2Scale({this, &IdleBattleUnit::Sink}, lyingSeconds);
 }
 

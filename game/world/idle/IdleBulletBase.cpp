@@ -12,7 +12,7 @@
 #include "game/world/battle/Tags.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/idle/IdleBattleEnemy.h"
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
 
@@ -63,7 +63,7 @@ void IdleBulletBase::Init(const BigInteger& atk, Vector3 muzzle, Vector3 scope, 
     // It moves while inactive, or its trail would reach back to where it last hit.
     Object().SetActive(false);
     Object().SetPosition(muzzle);
-    if (m_ParBomb) IdleSupport::HideEffect(m_ParBomb);
+    Staging::HideEffect(m_ParBomb);
     m_ParticleS->SetActive(true);
     Object().SetActive(true);
     if (const auto trail = m_ParticleS->GetComponent<Engine::TrailRenderer>()) trail->Clear();
@@ -111,7 +111,7 @@ void IdleBulletBase::BlastHitTest() {
 
     m_IsBoom = true;
     for (const auto& collider : Engine::Physics::FindInSphere(Object().GetPosition(), kBlastRadius)) Strike(collider);
-    if (m_ParBomb) IdleSupport::ShowEffect(m_ParBomb);
+    Staging::ShowEffect(m_ParBomb);
     m_Timer = Timer::S()->Post2Scale({this, [this](int) { Recycle(); }}, kBlastSeconds);
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/world/battle/FpsBattleMgr.h"
+#include "game/world/Staging.h"
 #include "game/world/battle/Presentation.h"
 #include "game/world/battle/player/FpsCrosshair.h"
 #include "game/world/battle/player/FpsPlayerRender.h"
@@ -162,8 +163,8 @@ Handle<FpsPlayerWeapon> FpsPlayerBase::FindOrMakeWeapon(Weapons& weapons, Handle
     const std::shared_ptr<PropSaveData> owned = PlayerInfoMgr::data()->propDatas.GetData(id);
     if (!owned) throw std::runtime_error(Format("The player doesn't own the weapon {0}", id));
     const auto values = std::make_shared<const WeaponData>(*owned);
-    const auto model = Presentation::LoadTemplate(*m_Loader, values->resConfig()->model());
-    const auto weapon = Presentation::MountGun(*model, mount)->GetComponent<FpsPlayerWeapon>();
+    const auto model = Staging::LoadTemplate(*m_Loader, values->resConfig()->model());
+    const auto weapon = Staging::PutInHand(*model, mount, 1)->GetComponent<FpsPlayerWeapon>();
     weapon->Init(values, m_Data, m_TrsCamera, isDouble, m_Loader.get());
     return weapons[id] = weapon;
 }

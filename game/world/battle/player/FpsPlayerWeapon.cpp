@@ -12,6 +12,7 @@
 #include "game/core/combat/WeaponData.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "game/screens/worldui/WorldUIPanel.h"
+#include "game/world/Staging.h"
 #include "game/world/battle/Presentation.h"
 #include "game/world/battle/Tags.h"
 #include "game/world/battle/player/FpsCrosshair.h"
@@ -101,7 +102,7 @@ void FpsPlayerWeapon::Init(std::shared_ptr<const WeaponData> createConfig, std::
 void FpsPlayerWeapon::OnDestroy() {
     if (!m_IsInit || m_IsDouble) return;
     if (m_Crosshair) Engine::Destroy(m_Crosshair->GetObject());
-    if (const auto pools = GameObjectPoolMgr::Existing()) pools->RemovePool(ImpactPool(), false);
+    Staging::RemovePool(ImpactPool());
 }
 
 Handle<SceneObject> FpsPlayerWeapon::muzzle() const { return m_ParFire->GetObject(); }
@@ -116,7 +117,7 @@ void FpsPlayerWeapon::ShowWeapon(bool isShow) {
 void FpsPlayerWeapon::ShowIdle() { Animate(WeaponAnimState::None); }
 
 void FpsPlayerWeapon::ShowFire() {
-    Presentation::PlayEffect(m_ParFire);
+    Staging::ShowEffect(m_ParFire);
     if (!m_IsInit) return Animate(WeaponAnimState::Fire);
     Animate(WeaponAnimState::Fire, weaponData->resConfig()->animIAS() / weaponData->iAS());
     AudioMgr::S()->PlaySoundShoot(weaponData->resConfig()->audio());
@@ -242,7 +243,7 @@ void FpsPlayerWeapon::ShowImpact(Vector3 point) const {
     if (!effect) return;
     effect->SetParent(m_Data->context->Object().GetParent());
     effect->SetPosition(point);
-    Presentation::PlayEffect(effect);
+    Staging::ShowEffect(effect);
     // It goes with the scene, and then so does this call.
     const Run<> recycle(effect, [effect] { GameObjectPoolMgr::S()->Recycle(effect); });
     CustomExtensions::CallWithDelay(Timer::S(), recycle, kImpactSeconds);

@@ -10,7 +10,7 @@
 #include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/tables/TDPropBase.h"
-#include "game/world/battle/Presentation.h"
+#include "game/world/Staging.h"
 #include "pellam/kernel/EventSystem.h"
 
 namespace Torvane::Game {
@@ -64,7 +64,7 @@ void FallItem::TurnOver() {
 void FallItem::OnEffectActive() {
     if (!m_PropBaseConfig) return;
     const auto quality = static_cast<std::size_t>(m_PropBaseConfig->quality());
-    if (quality < m_PsLst.size()) Presentation::PlayEffect(m_PsLst[quality]);
+    if (quality < m_PsLst.size()) Staging::ShowEffect(m_PsLst[quality]);
 }
 
 bool FallItem::OnClipEvent(std::string_view method) {

@@ -4,27 +4,18 @@
 #include "game/core/combat/RoleData.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/record/BasementSaveData.h"
-#include "game/world/battle/Presentation.h"
+#include "game/world/Staging.h"
 #include "game/world/battle/Tags.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/battle/roles/RoleRender.h"
 #include "game/world/battle/roles/RoleStates.h"
 #include "game/world/idle/IdleBulletBase.h"
-#include "pellam/resources/pools/GameObjectPoolMgr.h"
 
 namespace Torvane::Game {
 namespace {
 
 constexpr int kBullets = 20;
-constexpr float kRightGunScale = 0.9f;
-constexpr float kLeftGunScale = 0.85f;
-
-Handle<FpsPlayerWeapon> Arm(const Engine::Template& model, Handle<SceneObject> hand, float scale) {
-    const Handle<SceneObject> gun = Presentation::MountGun(model, hand);
-    gun->SetLocalScale(Vector3(scale));
-    return gun->GetComponent<FpsPlayerWeapon>();
-}
 
 }  // namespace
 
@@ -34,17 +25,16 @@ void FriendBase::Init(std::shared_ptr<BasementSaveData> savedata, std::shared_pt
     Begin(std::make_shared<FriendData>(this, savedata), std::move(loader));
 
     const TDPropBase& item = *savedata->GetWeaponData()->resConfig();
-    GameObjectPoolMgr::S()->AddPool(IdleBulletBase::PoolName(entityID()),
-                                    Presentation::LoadTemplate(*resLoader, item.bulletModel()), -1, kBullets);
-    const std::shared_ptr<Engine::Template> gun = Presentation::LoadTemplate(*resLoader, item.model());
-    weapon = Arm(*gun, render()->GetRightHand(), kRightGunScale);
-    if (item.isDouble()) weaponOther = Arm(*gun, render()->GetLeftHand(), kLeftGunScale);
+    Staging::AddPool(IdleBulletBase::PoolName(entityID()),
+                                    Staging::LoadTemplate(*resLoader, item.bulletModel()), kBullets);
+    const std::shared_ptr<Engine::Template> gun = Staging::LoadTemplate(*resLoader, item.model());
+    weapon = Staging::PutInHand(*gun, render()->GetRightHand())->GetComponent<FpsPlayerWeapon>();
+    if (item.isDouble()) weaponOther = Staging::PutInHand(*gun, render()->GetLeftHand(), Staging::kLeftGunScale)->GetComponent<FpsPlayerWeapon>();
 }
 
 void FriendBase::OnDestroy() {
     RoleBase::OnDestroy();
-    const Handle<GameObjectPoolMgr> pools = GameObjectPoolMgr::Existing();
-    if (pools && m_Data) pools->RemovePool(IdleBulletBase::PoolName(entityID()), false);
+    if (m_Data) Staging::RemovePool(IdleBulletBase::PoolName(entityID()));
 }
 
 std::shared_ptr<FriendData> FriendBase::friendData() const { return std::static_pointer_cast<FriendData>(m_Data); }

@@ -8,6 +8,7 @@
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDEnemy.h"
 #include "game/tables/TDLevel.h"
+#include "game/world/Staging.h"
 #include "game/world/battle/Presentation.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "pellam/kernel/RandomHelper.h"
@@ -76,7 +77,7 @@ void MeteoriteBase::Bomb() {
     m_AtkCol->SetEnabled(false);
     m_ParFly->Object().SetActive(false);
     if (m_ObjTxt) m_ObjTxt->SetActive(false);
-    Presentation::PlayEffect(m_ParBoom);
+    Staging::ShowEffect(m_ParBoom);
     Presentation::RestartSound(m_SoundBoom);
     Engine::Tweens::KillAll(GetObject());
     Engine::DestroyAfter(GetObject(), kExplosionSeconds);

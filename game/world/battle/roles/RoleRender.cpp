@@ -10,6 +10,7 @@
 #include "game/core/combat/RoleData.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/record/BasementSaveData.h"
+#include "game/world/Staging.h"
 #include "game/world/battle/Presentation.h"
 #include "game/world/battle/roles/FriendBase.h"
 #include "pellam/kernel/RandomHelper.h"
@@ -52,12 +53,10 @@ Handle<RoleBase> RoleRender::role() const { return m_Context.As<RoleBase>(); }
 bool RoleRender::IsIn(RoleAnimState state) const { return m_Animator->GetBool(Define::NameOf(state)); }
 
 void RoleRender::ShowRender() {
-    if (!m_LstEnemyRender.empty()) {
-        m_LstEnemyRender[RandomHelper::Range(0, static_cast<int>(m_LstEnemyRender.size()))]->SetActive(true);
-    }
+    if (!m_LstEnemyRender.empty()) Staging::PickAny(m_LstEnemyRender)->SetActive(true);
     if (m_ParSpecial) {
         m_ParSpecial->Object().SetActive(false);
-        if (role()->roleData()->isBoss) Presentation::PlayEffect(m_ParSpecial);
+        if (role()->roleData()->isBoss) Staging::ShowEffect(m_ParSpecial);
     }
 }
 
@@ -94,7 +93,7 @@ void RoleRender::Attack(Run<> animCallback, Run<> atkCallback) {
 }
 
 void RoleRender::Hit(Run<> /*callback*/) {
-    Presentation::PlayEffect(m_ObjHit);
+    Staging::ShowEffect(m_ObjHit);
     Presentation::RestartSound(m_SoundHit);
     m_Flinch.Play(m_Context->GetObject(), m_TrsFlinch);
 }
@@ -104,7 +103,7 @@ void RoleRender::Death(Run<> /*callback*/) {
     ChangeAnimatorState(RoleAnimState::Death, true);
     m_Animator->SetSpeed(1);
     Hit();
-    Presentation::PlayEffect(m_ObjDead);
+    Staging::ShowEffect(m_ObjDead);
     Presentation::RestartSound(m_SoundDeath);
     m_TimerAttack = Timer::S()->Post2Scale({this, &RoleRender::Sink}, kLieSeconds);
 }

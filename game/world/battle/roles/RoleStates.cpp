@@ -6,7 +6,7 @@
 #include "game/tables/TDEnemy.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "game/world/battle/EntityMgr.h"
-#include "game/world/battle/Presentation.h"
+#include "game/world/Staging.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/battle/roles/FriendBase.h"
@@ -74,7 +74,7 @@ void RoleStateRangedAttackThrow::Strike() {
     const Handle<EnemyBase> thrower = m_Context.As<EnemyBase>();
     if (!m_Target) return;
     const Handle<SceneObject> meteorite =
-        Presentation::LoadTemplate(*thrower->resLoader, thrower->enemyData()->config->effect())
+        Staging::LoadTemplate(*thrower->resLoader, thrower->enemyData()->config->effect())
             ->Instantiate(thrower->render()->GetMuzzlePos(), Engine::kNoRotation, thrower->Object().GetParent());
     meteorite->GetComponent<MeteoriteBase>()->Init(m_Target->GetObject(), thrower);
     TestGuideMgr::S()->TriggerTestGuide({}, {TestGuideMgr::Type::FirstDragonAtk});

@@ -85,6 +85,18 @@ TEST_F(FxTest, SceneryIsSeeThroughOnlyWhileItHidesTheTarget) {
     EXPECT_EQ(wall->GetOwnMaterial()->GetInt("_ZWrite"), 1);
 }
 
+TEST_F(FxTest, AShakeCanBeResumedAndLeavesTheCameraWhereItWas) {
+    const auto rig = Spawn("{GameCamMgr: {m_Cam: Lens}, children: [{name: Lens, Camera: {}, CameraShaker: {}}]}");
+    const auto isShaken = [&] { return rig->Find("Lens")->GetLocalPosition() != Vector3(0); };
+    for (int round = 0; round < 2; ++round) {
+        GameCamMgr::S()->StartShakeCam(2, 15, 0.1f);
+        EXPECT_TRUE(StepUntil(isShaken, 1));
+        GameCamMgr::S()->StopShakeCam(0.1f);
+        Wait(1);
+        EXPECT_FALSE(isShaken());
+    }
+}
+
 TEST_F(FxTest, ADriftComesBackToWhereItBegan) {
     const auto object = Spawn("{position: [0, 2, 0]}");
     Anim::PlayPingPongMoveY(object, 0.4f, 0.5f);

@@ -5,7 +5,7 @@
 #include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/idle/IdleBattleEnemy.h"
 #include "game/world/idle/IdleBulletBase.h"
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 #include "tests/support/GameTest.h"
 
 namespace Torvane::Game {
@@ -26,7 +26,7 @@ protected:
                 MakeTemplate(Format("IdleBulletBase: {{m_Type: {0}, m_ParticleS: Trail}}\n"
                                     "children: [{{name: Trail, TrailRenderer: {{}}}}]",
                                     name));
-            IdleSupport::AddPool(IdleBulletBase::PoolName(static_cast<int>(style)), *bullet, 2);
+            Staging::AddPool(IdleBulletBase::PoolName(static_cast<int>(style)), bullet, 2);
         }
     }
 

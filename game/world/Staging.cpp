@@ -1,4 +1,4 @@
-#include "game/world/idle/IdleSupport.h"
+#include "game/world/Staging.h"
 
 #include <stdexcept>
 
@@ -7,11 +7,11 @@
 #include "pellam/resources/ResLoader.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
 
-namespace Torvane::Game::IdleSupport {
+namespace Torvane::Game::Staging {
 
 std::shared_ptr<Engine::Template> LoadTemplate(ResLoader& loader, std::string_view name) {
     auto loaded = loader.LoadSync<Engine::Template>(name);
-    if (!loaded) throw std::runtime_error(Format("The idle base needs the template {0}", name));
+    if (!loaded) throw std::runtime_error(Format("There is no template {0}", name));
     return loaded;
 }
 
@@ -28,22 +28,33 @@ Handle<SceneObject> PutInHand(const Engine::Template& gun, Handle<SceneObject> h
     return Place(gun, hand, Vector3(0), {90, 0, 0}, scale);
 }
 
+std::vector<Vector3> PositionsOfChildren(const SceneObject& parent) {
+    std::vector<Vector3> positions;
+    for (const SceneObject* child : parent.Children()) positions.push_back(child->GetPosition());
+    return positions;
+}
+
 void ShowEffect(Handle<Engine::ParticleSystem> effect) {
+    if (!effect) return;
     effect->Object().SetActive(true);
     effect->Play();
 }
 
-void HideEffect(Handle<Engine::ParticleSystem> effect) { effect->Object().SetActive(false); }
+void ShowEffect(Handle<SceneObject> effect) {
+    if (effect) ShowEffect(effect->GetComponent<Engine::ParticleSystem>());
+}
 
-void AddPool(const std::string& name, const Engine::Template& original, int made) {
+void HideEffect(Handle<Engine::ParticleSystem> effect) {
+    if (effect) effect->Object().SetActive(false);
+}
+
+void AddPool(const std::string& name, std::shared_ptr<Engine::Template> original, int made) {
     constexpr int kUnbounded = -1;
-    const Handle<SceneObject> copy = original.Instantiate();
-    copy->SetActive(false);
-    GameObjectPoolMgr::S()->AddPool(name, copy, kUnbounded, made, PoolGrowth::Growing);
+    GameObjectPoolMgr::S()->AddPool(name, std::move(original), kUnbounded, made, PoolGrowth::Growing);
 }
 
 void RemovePool(std::string_view name) {
-    if (const auto pools = GameObjectPoolMgr::Existing()) pools->RemovePool(name, true);
+    if (const auto pools = GameObjectPoolMgr::Existing()) pools->RemovePool(name, false);
 }
 
-}  // namespace Torvane::Game::IdleSupport
+}  // namespace Torvane::Game::Staging
