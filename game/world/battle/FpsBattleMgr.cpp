@@ -13,9 +13,9 @@
 #include "game/tables/TDEnemy.h"
 #include "game/tables/TDLevel.h"
 #include "game/tutorial/TestGuideMgr.h"
+#include "game/world/Staging.h"
 #include "game/world/battle/EntityMgr.h"
 #include "game/world/battle/GoodsBase.h"
-#include "game/world/Staging.h"
 #include "game/world/battle/player/FpsPlayerBase.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/battle/roles/FriendBase.h"
@@ -66,8 +66,7 @@ void FpsBattleMgr::StartBattle() {
     m_Player->Init(this, GameCamMgr::S()->GetObject(), m_BattleLoader);
 
     m_LstCreatePoses = Staging::PositionsOfChildren(*m_EnemyCreatePosRoot);
-    Staging::AddPool(std::string(GoodsBase::kCoinPool), LoadTemplate(*m_BattleLoader, "CoinEffect"),
-                                    kCoinEffects);
+    Staging::AddPool(std::string(GoodsBase::kCoinPool), LoadTemplate(*m_BattleLoader, "CoinEffect"), kCoinEffects);
     CreateFriend();
 
     m_IsGameFinsh = false;

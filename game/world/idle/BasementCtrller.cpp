@@ -7,11 +7,11 @@
 #include "game/core/record/BasementSaveData.h"
 #include "game/tables/TDBasement.h"
 #include "game/tables/TDPropBase.h"
+#include "game/world/Staging.h"
 #include "game/world/idle/BasementModel.h"
 #include "game/world/idle/BasementRole.h"
 #include "game/world/idle/BasementView.h"
 #include "game/world/idle/Boosts.h"
-#include "game/world/Staging.h"
 
 namespace Torvane::Game {
 

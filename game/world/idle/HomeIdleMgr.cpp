@@ -4,11 +4,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/core/EventID.h"
+#include "game/world/Staging.h"
 #include "game/world/fx/GameCamMgr.h"
 #include "game/world/idle/BasementCtrller.h"
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleCoinEffect.h"
-#include "game/world/Staging.h"
 #include "pellam/resources/ResLoader.h"
 
 namespace Torvane::Game {
@@ -40,7 +40,7 @@ void HomeIdleMgr::Init(Handle<ISceneCtrller> /*ctrller*/) {
     m_BattleCtrller->Init(m_IdleLoader);
     for (int i = 0; i < std::ssize(m_LstBasementCtrller); ++i) m_LstBasementCtrller[i]->Init(i, m_IdleLoader);
     Staging::AddPool(std::string(IdleCoinEffect::kPool), Staging::LoadTemplate(*m_IdleLoader, "CoinEffect"),
-                         kCoinEffectsMade);
+                     kCoinEffectsMade);
 
     Engine::Gestures::TouchStarted().Add({this, &HomeIdleMgr::OnTouchStart});
     Engine::Gestures::TouchHeld().Add({this, &HomeIdleMgr::OnTouchHeld});

@@ -10,11 +10,11 @@
 #include "game/core/record/BasementSaveData.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDPropBase.h"
+#include "game/world/Staging.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleBattleEnemy.h"
 #include "game/world/idle/IdleBulletBase.h"
-#include "game/world/Staging.h"
 
 namespace Torvane::Game {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/EventID.h"
 #include "game/screens/worldui/WorldUIPanel.h"
+#include "game/world/Staging.h"
 #include "game/world/battle/Tags.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/idle/IdleBattleEnemy.h"
-#include "game/world/Staging.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
 

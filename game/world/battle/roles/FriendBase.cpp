@@ -25,11 +25,13 @@ void FriendBase::Init(std::shared_ptr<BasementSaveData> savedata, std::shared_pt
     Begin(std::make_shared<FriendData>(this, savedata), std::move(loader));
 
     const TDPropBase& item = *savedata->GetWeaponData()->resConfig();
-    Staging::AddPool(IdleBulletBase::PoolName(entityID()),
-                                    Staging::LoadTemplate(*resLoader, item.bulletModel()), kBullets);
+    Staging::AddPool(IdleBulletBase::PoolName(entityID()), Staging::LoadTemplate(*resLoader, item.bulletModel()),
+                     kBullets);
     const std::shared_ptr<Engine::Template> gun = Staging::LoadTemplate(*resLoader, item.model());
     weapon = Staging::PutInHand(*gun, render()->GetRightHand())->GetComponent<FpsPlayerWeapon>();
-    if (item.isDouble()) weaponOther = Staging::PutInHand(*gun, render()->GetLeftHand(), Staging::kLeftGunScale)->GetComponent<FpsPlayerWeapon>();
+    if (item.isDouble())
+        weaponOther =
+            Staging::PutInHand(*gun, render()->GetLeftHand(), Staging::kLeftGunScale)->GetComponent<FpsPlayerWeapon>();
 }
 
 void FriendBase::OnDestroy() {
