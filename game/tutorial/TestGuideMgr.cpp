@@ -8,6 +8,7 @@
 #include "game/tables/TDTestGuideConfig.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/ui/UIMgr.h"
+#include "game/core/scenes/SceneLogicMgr.h"
 
 namespace Torvane::Game {
 namespace {
@@ -35,6 +36,8 @@ void TestGuideMgr::TriggerTestGuide(Run<> callback, const Args& args) {
     if (GetTaps(step) != 0 || step == m_Performing) return;
     const auto config = TDTestGuideConfigTable::GetData(step);
     if (!config || GetTaps(config->lastID()) < 1 || UIMgr::S()->FindPanel(UIID::TestGuidePanel)) return;
+    // A battle goes on behind the loading screen, which waits in game time. Its steps are left for the next battle.
+    if (config->isPause() && !config->isUI() && SceneLogicMgr::S()->isLoading()) return;
     m_Callback = std::move(callback);
     UIMgr::S()->OpenTopPanel(UIID::TestGuidePanel, {}, args);
 }

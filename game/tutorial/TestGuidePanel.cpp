@@ -75,7 +75,7 @@ void TestGuidePanel::Describe(Engine::Fields<TestGuidePanel>& fields) {
 }
 
 void TestGuidePanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    ClosingPanel::OnUIInit();
     m_BtnClose->clicked.Add({this, &TestGuidePanel::OnClick});
 }
 
@@ -174,11 +174,6 @@ void TestGuidePanel::OnClose() {
     Engine::DestroyNow(m_Target);
 }
 
-void TestGuidePanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
-}
-
 void TestGuideItem::Describe(Engine::Fields<TestGuideItem>& fields) {
     fields.Required("m_Type", &TestGuideItem::m_Type);
     fields.Optional("m_TrsWord", &TestGuideItem::m_TrsWord);
@@ -204,13 +199,8 @@ void TestGuideAlaphPanel::Describe(Engine::Fields<TestGuideAlaphPanel>& fields) 
 }
 
 void TestGuideAlaphPanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    ClosingPanel::OnUIInit();
     m_BtnClose->clicked.Add({this, &TestGuideAlaphPanel::OnClickClose});
-}
-
-void TestGuideAlaphPanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
 }
 
 }  // namespace Torvane::Game

@@ -4,7 +4,7 @@
 
 #include "game/Common.h"
 #include "game/tutorial/TestGuideMgr.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/ClosingPanel.h"
 
 namespace Engine {
 class Button;
@@ -18,7 +18,7 @@ void PlaceOverScenePoint(SceneObject& object, Vector3 scenePoint, Vector3 offset
 
 // One step of the tutorial: a dark mask, a tip, a hand, and a copy of the thing to tap. The copy keeps to its source,
 // which may still be sliding into place. Whenever there is no copy to tap, a tap anywhere counts.
-class TestGuidePanel final : public AbstractAnimPanel {
+class TestGuidePanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<TestGuidePanel>& fields);
 
@@ -32,7 +32,6 @@ private:
     void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
     void OnClose() override;
-    void OnPanelHideComplete() override;
     void OnLateUpdate() override { Arrange(); }
 
     void CopySource();
@@ -77,7 +76,7 @@ private:
 };
 
 // A veil that fades away when it is tapped.
-class TestGuideAlaphPanel final : public AbstractAnimPanel {
+class TestGuideAlaphPanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<TestGuideAlaphPanel>& fields);
 
@@ -85,7 +84,6 @@ public:
 
 private:
     void OnUIInit() override;
-    void OnPanelHideComplete() override;
 
     Handle<Engine::Button> m_BtnClose;
 };

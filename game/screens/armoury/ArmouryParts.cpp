@@ -1,8 +1,6 @@
 #include "game/screens/armoury/ArmouryParts.h"
 
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
@@ -20,20 +18,9 @@ namespace Torvane::Game {
 
 Handle<SceneObject> AddStatRow(Handle<SceneObject> pattern, Handle<SceneObject> list, const Engine::SpriteAtlas& icons,
                                const WapeonValueItem& stat) {
-    const Handle<SceneObject> row = AddListItem(pattern, list);
-    row->Find("Icon")->GetComponent<Engine::Image>()->SetSprite(icons.Find(stat.icon));
-    row->Find("Name")->GetComponent<Engine::Text>()->SetText(stat.name);
-    row->Find("Value")->GetComponent<Engine::Text>()->SetText(stat.valueStr);
+    const Handle<SceneObject> row = AddValueRow(pattern, list, icons, stat.icon, stat.name, stat.valueStr);
     if (const auto gain = row->Find("AddValue")) gain->GetComponent<Engine::Text>()->SetText(stat.nextLvAddStr);
     return row;
-}
-
-void DestroyChildren(const SceneObject& list) {
-    for (const Handle<SceneObject>& child : list.GetChildren()) Engine::DestroyNow(child);
-}
-
-void ShowStars(const SceneObject& marks, int count) {
-    for (int i = 0; i < marks.GetChildCount(); ++i) marks.GetChild(i)->SetActive(i < count);
 }
 
 int FindNeighbourFactory(int id, bool isNext) {
@@ -46,6 +33,7 @@ int FindNeighbourFactory(int id, bool isNext) {
 }
 
 bool BuyFactoryLevel(BasementSaveData& factory) {
+    if (factory.lv <= 0) return false;
     const bool atLimit = factory.lv >= factory.GetConfig()->maxLv();
     if (atLimit || !PropMgr::S()->UsePropByType(Define::PropType::Coin, factory.GetUpgradePrice())) {
         ShowRefusal(TDLanguageTable::Get(atLimit ? "max_lv" : "not_enough_coin"));

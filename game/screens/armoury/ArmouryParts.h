@@ -17,13 +17,11 @@ struct WapeonValueItem;
 // Adds a copy of `pattern` to `list` and fills its Icon, Name and Value, and its AddValue if it has one.
 Handle<SceneObject> AddStatRow(Handle<SceneObject> pattern, Handle<SceneObject> list, const Engine::SpriteAtlas& icons,
                                const WapeonValueItem& stat);
-void DestroyChildren(const SceneObject& list);
-// Shows the first `count` children and hides the rest.
-void ShowStars(const SceneObject& marks, int count);
 
 // The unlocked factory after or before this one, going round at the ends. It may be the same one.
 int FindNeighbourFactory(int id, bool isNext);
 // Pays for the factory's next level, raises it and sends the event; or tells the player why not.
+// A locked factory is left alone: only unlocking it grants its items.
 bool BuyFactoryLevel(BasementSaveData& factory);
 
 // Changes what a block of a screen shows by sliding: a copy of the old contents leaves on one side while the

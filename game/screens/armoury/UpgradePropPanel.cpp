@@ -28,6 +28,7 @@
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/UIMgr.h"
+#include "game/screens/cards/ListItems.h"
 
 namespace Torvane::Game {
 namespace {
@@ -74,7 +75,7 @@ void UpgradePropPanel::Describe(Engine::Fields<UpgradePropPanel>& fields) {
 }
 
 void UpgradePropPanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    ClosingPanel::OnUIInit();
     m_BtnClose->clicked.Add({this, &UpgradePropPanel::OnClickClose});
     m_BtnLast->clicked.Add({this, &UpgradePropPanel::OnClickLast});
     m_BtnNext->clicked.Add({this, &UpgradePropPanel::OnClickNext});
@@ -83,7 +84,7 @@ void UpgradePropPanel::OnUIInit() {
 }
 
 void UpgradePropPanel::OnPanelOpen(const Args& args) {
-    AbstractAnimPanel::OnPanelOpen(args);
+    ClosingPanel::OnPanelOpen(args);
     RenderCamMgr::S()->ClearAllModel();
     m_ParUpgrade->Object().SetActive(false);
     if (args.size() >= 3) {
@@ -101,7 +102,7 @@ void UpgradePropPanel::OnPanelOpen(const Args& args) {
 }
 
 void UpgradePropPanel::OnPanelShowComplete() {
-    AbstractAnimPanel::OnPanelShowComplete();
+    ClosingPanel::OnPanelShowComplete();
     StartRoutine(StartUI());
 }
 
@@ -116,13 +117,8 @@ void UpgradePropPanel::OnClickClose() {
     HideSelfWithAnim();
 }
 
-void UpgradePropPanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
-}
-
 void UpgradePropPanel::OnClose() {
-    AbstractAnimPanel::OnClose();
+    ClosingPanel::OnClose();
     if (const auto stage = RenderCamMgr::Existing()) stage->CloseLight();
     for (const std::string& name : std::exchange(m_LstResName, {})) ReleasePageRes(name);
     if (std::exchange(m_ChangeEffect, false) && WorldUIPanel::S()) WorldUIPanel::S()->SetEffectState(true);

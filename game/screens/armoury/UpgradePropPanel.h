@@ -6,7 +6,7 @@
 
 #include "game/screens/armoury/ArmouryParts.h"
 #include "pellam/kernel/BigInteger.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/ClosingPanel.h"
 
 namespace Engine {
 class Image;
@@ -25,7 +25,7 @@ class WeaponData;
 // The workbench: one owned weapon, turning on the preview stage, or one factory's soldier, with its values and the
 // button that buys its next level. Arrows browse to the others.
 // It opens with {is a soldier, the item's or the factory's id, whether to stop the world's coins flying meanwhile}.
-class UpgradePropPanel final : public AbstractAnimPanel {
+class UpgradePropPanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<UpgradePropPanel>& fields);
 
@@ -39,7 +39,6 @@ private:
     void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
     void OnPanelShowComplete() override;
-    void OnPanelHideComplete() override;
     void OnClose() override;
     void OnUpdateWeapon(int key, const Args& args);
     Engine::Routine StartUI();

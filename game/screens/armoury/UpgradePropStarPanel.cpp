@@ -18,6 +18,7 @@
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/UIMgr.h"
+#include "game/screens/cards/ListItems.h"
 
 namespace Torvane::Game {
 namespace {
@@ -56,22 +57,17 @@ void UpgradePropStarPanel::Describe(Engine::Fields<UpgradePropStarPanel>& fields
 }
 
 void UpgradePropStarPanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    ClosingPanel::OnUIInit();
     m_BtnClose->clicked.Add({this, &UpgradePropStarPanel::OnClickClose});
     m_BtnAdvance->clicked.Add({this, &UpgradePropStarPanel::OnClickAdvance});
 }
 
 void UpgradePropStarPanel::OnPanelOpen(const Args& args) {
-    AbstractAnimPanel::OnPanelOpen(args);
+    ClosingPanel::OnPanelOpen(args);
     m_PropSaveData = FindWeapon(args);
     UpdateWeaponInfo();
     UnRegisterAllEvent();
     RegisterEvent(EventID::OnUpdateWeapon, {this, [this](int, const Args&) { UpdateWeaponInfo(); }});
-}
-
-void UpgradePropStarPanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
 }
 
 void UpgradePropStarPanel::UpdateWeaponInfo() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Common.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/ClosingPanel.h"
 
 namespace Engine {
 class Button;
@@ -19,7 +19,7 @@ class PropSaveData;
 
 // Compares a weapon with itself at the next star, and asks for that star. It spends nothing itself.
 // It opens with {item id, is a soldier}; soldiers have no stars.
-class UpgradePropStarPanel final : public AbstractAnimPanel {
+class UpgradePropStarPanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<UpgradePropStarPanel>& fields);
 
@@ -29,7 +29,6 @@ public:
 private:
     void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
-    void OnPanelHideComplete() override;
     void UpdateWeaponInfo();
     void UpdateInfoValue();
 

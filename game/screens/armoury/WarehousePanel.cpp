@@ -8,11 +8,9 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
-#include "game/screens/armoury/ArmouryParts.h"
 #include "game/screens/cards/ListItems.h"
 #include "game/screens/cards/PropCardItemBase.h"
-#include "game/screens/home/TopInfoPanel.h"
-#include "game/screens/worldui/WorldUIPanel.h"
+#include "game/screens/home/HomeCover.h"
 
 namespace Torvane::Game {
 namespace {
@@ -22,11 +20,6 @@ using Card = PropCardItemBase;
 template <auto Key>
 bool HighestThenStrongest(const Card& a, const Card& b) {
     return std::tie(b.*Key, b.dps) < std::tie(a.*Key, a.dps);
-}
-
-void SetHomeQuiet(bool quiet) {
-    if (TopInfoPanel::S()) TopInfoPanel::S()->ShowSetting(!quiet);
-    if (WorldUIPanel::S()) WorldUIPanel::S()->SetEffectState(!quiet);
 }
 
 }  // namespace
@@ -83,7 +76,7 @@ void WarehousePanel::Describe(Engine::Fields<WarehousePanel>& fields) {
 }
 
 void WarehousePanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    ClosingPanel::OnUIInit();
     m_btnClose->clicked.Add({this, &WarehousePanel::OnClickClose});
     m_BtnPerson->clicked.Add({this, &WarehousePanel::OnClickPerson});
     m_BtnWeapon->clicked.Add({this, &WarehousePanel::OnClickWeapon});
@@ -96,19 +89,14 @@ void WarehousePanel::OnUIInit() {
 }
 
 void WarehousePanel::OnPanelOpen(const Args& args) {
-    AbstractAnimPanel::OnPanelOpen(args);
+    ClosingPanel::OnPanelOpen(args);
     OnClickPerson();
-    SetHomeQuiet(true);
-}
-
-void WarehousePanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
+    SetHomeCovered(true);
 }
 
 void WarehousePanel::OnClose() {
-    AbstractAnimPanel::OnClose();
-    SetHomeQuiet(false);
+    ClosingPanel::OnClose();
+    SetHomeCovered(false);
 }
 
 template <class Owned, class Locked>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/Common.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/ClosingPanel.h"
 
 namespace Engine {
 class Button;
@@ -42,7 +42,7 @@ private:
 
 // Every soldier and every weapon, on a tab each: what the player has, in an order of their choice, and below it what
 // is still locked.
-class WarehousePanel final : public AbstractAnimPanel {
+class WarehousePanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<WarehousePanel>& fields);
 
@@ -62,7 +62,6 @@ private:
 
     void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
-    void OnPanelHideComplete() override;
     void OnClose() override;
 
     template <class Owned, class Locked>

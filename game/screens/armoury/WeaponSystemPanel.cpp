@@ -35,7 +35,7 @@ void WeaponSystemPanel::Describe(Engine::Fields<WeaponSystemPanel>& fields) {
 }
 
 void WeaponSystemPanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    ClosingPanel::OnUIInit();
     m_BtnClose->clicked.Add({this, &WeaponSystemPanel::OnClickClose});
     m_BtnLast->clicked.Add({this, &WeaponSystemPanel::OnClickLast});
     m_BtnNext->clicked.Add({this, &WeaponSystemPanel::OnClickNext});
@@ -44,7 +44,7 @@ void WeaponSystemPanel::OnUIInit() {
 }
 
 void WeaponSystemPanel::OnPanelOpen(const Args& args) {
-    AbstractAnimPanel::OnPanelOpen(args);
+    ClosingPanel::OnPanelOpen(args);
     TopInfoPanel::S()->ShowSetting(false);
     if (!args.empty()) m_Id = args.Get<int>(0);
     SetShowInfo(true);
@@ -53,11 +53,6 @@ void WeaponSystemPanel::OnPanelOpen(const Args& args) {
 void WeaponSystemPanel::OnClickClose() {
     HideSelfWithAnim();
     TopInfoPanel::S()->ShowSetting(true);
-}
-
-void WeaponSystemPanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
 }
 
 void WeaponSystemPanel::SetShowInfo(bool isUpdateProp) {
@@ -79,8 +74,7 @@ void WeaponSystemPanel::SetShowInfo(bool isUpdateProp) {
 
 void WeaponSystemPanel::OnClickUpgrade() {
     const auto factory = PlayerInfoMgr::data()->basementDatas.GetData(m_Id);
-    // A locked factory has none of its items yet; only unlocking it grants them.
-    if (factory && factory->lv > 0 && BuyFactoryLevel(*factory)) SetShowInfo(true);
+    if (factory && BuyFactoryLevel(*factory)) SetShowInfo(true);
 }
 
 void WeaponSystemPanel::SetMoveCloneInfo(bool isNext) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/screens/armoury/ArmouryParts.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/ClosingPanel.h"
 
 namespace Engine {
 class Image;
@@ -17,7 +17,7 @@ class WeaponSystemPropView;
 
 // A factory's equipment screen: its values and its next level above, and what its soldiers may carry below. It opens
 // with {factory id}, or with nothing for the one it showed last.
-class WeaponSystemPanel final : public AbstractAnimPanel {
+class WeaponSystemPanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<WeaponSystemPanel>& fields);
 
@@ -34,7 +34,6 @@ public:
 private:
     void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
-    void OnPanelHideComplete() override;
 
     std::vector<std::shared_ptr<Engine::SpriteAtlas>> m_Atlas;
     Handle<Engine::Button> m_BtnClose;

@@ -9,7 +9,6 @@
 #include "game/core/EventID.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
-#include "game/screens/armoury/ArmouryParts.h"
 #include "game/screens/armoury/WeaponSystemPanel.h"
 #include "game/screens/cards/ListItems.h"
 #include "game/screens/cards/WeaponSystemPropInfo.h"

@@ -26,7 +26,7 @@ void KillTipsPanel::Describe(Engine::Fields<KillTipsPanel>& fields) {
 }
 
 void KillTipsPanel::OnOpen() {
-    AbstractAnimPanel::OnOpen();
+    ClosingPanel::OnOpen();
     m_SkeletonAnim->Object().SetActive(false);
     RegisterEvent(EventID::OnUIUpdateBlowEnemyHead, {this, &KillTipsPanel::OnKill});
 }
@@ -34,11 +34,6 @@ void KillTipsPanel::OnOpen() {
 void KillTipsPanel::OnUpdate() {
     m_ResetTime -= Engine::Time::Delta();
     if (m_ResetTime <= 0) m_KillCount = 0;
-}
-
-void KillTipsPanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
 }
 
 void KillTipsPanel::OnKill(int /*key*/, const Args& args) {
@@ -64,11 +59,6 @@ void BossTipsPanel::OnPanelOpen(const Args& args) {
     if (const auto isDragon = args.TryGet<bool>(0)) m_SkeletonAnim->Play(*isDragon ? "start-gj" : "start-pt");
     Timer::CancelAndClear(m_Timer);
     m_Timer = Timer::S()->Post2Scale({this, [this](int) { HideSelfWithAnim(); }}, kWarningSeconds);
-}
-
-void BossTipsPanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
 }
 
 }  // namespace Torvane::Game

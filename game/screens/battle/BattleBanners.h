@@ -2,7 +2,7 @@
 
 #include "game/Common.h"
 #include "pellam/kernel/Timer.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/ClosingPanel.h"
 
 namespace Engine {
 class ClipPlayer;
@@ -11,7 +11,7 @@ class ClipPlayer;
 namespace Torvane::Game {
 
 // Calls out head shots and streaks of kills. A streak ends after five seconds of game time without a kill.
-class KillTipsPanel final : public AbstractAnimPanel {
+class KillTipsPanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<KillTipsPanel>& fields);
 
@@ -20,7 +20,6 @@ public:
 private:
     void OnOpen() override;
     void OnUpdate() override;
-    void OnPanelHideComplete() override;
 
     void OnKill(int key, const Args& args);
 
@@ -30,14 +29,13 @@ private:
 };
 
 // Warns of a boss for three seconds, in either battle. Its argument says whether that is a dragon.
-class BossTipsPanel final : public AbstractAnimPanel {
+class BossTipsPanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<BossTipsPanel>& fields);
 
 private:
     void OnPanelOpen(const Args& args) override;
     void OnClose() override { Timer::CancelAndClear(m_Timer); }
-    void OnPanelHideComplete() override;
 
     Handle<Engine::ClipPlayer> m_SkeletonAnim;
     int m_Timer = Timer::kNone;

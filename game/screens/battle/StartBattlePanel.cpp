@@ -13,11 +13,10 @@
 #include "game/screens/battle/StartBattleItems.h"
 #include "game/screens/cards/ListItems.h"
 #include "game/screens/cards/PropCardItemBase.h"
-#include "game/screens/home/TopInfoPanel.h"
 #include "game/screens/widgets/PopupPanel.h"
-#include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDLevel.h"
 #include "game/tutorial/TestGuideMgr.h"
+#include "game/screens/home/HomeCover.h"
 
 namespace Torvane::Game {
 namespace {
@@ -27,11 +26,6 @@ using Step = TestGuideMgr::Type;
 
 constexpr int kDayStamina = 1;
 constexpr int kBossDayStamina = 5;
-
-void SetHomeCovered(bool isCovered) {
-    if (const Handle<TopInfoPanel> topBar = TopInfoPanel::S()) topBar->ShowSetting(!isCovered);
-    if (const Handle<WorldUIPanel> worldUI = WorldUIPanel::S()) worldUI->isCloseEft = !isCovered;
-}
 
 }  // namespace
 
@@ -57,7 +51,7 @@ void StartBattlePanel::Describe(Engine::Fields<StartBattlePanel>& fields) {
 }
 
 void StartBattlePanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    ClosingPanel::OnUIInit();
     m_BtnClose->clicked.Add({this, &StartBattlePanel::HideSelfWithAnim});
     m_BtnFight->clicked.Add({this, &StartBattlePanel::OnClickFight});
     m_BtnPerson->clicked.Add({this, &StartBattlePanel::OnClickPerson});
@@ -86,11 +80,6 @@ void StartBattlePanel::OnPanelOpen(const Args& /*args*/) {
 }
 
 void StartBattlePanel::OnClose() { SetHomeCovered(false); }
-
-void StartBattlePanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
-}
 
 void StartBattlePanel::OnChooseWeapon(int /*key*/, const Args& args) {
     if (const auto id = args.TryGet<int>(0)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/ClosingPanel.h"
 
 namespace Engine {
 class Button;
@@ -17,7 +17,7 @@ class TDLevel;
 
 // The screen before a shooting battle. The player fills three slots, a friend and two weapons, from a list of
 // candidates for the selected one, and then pays stamina to fight. Each choice goes into the record at once.
-class StartBattlePanel final : public AbstractAnimPanel {
+class StartBattlePanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<StartBattlePanel>& fields);
 
@@ -25,7 +25,6 @@ private:
     void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
     void OnClose() override;
-    void OnPanelHideComplete() override;
 
     void OnChooseWeapon(int key, const Args& args);
     void OnChooseStartBattleTitle(int key, const Args& args);

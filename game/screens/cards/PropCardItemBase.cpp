@@ -12,6 +12,7 @@
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "pellam/ui/UIMgr.h"
+#include "game/screens/cards/ListItems.h"
 
 namespace Torvane::Game {
 
@@ -125,7 +126,7 @@ void PropCardItemBase::ShowBasics(const std::string& name, int stars, bool witho
     m_TxtLv->SetText(Base::ToString(lv));
     m_TxtName->SetText(name);
     m_TxtAtk->SetText(BigIntToShortHelper::BigToShortString(dps));
-    for (int i = 0; i < m_TrsStar->GetChildCount(); ++i) m_TrsStar->GetChild(i)->SetActive(i < stars);
+    ShowStars(*m_TrsStar, stars);
     m_BtnUpgrade->Object().SetActive(!withoutUpgrade);
 }
 

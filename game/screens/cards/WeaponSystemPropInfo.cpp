@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/cards/ListItems.h"
@@ -53,13 +51,9 @@ void WeaponSystemPropInfo::Init(const std::shared_ptr<Engine::SpriteAtlas>& atla
     m_TxtName->SetText(values.baseConfig()->name());
     m_TxtLv->SetText(Format("Lv.{0}", record->lv));
 
-    for (const Handle<SceneObject>& row : m_TrsLayout->GetChildren()) Engine::DestroyNow(row);
+    DestroyChildren(*m_TrsLayout);
     for (const PropValueItem& value : values.lstValue()) {
-        if (!value.isShow) continue;
-        const Handle<SceneObject> row = AddListItem(m_ObjItem, m_TrsLayout);
-        row->Find("Icon")->GetComponent<Engine::Image>()->SetSprite(atlas->Find(value.icon));
-        row->Find("Name")->GetComponent<Engine::Text>()->SetText(value.name);
-        row->Find("Value")->GetComponent<Engine::Text>()->SetText(value.valueStr);
+        if (value.isShow) AddValueRow(m_ObjItem, m_TrsLayout, *atlas, value.icon, value.name, value.valueStr);
     }
 }
 

@@ -11,7 +11,6 @@
 namespace Torvane::Game {
 namespace {
 
-constexpr int kFirstShopDay = 2;
 // Either brings the free coins.
 constexpr int kFirstFreeCoinDay = 3;
 constexpr int kFirstFreeCoinLevel = 5;

@@ -17,6 +17,8 @@ namespace Torvane::Game {
 // shop and the free coins once the player has come far enough for them.
 class HomePanel final : public AbstractPanel {
 public:
+    static constexpr int kFirstShopDay = 2;
+
     static void Describe(Engine::Fields<HomePanel>& fields);
 
 private:

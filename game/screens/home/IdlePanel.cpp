@@ -17,6 +17,7 @@
 #include "game/world/fx/GameCamMgr.h"
 #include "game/world/idle/BoostEntries.h"
 #include "pellam/ui/UIMgr.h"
+#include "game/screens/home/HomePanel.h"
 
 namespace Torvane::Game {
 namespace {
@@ -27,7 +28,6 @@ constexpr float kBadgeMargin = 220;  // From the top of the screen.
 constexpr float kScrolledDownHeight = -3.8f;
 constexpr float kTweenSeconds = 0.5f;
 constexpr float kGuideDelaySeconds = 0.5f;
-constexpr int kFirstShopDay = 2;
 
 int CurrentDay() { return PlayerInfoMgr::data()->currentIdleLevel; }
 
@@ -138,7 +138,7 @@ void IdlePanel::OnLateUpdate() {
 void IdlePanel::OnStageProgress(int /*key*/, const Args& /*args*/) {
     m_WorldGo->UpdateInfo();
     m_TxtStage->SetText(Format("Day {0}", CurrentDay()));
-    m_BtnShop->Object().SetActive(CurrentDay() >= kFirstShopDay);
+    m_BtnShop->Object().SetActive(CurrentDay() >= HomePanel::kFirstShopDay);
 
     const IdleBattleData& battle = *IdleBattleData::S();
     m_ObjBoss->SetActive(battle.isBoss);

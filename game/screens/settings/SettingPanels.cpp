@@ -9,6 +9,7 @@
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/save/AppConfig.h"
 #include "pellam/ui/FloatMessage.h"
+#include "platform/system/LinkOpener.h"
 
 namespace Torvane::Game {
 namespace {
@@ -17,7 +18,7 @@ constexpr const char* kPrivacyPolicyPath = "/en/privacy_policy.htm";
 
 void OpenPrivacyPolicy() {
     const std::string address = SettingPanel::PrivacyPolicyAddress();
-    if (address.empty() || !Engine::App::OpenAddress(address)) FloatMessage::S()->ShowMsg("The page can't be opened");
+    if (address.empty() || !Platform::LinkOpener::Get().Open(address)) FloatMessage::S()->ShowMsg("The page can't be opened");
 }
 
 }  // namespace

@@ -24,13 +24,13 @@ void LoadingPanel::Describe(Engine::Fields<LoadingPanel>& fields) {
 }
 
 void LoadingPanel::OnUIInit() {
-    AbstractAnimPanel::OnUIInit();
+    ClosingPanel::OnUIInit();
     m_LoadingTexts = m_TrsRootTexts->GetComponentsInChildren<Engine::Text>();
     m_TotalDelay = static_cast<float>(m_LoadingTexts.size()) * kLetterDelay + kWaveTail;
 }
 
 void LoadingPanel::OnOpen() {
-    AbstractAnimPanel::OnOpen();
+    ClosingPanel::OnOpen();
     RegisterEvent(EventID::OnSceneLoaded, {this, [this](int, const Args&) { HideSelfWithAnim(); }});
     Timer::Cancel(m_TimerId);
     Jump(0);
@@ -38,14 +38,9 @@ void LoadingPanel::OnOpen() {
 }
 
 void LoadingPanel::OnClose() {
-    AbstractAnimPanel::OnClose();
+    ClosingPanel::OnClose();
     LandLetters();
     Timer::CancelAndClear(m_TimerId);
-}
-
-void LoadingPanel::OnPanelHideComplete() {
-    AbstractAnimPanel::OnPanelHideComplete();
-    CloseSelfPanel();
 }
 
 void LoadingPanel::Jump(int /*tick*/) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/Common.h"
-#include "pellam/ui/AbstractAnimPanel.h"
+#include "game/screens/widgets/ClosingPanel.h"
 
 namespace Engine {
 class Text;
@@ -12,7 +12,7 @@ class Text;
 namespace Torvane::Game {
 
 // Covers a change of scene, while a wave runs through the letters of its caption.
-class LoadingPanel final : public AbstractAnimPanel {
+class LoadingPanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<LoadingPanel>& fields);
 
@@ -20,7 +20,6 @@ private:
     void OnUIInit() override;
     void OnOpen() override;
     void OnClose() override;
-    void OnPanelHideComplete() override;
 
     void Jump(int tick);
     void LandLetters();

@@ -116,7 +116,7 @@ void DrawConfirmPanel::ShowItem() {
     m_PropBaseQuality = static_cast<int>(QualityOfId(item.iD())) - 1;
     m_ImgGetStore->SetSprite(m_Atlas.at(kFrameAtlas)->Find(Format("qianji_system_panel_{0}@2x", m_PropBaseQuality)));
 
-    for (const auto& star : m_StarsRoot->GetChildren()) Engine::DestroyNow(star);
+    DestroyChildren(*m_StarsRoot);
     for (int i = 0; i < m_Star; ++i) AddListItem(m_StarGo, m_StarsRoot);
     m_StarsRoot->SetActive(true);
     m_PropInfo->Init(m_Atlas.at(kStatAtlas), item.iD(), m_Star);

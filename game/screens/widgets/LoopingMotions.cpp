@@ -28,6 +28,12 @@ void AnimMoveUp::OnStart() {
 
 void AnimMoveUp::PlayAnim() { Rise().WhenDone({this, &AnimMoveUp::PlayAnim}); }
 
+bool AnimMoveUp::OnClipEvent(std::string_view method) {
+    if (method != "PlayAnim") return false;
+    PlayAnim();
+    return true;
+}
+
 Engine::Tween AnimMoveUp::Rise() {
     const auto height = static_cast<float>(kRiseHeight.Draw());
     const float seconds = kRiseSeconds.Draw();
@@ -44,6 +50,12 @@ void RotateSelf::StartRotate() {
 
 void RotateSelf::EndRotate() {
     if (m_Anim.IsActive()) Tweens::KillAll(GetObject());
+}
+
+bool RotateSelf::OnClipEvent(std::string_view method) {
+    if (method != "StartRotate" && method != "EndRotate") return false;
+    method == "StartRotate" ? StartRotate() : EndRotate();
+    return true;
 }
 
 }  // namespace Torvane::Game

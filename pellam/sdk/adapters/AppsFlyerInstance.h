@@ -21,6 +21,9 @@ public:
     void onAppOpenAttribution(const std::string& attributionData);
     void onAppOpenAttributionFailure(const std::string& error);
     void onOpenStoreLinkGenerated(const std::string& link);
+    // The framework makes no invitations.
+    void onInviteLinkGenerated(const std::string& /*link*/) {}
+    void onInviteLinkGeneratedFailure(const std::string& /*error*/) {}
 
     void OnSingletonInit() override;
 

@@ -2,6 +2,7 @@
 #include "engine/app/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/UIID.h"
+#include "game/core/scenes/SceneLogicMgr.h"
 #include "game/tutorial/TestGuidePanel.h"
 #include "pellam/ui/UIMgr.h"
 #include "pellam/ui/UIRoot.h"
@@ -106,6 +107,14 @@ TEST_F(TestGuideTest, AnUnfinishedSequenceStartsOverAfterARestart) {
     TestGuideMgr::S()->Init();
     EXPECT_EQ(Taps(FirstWantToEquip) + Taps(FirstChooseSecondWeapon), 0);
     EXPECT_EQ(Taps(FirstGetWeapon), 1);
+}
+
+TEST_F(TestGuideTest, NoStepStopsTimeDuringASceneChange) {
+    Rearm({FirstDragonAtk});
+    SceneLogicMgr::S()->ChangeScene(SceneEnum::Home);
+    Ask(FirstDragonAtk);
+    Play("until LoadingPanel\ngone LoadingPanel");
+    EXPECT_EQ(Taps(FirstDragonAtk), 0);
 }
 
 TEST_F(TestGuideTest, TheVeilFadesAwayOnATap) {

@@ -93,6 +93,32 @@ TEST_F(AdViewsTest, AMixViewTriesAgainOnlySoOften) {
     EXPECT_FALSE(Unit("m").isVisible);
 }
 
+TEST_F(AdViewsTest, AMixedFullScreenAdKeepsItsIntervalAndLoadsAgainAfterClosing) {
+    SetUpModel({"f,6,Full0,1"}, {"Break,Full0,,1,0,3,-1,0"});
+    const auto& clicks = Heard(SDKEventID::OnMixViewViewClicked);
+    Wait(3.1);
+    Raise("f", {Signal::Loaded});
+    AdsMgr::S()->ShowMixFullscreenAd("Break");
+    Raise("f", {Signal::Shown, Signal::Clicked, Signal::Closed, Signal::Loaded});
+    AdsMgr::S()->ShowMixFullscreenAd("Break");
+    EXPECT_EQ(Unit("f").showCount, 1);
+    EXPECT_THAT(clicks, SizeIs(1));
+
+    Wait(3.1);
+    AdsMgr::S()->ShowMixFullscreenAd("Break");
+    EXPECT_EQ(Unit("f").showCount, 2);
+    Raise("f", {Signal::Closed});
+    Wait(3.1);
+    EXPECT_EQ(Handler("Full0").adState(), AdState::Loading);
+}
+
+TEST_F(AdViewsTest, ASplashAdNeedsNoModel) {
+    AdsMgr::S()->ShowSpalshAD("");
+    EXPECT_EQ(Unit("splash").showCount, 1);
+    Raise("splash", {Signal::Shown, Signal::Closed});
+    EXPECT_THAT(Labels("ShowSplashAD"), SizeIs(1));
+}
+
 TEST_F(AdViewsTest, ANativeViewWaitsUntilItsHandlerHasTexts) {
     struct Source : NativeAdHandler {
         std::string adTitle() const override { return "Headline"; }

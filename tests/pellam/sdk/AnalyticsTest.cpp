@@ -10,6 +10,8 @@
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "platform/analytics/Journal.h"
 #include "tests/support/SdkTest.h"
+#include "pellam/sdk/adapters/RangersClient.h"
+#include "pellam/sdk/device/AccountMgr.h"
 
 namespace Pellam {
 namespace {
@@ -76,6 +78,39 @@ TEST_F(AnalyticsTest, NumbersCrossTheBridgeAsNumbers) {
                 ElementsAre(R"({"#label":"label","item_id":"9","result":"fail","time":42})"));
     EXPECT_THAT(Sent("embed", "setUserAppId"), ElementsAre(R"({"0":"user"})"));
     EXPECT_THAT(Sent("embed", "setWhitelist"), ElementsAre(R"({"0":"a,b"})"));
+}
+
+// The bridge finds methods by name, and throws for one that is misspelt or given the wrong kind of value.
+TEST_F(AnalyticsTest, TheCallsThatTheGameNeverMakesFindTheirMethods) {
+    StartAnalytics();
+    KestrumMgr& embed = *KestrumMgr::S();
+    embed.SetWhitelist({"a", "b"});
+    embed.SetBlacklist({});
+    embed.SetUserProperty("k", "v");
+    embed.ReportSignUpSuccess("t");
+    embed.ReportSignUpFailed("t", "d");
+    embed.ReportLogInSuccess("t");
+    embed.ReportLogInFailed("t", "d");
+    embed.ReportLogOutSuccess("c");
+    embed.ReportLogOutFailed("d");
+    embed.ReportUserADReward("i", "t", "d", "v");
+    embed.ReportCustomEvent("e", nullptr);
+    embed.SetEventProperty("k", "v");
+    embed.RemoveEventProperty("k");
+    DataAnalysisMgr::S()->ZivadeEvt_UserLogin("u", "t", 1, "d");
+    EXPECT_THAT(Sent("embed", "setWhitelist"), testing::ElementsAre(R"({"0":"a,b"})"));
+
+    IRangersClient& appLog = RangersClientMgr::S()->GetInstance();
+    appLog.SetUserId("u");
+    EXPECT_EQ(appLog.GetABIntValue("k", 3), 3);
+    EXPECT_EQ(appLog.GetABStringValue("k", "x"), "x");
+    EXPECT_TRUE(appLog.GetABBoolValue("k", true));
+    EXPECT_TRUE(appLog.GetABVersion());
+
+    AccountMgr& account = *AccountMgr::S();
+    account.Init();
+    EXPECT_NE(account.GetOpenUdid(), "openudid");
+    EXPECT_THAT(account.Decrypt(account.Encrypt("{}").value()).value(), testing::ElementsAre('{', '}'));
 }
 
 TEST_F(AnalyticsTest, AdaptersThatAreOffOrRefuseAreLeftOut) {

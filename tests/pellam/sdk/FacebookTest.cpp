@@ -134,6 +134,23 @@ TEST_F(FacebookTest, TheRankPanelFillsOnceThePlayerHasLoggedIn) {
     EXPECT_THAT(ShownTexts(), AllOf(IsSupersetOf({"No.1", "80", "No.4", "Di"}), Not(Contains("Bo"))));
 }
 
+TEST_F(FacebookTest, FriendsNeedAnIdAndAPhotoMustBeAPicture) {
+    LogIn();
+    m_Network.ScriptReply("/me/friends?fields=first_name,last_name",
+                          {.text = R"({"data": [{"id": "b", "first_name": "Bo", "last_name": "Ek"}, {}, 7]})"});
+    m_Network.ScriptReply("/me/picture", {.picture = {1, 2, 3}});
+    ExpectError("Retrieve Profile Photo Null");
+    const auto& photos = Heard(SDKEventID::OnFBRetrievePhoto);
+    m_Adapter.RefreshFriends();
+    m_Adapter.RetrieveProfilePhoto();
+    Step(2);
+    ASSERT_THAT(m_Adapter.allUserInfoList(), SizeIs(1));
+    EXPECT_EQ(m_Adapter.allUserInfoList()[0]->userName, "BoEk");
+    EXPECT_FALSE(m_Adapter.isFriendsDataNeedRefresh());
+    ASSERT_THAT(photos, SizeIs(1));
+    EXPECT_FALSE(photos[0].Get<bool>(0));
+}
+
 TEST_F(FacebookTest, DialogsReportHowTheyEnded) {
     std::vector<bool> results;
     const auto record = [&](bool result) { results.push_back(result); };

@@ -10,6 +10,7 @@
 #include "platform/analytics/DesktopAppBackend.h"
 #include "platform/system/Permissions.h"
 #include "tests/support/SdkTest.h"
+#include "pellam/sdk/SDKConfig.h"
 
 namespace Pellam {
 namespace {
@@ -53,6 +54,26 @@ TEST_F(SdkStartUpTest, TheRestStartsOnceOnTheFirstAnswerOfAnyKind) {
                                    "Init[SocialMgr]", "Init[AdsMgr]", "Init[SDKMgr] After Permission"));
     EXPECT_THAT(answered, SizeIs(1));
     EXPECT_THAT(Labels("Early"), IsEmpty());
+}
+
+class SdkWithoutAPackageTest : public Testing::EngineTest {
+protected:
+    SdkWithoutAPackageTest() : EngineTest(WithoutPackage()) {}
+
+    static Engine::ApplicationOptions WithoutPackage() {
+        Engine::ApplicationOptions options = DefaultOptions();
+        options.mountPackage = false;
+        return options;
+    }
+};
+
+TEST_F(SdkWithoutAPackageTest, AMissingConfigurationGivesTheDefaults) {
+    ExpectError("Not Find SDK Config, Will Use Default App Config.");
+    AllowError("Config/SDKConfig");
+    EXPECT_EQ(SDKConfig::S()->firebaseConfig.remoteInter, "-1|22|-1|-1");
+    DataAnalysisMgr::S()->InitSupplement();
+    EXPECT_TRUE(m_Log.Has("Success Register DataAnalysisAdapter:Pellam.AppsflyerDataAdapter"));
+    EXPECT_EQ(m_Log.Count("Not Find SDK Config"), 1);
 }
 
 TEST_F(SdkStartUpTest, FetchedValuesCountFromTheNextRun) {

@@ -10,6 +10,7 @@
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/save/AppConfig.h"
 #include "tests/game/screens/battle/ScreensFixture.h"
+#include "platform/system/LinkOpener.h"
 
 namespace Torvane::Game {
 namespace {
@@ -120,10 +121,18 @@ TEST_F(HudTest, RetreatingWhileTheMenuOpensGetsHomeWithNothingGainedOrLost) {
     EXPECT_FALSE(UIMgr::S()->HasPanelActiveInScene(EngineUI::MaskPanel));
 }
 
-TEST_F(HudTest, ThePrivacyPageNeedsAHost) {
-    EXPECT_EQ(SettingPanel::PrivacyPolicyAddress(), "");
-    AppConfig::S()->m_PublisherUrl = "https://example.org";
-    EXPECT_EQ(SettingPanel::PrivacyPolicyAddress(), "https://example.org/en/privacy_policy.htm");
+TEST_F(HudTest, ThePrivacyPageNeedsAWebHost) {
+    struct Browser : Platform::LinkOpener {
+        void Launch(const std::string& address) override { pages.push_back(address); }
+        std::vector<std::string> pages;
+    };
+    const Browser& browser = Platform::LinkOpener::Install<Browser>();
+    Play("tap TopInfoPanel.m_BtnSetting\nwait 1");
+    for (const char* host : {"", "file:///etc", "https://example.org"}) {
+        AppConfig::S()->m_PublisherUrl = host;
+        Play("tap SettingPanel.m_BtnPrivacy");
+    }
+    EXPECT_THAT(browser.pages, testing::ElementsAre("https://example.org/en/privacy_policy.htm"));
 }
 
 }  // namespace
