@@ -5,10 +5,10 @@
 #include "game/core/Define.h"
 #include "game/core/UIID.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/core/scenes/SceneLogicMgr.h"
 #include "game/tables/TDTestGuideConfig.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/core/scenes/SceneLogicMgr.h"
 
 namespace Torvane::Game {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "game/Common.h"
-#include "game/tutorial/TestGuideMgr.h"
 #include "game/screens/widgets/ClosingPanel.h"
+#include "game/tutorial/TestGuideMgr.h"
 
 namespace Engine {
 class Button;

@@ -17,6 +17,7 @@
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/screens/cards/ListItems.h"
 #include "game/screens/cards/WeaponSystemPropInfo.h"
 #include "game/screens/widgets/PopupPanel.h"
 #include "game/screens/worldui/WorldUIPanel.h"
@@ -28,7 +29,6 @@
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/screens/cards/ListItems.h"
 
 namespace Torvane::Game {
 namespace {

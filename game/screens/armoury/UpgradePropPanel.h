@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/screens/armoury/ArmouryParts.h"
-#include "pellam/kernel/BigInteger.h"
 #include "game/screens/widgets/ClosingPanel.h"
+#include "pellam/kernel/BigInteger.h"
 
 namespace Engine {
 class Image;

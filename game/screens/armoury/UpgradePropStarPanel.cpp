@@ -10,6 +10,7 @@
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/armoury/ArmouryParts.h"
+#include "game/screens/cards/ListItems.h"
 #include "game/screens/cards/PropCardItemBase.h"
 #include "game/screens/widgets/PopupPanel.h"
 #include "pellam/kernel/Timer.h"
@@ -18,7 +19,6 @@
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/screens/cards/ListItems.h"
 
 namespace Torvane::Game {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Common.h"
-#include "pellam/kernel/Timer.h"
 #include "game/screens/widgets/ClosingPanel.h"
+#include "pellam/kernel/Timer.h"
 
 namespace Engine {
 class ClipPlayer;

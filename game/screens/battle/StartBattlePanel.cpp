@@ -13,10 +13,10 @@
 #include "game/screens/battle/StartBattleItems.h"
 #include "game/screens/cards/ListItems.h"
 #include "game/screens/cards/PropCardItemBase.h"
+#include "game/screens/home/HomeCover.h"
 #include "game/screens/widgets/PopupPanel.h"
 #include "game/tables/TDLevel.h"
 #include "game/tutorial/TestGuideMgr.h"
-#include "game/screens/home/HomeCover.h"
 
 namespace Torvane::Game {
 namespace {

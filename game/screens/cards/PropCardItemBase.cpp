@@ -11,8 +11,8 @@
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/PlayerInfoMgr.h"
-#include "pellam/ui/UIMgr.h"
 #include "game/screens/cards/ListItems.h"
+#include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
 

@@ -13,11 +13,11 @@
 #include "game/core/combat/BattleData.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/screens/home/HomePanel.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "game/world/fx/GameCamMgr.h"
 #include "game/world/idle/BoostEntries.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/screens/home/HomePanel.h"
 
 namespace Torvane::Game {
 namespace {

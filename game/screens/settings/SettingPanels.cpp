@@ -18,7 +18,8 @@ constexpr const char* kPrivacyPolicyPath = "/en/privacy_policy.htm";
 
 void OpenPrivacyPolicy() {
     const std::string address = SettingPanel::PrivacyPolicyAddress();
-    if (address.empty() || !Platform::LinkOpener::Get().Open(address)) FloatMessage::S()->ShowMsg("The page can't be opened");
+    if (address.empty() || !Platform::LinkOpener::Get().Open(address))
+        FloatMessage::S()->ShowMsg("The page can't be opened");
 }
 
 }  // namespace

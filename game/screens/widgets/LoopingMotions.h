@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/animation/ClipEventListener.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "game/Common.h"
-#include "engine/animation/ClipEventListener.h"
 
 namespace Torvane::Game {
 

@@ -1,8 +1,8 @@
 #include "game/core/UIID.h"
 #include "pellam/ui/UIDataTable.h"
+#include "pellam/ui/UIIds.h"
 #include "pellam/ui/UIMgr.h"
 #include "tests/support/GameTest.h"
-#include "pellam/ui/UIIds.h"
 
 namespace Torvane::Game {
 namespace {

@@ -5,13 +5,13 @@
 #include "pellam/sdk/SDKConfig.h"
 #include "pellam/sdk/adapters/AppsFlyerInstance.h"
 #include "pellam/sdk/adapters/KestrumMgr.h"
+#include "pellam/sdk/adapters/RangersClient.h"
 #include "pellam/sdk/adapters/TTEvtAdapter.h"
 #include "pellam/sdk/analytics/DataAnalysisDefine.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
+#include "pellam/sdk/device/AccountMgr.h"
 #include "platform/analytics/Journal.h"
 #include "tests/support/SdkTest.h"
-#include "pellam/sdk/adapters/RangersClient.h"
-#include "pellam/sdk/device/AccountMgr.h"
 
 namespace Pellam {
 namespace {

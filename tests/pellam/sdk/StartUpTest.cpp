@@ -2,6 +2,7 @@
 #include "engine/app/Prefs.h"
 #include "pellam/ads/AdsMgr.h"
 #include "pellam/kernel/EventSystem.h"
+#include "pellam/sdk/SDKConfig.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/sdk/remote/FirebaseMgr.h"
 #include "pellam/sdk/remote/GgMgr.h"
@@ -10,7 +11,6 @@
 #include "platform/analytics/DesktopAppBackend.h"
 #include "platform/system/Permissions.h"
 #include "tests/support/SdkTest.h"
-#include "pellam/sdk/SDKConfig.h"
 
 namespace Pellam {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/tables/TDLevel.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/save/AppConfig.h"
-#include "tests/game/screens/battle/ScreensFixture.h"
 #include "platform/system/LinkOpener.h"
+#include "tests/game/screens/battle/ScreensFixture.h"
 
 namespace Torvane::Game {
 namespace {
