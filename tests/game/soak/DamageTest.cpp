@@ -130,12 +130,19 @@ TEST_P(SoakDamageTest, NeitherCrashesNorHangsTheGame) {
             const auto run = [&game](int frames) {
                 for (; frames > 0 && !game.application.IsQuitRequested(); --frames) game.application.Step();
             };
-            run(600);
-            for (const char* command : {"tap IdlePanel.m_BtnGo", "tap StartBattlePanel.m_BtnFight", "fight 10"}) {
+            const auto attempt = [](const auto& action) {
                 try {
-                    game.driver.Execute(command);
+                    action();
                 } catch (const std::runtime_error&) {
                 }
+            };
+            run(600);
+            // The other screens read what home and battle never look at.
+            for (int inputs = SoakLength(40, 150); inputs > 0; --inputs)
+                attempt([&] { game.driver.Execute("monkey 1"); });
+            attempt([&] { Testing::ReturnHome(game.driver); });
+            for (const char* command : {"tap IdlePanel.m_BtnGo", "tap StartBattlePanel.m_BtnFight", "fight 10"}) {
+                attempt([&] { game.driver.Execute(command); });
                 run(180);
             }
             game.application.Quit();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/File.h"
 #include "engine/app/Time.h"
 #include "engine/scene/Scene.h"
@@ -6,6 +8,7 @@
 #include "game/tables/TDPropBase.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/Timer.h"
+#include "pellam/ui/AbstractPanel.h"
 #include "pellam/ui/UIMgr.h"
 #include "tests/game/soak/Soak.h"
 #include "tests/support/GameTest.h"
@@ -23,6 +26,24 @@ protected:
         AllowError(std::string(Testing::kDeathLine));
         Play(Format("allow {0}", Testing::kDeathLine));
     }
+
+    void PlayMonkeyAndGoHome(int inputs) {
+        for (; inputs > 0; --inputs) {
+            Play("monkey 1");
+            for (const auto& panel : Engine::Scenes::FindComponents<AbstractPanel>())
+                if (panel->hasOpen()) m_PanelsSeen.insert(panel->GetClass().name);
+        }
+        const GameData& record = Record();
+        ASSERT_GE(record.GetCoins(), 0);
+        ASSERT_GE(std::min({record.diamondCounts, record.staminaCounts, record.weaponClip, record.accessoriesClip,
+                            record.clothesClip}),
+                  0);
+        for (const auto& item : record.propDatas.saveDatas()) ASSERT_GE(item->clip, 0);
+        Testing::ReturnHome(m_Driver);
+        ASSERT_EQ(Engine::Time::GetScale(), 1);
+    }
+
+    std::set<std::string> m_PanelsSeen;
 
 private:
     static Engine::ApplicationOptions WithSeed(std::uint32_t seed) {
@@ -50,20 +71,34 @@ protected:
 TEST_P(SoakMonkeyTest, BreaksNothingAndCanAlwaysGetHome) {
     constexpr int kInputsPerRound = 250;
     Start();
-    for (int round = SoakLength(3, 100); round > 0; --round) {
-        Play(Format("monkey {0}", kInputsPerRound));
-        const GameData& record = Record();
-        ASSERT_GE(record.GetCoins(), 0);
-        ASSERT_GE(std::min({record.diamondCounts, record.staminaCounts, record.weaponClip, record.accessoriesClip,
-                            record.clothesClip}),
-                  0);
-        for (const auto& item : record.propDatas.saveDatas()) ASSERT_GE(item->clip, 0);
-        Testing::ReturnHome(m_Driver);
-        ASSERT_EQ(Engine::Time::GetScale(), 1);
+    for (int round = SoakLength(3, 100); round > 0; --round)
+        ASSERT_NO_FATAL_FAILURE(PlayMonkeyAndGoHome(kInputsPerRound));
+
+    std::cout << "day " << Record().currentIdleLevel << ", panels seen:";
+    for (const std::string& name : m_PanelsSeen) std::cout << " " << name;
+    std::cout << "\n";
+    // A monkey that is stuck on one screen would pass everything above.
+    if (SoakLength(false, true)) {
+        EXPECT_THAT(m_PanelsSeen, testing::IsSupersetOf({"GamingPanel", "StorePanel", "UpgradePropPanel"}));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SoakMonkeyTest, testing::Range(1, 9));
+
+TEST_F(SoakTest, AClockSetBackOrYearsAheadBreaksNothing) {
+    BootToHome();
+    Record().UnlcokBasement(0);
+    for (const int year : {2025, 2126, 1960, 9998, 2}) {
+        SCOPED_TRACE(year);
+        // These leave moments in the record that the new date is then measured against.
+        Record().SetDoubleIncomeRemainTime();
+        Record().SetDoubleSpeedRemainTime();
+        Record().SetFreeCoinCD();
+        m_App.GetSimulatedClock().SetLocalTime(Base::DateTime(year, 6, 1));
+        m_App.Suspend(1);
+        ASSERT_NO_FATAL_FAILURE(PlayMonkeyAndGoHome(SoakLength(80, 1000)));
+    }
+}
 
 TEST_F(SoakTest, TripsToBattleAndBackLeaveNothingBehind) {
     // The least over several trips, since what happens to be in flight differs each time and pools grow to their peak.
@@ -78,6 +113,7 @@ TEST_F(SoakTest, TripsToBattleAndBackLeaveNothingBehind) {
             Play(trips % 2 == 0 ? "fight" : "try fight 8");
             Testing::ReturnHome(m_Driver);
             Wait(6);
+            m_Driver.TakeStats();  // Its note of every frame would count as a leak.
             const Counts now{static_cast<std::size_t>(Engine::Scenes::CountObjects()), Timer::pendingCount(),
                              Engine::TweenState::GetRunning().size(),
                              EventSystem::S()->handlerCount() + UIMgr::S()->uiEventSystem()->handlerCount(),
