@@ -4,10 +4,13 @@
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/tables/TDBasement.h"
+#include "game/tables/TDGameStore.h"
 #include "game/tables/TDLevel.h"
+#include "game/tables/TDPlayerWeapon.h"
 #include "game/tables/TDPropBase.h"
 #include "game/tables/TDTask.h"
 #include "game/world/idle/BasementView.h"
+#include "tests/game/soak/Soak.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Player.h"
 
@@ -27,6 +30,12 @@ constexpr int kSpendersLastDay = 20;
 BigInteger Dps(const PropSaveData& weapon) {
     const WeaponData values(weapon);
     return ValueExtensions::WeaponDps(values.realAtk(), values.iAS());
+}
+
+// A friend's blasts hurt nobody in a battle.
+BigInteger FriendDps(BasementSaveData& factory) {
+    const bool blasts = TDPlayerWeaponTable::GetData(factory.GetConfig()->weaponId())->type() == "Blast";
+    return blasts ? BigInteger(0) : factory.GetAtkDps();
 }
 
 BigInteger LevelPrice(const PropSaveData& weapon) {
@@ -83,18 +92,19 @@ protected:
         return battles;
     }
 
-    // Takes the strongest weapon and friend, raises the weapon's star when it can, and buys the cheapest of the
-    // weapon's next level and each factory's, counting the weapon's as a third of its price. False when it must save
-    // up.
+    // Takes the strongest weapon and friend. It builds up the newest weapon, raising its star when it can, and buys the
+    // cheapest of its next level and each factory's, counting the weapon's as a third of its price. False when it must
+    // save up.
     static bool Buy() {
-        const auto weapon = std::ranges::max(PropMgr::S()->GetHavePropsByType(PropType::Weapon), {},
-                                             [](const auto& owned) { return Dps(*owned); });
-        if (Record().chooseWeapon1 != weapon->id) Record().ChooseWeapon1(weapon->id);
-        weapon->Advance();
+        const auto weapons = PropMgr::S()->GetHavePropsByType(PropType::Weapon);
+        const int strongest = std::ranges::max(weapons, {}, [](const auto& owned) { return Dps(*owned); })->id;
+        if (Record().chooseWeapon1 != strongest) Record().ChooseWeapon1(strongest);
         Record().ChooseFriend(std::ranges::max(PropMgr::S()->GetUnlockFriendData(), {}, [](const auto& factory) {
-                                  return factory->GetAtkDps();
+                                  return FriendDps(*factory);
                               })->id);
 
+        const auto weapon = weapons.back();
+        weapon->Advance();
         const auto priceOf = [](const auto& factory) {
             return factory->lv > 0 ? factory->GetUpgradePrice() : BigInteger(factory->GetConfig()->unlockPrice());
         };
@@ -159,18 +169,35 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BalanceTest, testing::Values(1, 2, 3));
 
 class LastDayBalanceTest : public BalanceTest {};
 
-TEST_P(LastDayBalanceTest, TheSpenderWinsItAndReplayingItGivesEverything) {
-#ifndef TORVANE_SANITIZED
+TEST_P(LastDayBalanceTest, SoakTheWholeCampaignWithTheSpender) {
+    if (Testing::SoakLength(0, 1) == 0) GTEST_SKIP() << "Part of ./test --soak";
     bool won = FollowTutorial().back().won;
     for (bool wasLastDay = false; !(won && wasLastDay);) {
         wasLastDay = Day() == TDLevelTable::count();
         won = ShopAndFight(won).won;
         ASSERT_LE(RealSeconds(), 24 * 60 * kMinute) << "day " << Day();
     }
-#else
-    LoadRecord();
-#endif
+}
 
+// With only what the days before it are sure to give: their fixed rewards, and no idle income or lucky drop.
+TEST_P(LastDayBalanceTest, TheFixedRewardsOfTheEarlierDaysWinIt) {
+    BootToHome();
+    Record().AddIdleLvl(TDLevelTable::count() - Day());
+    for (int day = 1; day < Day(); ++day) {
+        for (const auto& reward : TDLevelTable::GetData(day)->fixedFallDic()) {
+            if (!PropMgr::S()->AddWeaponById(reward.iD, reward.count, reward.star))
+                PropMgr::S()->AddPropById(reward.iD, reward.count);
+        }
+    }
+    Engine::Scenes::FindComponents<BasementView>(Engine::Inactive::Include).front()->OnClickUnlcok();
+    while (Buy()) m_Driver.Step();
+    Testing::ReturnHome(m_Driver);
+    Testing::EnterBattle(m_Driver);
+    EXPECT_TRUE(Fight().won);
+}
+
+TEST_P(LastDayBalanceTest, ReplayingItGivesEverything) {
+    LoadRecord();
     const auto lastDay = TDLevelTable::dataList().back();
 
     // Copies of a weapon are the clips for its stars.
@@ -182,6 +209,25 @@ TEST_P(LastDayBalanceTest, TheSpenderWinsItAndReplayingItGivesEverything) {
     }
     for (const PropType slot : {PropType::RoleWeapon, PropType::RoleAccessories, PropType::RoleClothes}) {
         for (const auto& item : TDPropBaseTable::GetPropByType(slot)) EXPECT_GT(item->weight(), 0) << item->name();
+    }
+    // Equipment has no clips of its own: its stars come out of the store's boxes.
+    TDGameStoreTable::InitBoxStarPRDic();
+    EXPECT_TRUE(std::ranges::any_of(TDGameStoreTable::legendBoxPRDic(), [](const StarPR& chance) {
+        return chance.star == Define::MAX_STAR && chance.weight > 0;
+    }));
+
+    // A day's task is met on the day after it, which the last day never has. Player levels come from idle kills.
+    constexpr int kMostKills = 20'000;
+    for (const auto& task : TDTaskTable::dataList()) {
+        const int target = task->taskTargetLst().front();
+        if (task->type() == Define::TaskType::ClearanceDays) {
+            EXPECT_LT(target, lastDay->iD()) << task->tips();
+        } else if (task->type() == Define::TaskType::UpgradeHeroLv) {
+            BigInteger missing;
+            for (int lv = 1; lv < target; ++lv) missing += ValueExtensions::NextPlayewrLevelExp(lv);
+            for (int kill = 0; kill < kMostKills && missing > 0; ++kill) missing -= ValueExtensions::IdleBattleExp(false);
+            EXPECT_LE(missing, 0) << task->tips();
+        }
     }
 
     // Every factory and every level that a task asks for, paid from the day's fixed coins alone.
@@ -199,8 +245,7 @@ TEST_P(LastDayBalanceTest, TheSpenderWinsItAndReplayingItGivesEverything) {
             cost += ValueExtensions::IdleWeaponUpgradePrice(BigInteger(row.upgradePrice()), lv, factory->id);
     }
     const BigInteger replays = cost / lastDay->fixedFallDic().front().count;
-    std::cout << Format("tasks done: {0} of {1}; replays that would pay for all: {2}\n", Record().curTaskID,
-                        TDTaskTable::count(), replays);
+    std::cout << Format("replays that would pay for every task: {0}\n", replays);
     EXPECT_LE(replays, 50);
 }
 
