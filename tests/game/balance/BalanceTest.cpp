@@ -225,7 +225,8 @@ TEST_P(LastDayBalanceTest, ReplayingItGivesEverything) {
         } else if (task->type() == Define::TaskType::UpgradeHeroLv) {
             BigInteger missing;
             for (int lv = 1; lv < target; ++lv) missing += ValueExtensions::NextPlayewrLevelExp(lv);
-            for (int kill = 0; kill < kMostKills && missing > 0; ++kill) missing -= ValueExtensions::IdleBattleExp(false);
+            for (int kill = 0; kill < kMostKills && missing > 0; ++kill)
+                missing -= ValueExtensions::IdleBattleExp(false);
             EXPECT_LE(missing, 0) << task->tips();
         }
     }
