@@ -39,8 +39,8 @@ Handle<FpsPlayerBase> EnterLastDay(Drive::Driver& driver) {
 }
 
 template <class Condition>
-void MeasureFrom(benchmark::State& state, bool withDragon, Condition isTime) {
-    Bench::MeasureFrames(state, [&](Engine::Application& application) {
+void MeasureFrom(benchmark::State& state, const std::string& scene, bool withDragon, Condition isTime) {
+    Bench::MeasureFrames(state, scene, [&](Engine::Application& application) {
         Drive::Driver driver(application, std::cout);
         const Handle<FpsPlayerBase> player = EnterLastDay(driver);
         if (!driver.RunUntil([&] { return isTime(*player); }, FpsBattleData::kSecondsBeforeBoss)) {
@@ -54,14 +54,14 @@ void MeasureFrom(benchmark::State& state, bool withDragon, Condition isTime) {
 
 // The first zombies reach the barricade, with the street full behind them and the dragon overhead.
 void FightDragon(benchmark::State& state) {
-    MeasureFrom(state, true,
+    MeasureFrom(state, "Dragon battle", true,
                 [](const FpsPlayerBase& player) { return player.playerData()->hp() < player.playerData()->maxHp(); });
 }
 BENCHMARK(FightDragon)->Apply(Bench::AsFrameBenchmark);
 
 // The most that a battle can show: the last five seconds of a player who hasn't killed a single zombie.
 void FightOverrun(benchmark::State& state) {
-    MeasureFrom(state, false, [](const FpsPlayerBase& player) {
+    MeasureFrom(state, "Overrun battle", false, [](const FpsPlayerBase& player) {
         return player.playerData()->hp() * 2 < player.playerData()->maxHp();
     });
 }

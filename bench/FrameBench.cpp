@@ -1,13 +1,13 @@
 #include "bench/FrameBench.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 
-#include "base/Console.h"
 #include "base/TemporaryFolder.h"
+#include "bench/Budget.h"
+#include "bench/InChild.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/render/Rendering.h"
@@ -59,30 +59,22 @@ Figures Measure(const FrameSetUp& setUp, int frames) {
             Percentile(updates, 0.5), Percentile(updates, 0.99),   most};
 }
 
-// A process can run only one application.
-std::optional<Figures> MeasureInChild(const FrameSetUp& setUp, int frames) {
-    int ends[2];
-    if (pipe(ends) != 0) return std::nullopt;
-    Figures figures{};
-    const pid_t child = fork();
-    if (child == 0) {
-        Base::Console::SetLeastPrinted(Base::Severity::Error);
-        const bool measured = Base::Guarded([&] { figures = Measure(setUp, frames); });
-        _exit(measured && write(ends[1], &figures, sizeof figures) == sizeof figures ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(ends[1]);
-    const bool received = read(ends[0], &figures, sizeof figures) == sizeof figures;
-    close(ends[0]);
-    if (child > 0) waitpid(child, nullptr, 0);
-    return received ? std::optional(figures) : std::nullopt;
+void ReportBudgets(const std::string& scene, const Figures& figures) {
+    Report({scene + ": median update, ms", figures.update, 0.5});
+    Report({scene + ": p99 update, ms", figures.slowUpdate, 2});
+    Report({scene + ": drawing, times the reference", figures.ratio, 1.5,
+            fmt::format("{:.1f} ms against {:.1f} ms", figures.draw, figures.reference)});
+    Report({scene + ": draw calls", static_cast<double>(figures.most.calls), 150,
+            fmt::format("{} triangles", figures.most.triangles)});
 }
 
 }  // namespace
 
-void MeasureFrames(benchmark::State& state, const FrameSetUp& setUp, int frames) {
+void MeasureFrames(benchmark::State& state, const std::string& scene, const FrameSetUp& setUp, int frames) {
     for ([[maybe_unused]] auto run : state) {
-        const std::optional<Figures> figures = MeasureInChild(setUp, frames);
+        const std::optional<Figures> figures = InChild([&] { return Measure(setUp, frames); });
         if (!figures) return state.SkipWithError("the run failed");
+        if (!scene.empty()) ReportBudgets(scene, *figures);
         state.SetIterationTime((figures->draw + figures->update) / 1000);
         state.counters = {{"draw_ms", figures->draw},
                           {"reference_ms", figures->reference},

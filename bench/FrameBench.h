@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <string>
 
 namespace Engine {
 class Application;
@@ -18,8 +19,9 @@ using FrameSetUp = std::function<std::function<void()>(Engine::Application&)>;
 //   draw_ms, reference_ms, draw_ratio   medians of drawing, of the reference frame, and of one over the other
 //   update_ms, update_p99_ms            the rest of the frame
 //   calls, triangles                    the most in any frame
+// A scene with a name is held to the game's budget in the closing table.
 // Each use runs in a process of its own. Register it with ->Apply(Bench::AsFrameBenchmark).
-void MeasureFrames(benchmark::State& state, const FrameSetUp& setUp, int frames = 300);
+void MeasureFrames(benchmark::State& state, const std::string& scene, const FrameSetUp& setUp, int frames = 300);
 
 void AsFrameBenchmark(benchmark::internal::Benchmark* benchmark);
 

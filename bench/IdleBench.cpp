@@ -16,7 +16,7 @@ void PlayIdleBase(benchmark::State& state) {
     constexpr int kDaysOn = 14;
     constexpr int kFrames = 900;
     Bench::MeasureFrames(
-        state,
+        state, "Full home",
         [](Engine::Application& application) {
             Drive::Driver driver(application, std::cout);
             driver.Boot();

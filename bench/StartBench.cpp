@@ -1,0 +1,158 @@
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <fstream>
+#include <thread>
+
+#include "base/TemporaryFolder.h"
+#include "bench/Budget.h"
+#include "bench/FrameBench.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr int kStarts = 5;
+constexpr int kPatienceMilliseconds = 30'000;
+constexpr std::chrono::duration<double> kMinimisedTime = 3s;
+
+// A program that is watched from outside, and ended with this object.
+class Program {
+public:
+    explicit Program(std::vector<std::string> command) : m_Name(command.front()) {
+        std::vector<char*> arguments;
+        for (std::string& word : command) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("There is no pipe for " + m_Name);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int error = posix_spawnp(&m_Id, arguments.front(), &files, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        close(ends[1]);
+        m_Output = ends[0];
+        if (error == 0) return;
+        close(m_Output);
+        throw std::runtime_error(m_Name + " can't be started");
+    }
+    Program(const Program&) = delete;
+
+    ~Program() {
+        kill(m_Id, SIGTERM);
+        waitpid(m_Id, nullptr, 0);
+        close(m_Output);
+    }
+
+    std::string ReadLine() {
+        std::string line;
+        pollfd output{m_Output, POLLIN, 0};
+        for (char next; poll(&output, 1, kPatienceMilliseconds) > 0 && read(m_Output, &next, 1) == 1; line += next) {
+            if (next == '\n') return line;
+        }
+        throw std::runtime_error(m_Name + " fell silent");
+    }
+
+    // Waits for that line, and gives the seconds since the program was started.
+    double SecondsUntil(std::string_view line) {
+        while (ReadLine() != line) continue;
+        return std::chrono::duration<double>(Stopwatch::now() - m_Start).count();
+    }
+
+    double GetPeakMegabytes() const {
+        std::ifstream status(fmt::format("/proc/{}/status", m_Id));
+        for (std::string word; status >> word;) {
+            if (double kilobytes; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+        }
+        throw std::runtime_error(m_Name + " has ended");
+    }
+
+    // Of all its threads.
+    double GetProcessorSeconds() const {
+        clockid_t clock;
+        timespec used;
+        if (clock_getcpuclockid(m_Id, &clock) != 0 || clock_gettime(clock, &used) != 0)
+            throw std::runtime_error(m_Name + " has ended");
+        return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+    }
+
+private:
+    std::string m_Name;
+    Stopwatch::time_point m_Start = Stopwatch::now();
+    pid_t m_Id = 0;
+    int m_Output = -1;
+};
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// Unmaps the window, which is what a window manager does to minimise it.
+double MeasureMinimisedShare(const Program& game, const std::string& display) {
+    const Program minimiser({"env", display, "xdotool", "search", "--name", "^Torvane$", "windowunmap"});
+    std::this_thread::sleep_for(1s);
+    const double before = game.GetProcessorSeconds();
+    std::this_thread::sleep_for(kMinimisedTime);
+    return (game.GetProcessorSeconds() - before) / kMinimisedTime.count();
+}
+
+// Gives the seconds to the home screen.
+double MeasureStarts() {
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    Program server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"});
+    const std::string display = "DISPLAY=:" + server.ReadLine();
+
+    std::vector<double> bareFrames, frames, homes;
+    double bareMemory = 0, memory = 0, minimised = 0;
+    for (int start = 1; start <= kStarts; ++start) {
+        const bool isLast = start == kStarts;
+        {
+            Program bare({"env", display, "SDL_VIDEODRIVER=x11", folder / "torvane-bench-bare"});
+            bareFrames.push_back(bare.SecondsUntil("frame"));
+            if (isLast) std::this_thread::sleep_for(1s);
+            bareMemory = bare.GetPeakMegabytes();
+        }
+        const Base::TemporaryFolder data;
+        Program game({"env", display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", folder / "torvane-bench-watched",
+                      data.GetPath()});
+        frames.push_back(game.SecondsUntil("frame"));
+        homes.push_back(game.SecondsUntil("home"));
+        if (!isLast) continue;
+        std::this_thread::sleep_for(2s);
+        memory = game.GetPeakMegabytes();
+        minimised = MeasureMinimisedShare(game, display);
+    }
+
+    Bench::Report({"First frame, times the bare program's", Median(frames) / Median(bareFrames), 2.5,
+                   fmt::format("{:.2f} s against {:.2f} s", Median(frames), Median(bareFrames))});
+    Bench::Report({"Home screen, s", Median(homes), 3});
+    Bench::Report({"Peak memory at home over the bare one's, MB", memory - bareMemory, 100,
+                   fmt::format("{:.0f} MB against {:.0f} MB", memory, bareMemory)});
+    Bench::Report({"Minimised, % of a core", minimised * 100, 2});
+    return Median(homes);
+}
+
+// A new player's start in a real window, in turns with a program that only opens that window and clears it.
+void StartInWindow(benchmark::State& state) {
+    for ([[maybe_unused]] auto run : state) {
+        try {
+            state.SetIterationTime(MeasureStarts());
+        } catch (const std::runtime_error& error) {
+            return state.SkipWithError(error.what());
+        }
+    }
+}
+BENCHMARK(StartInWindow)->Apply(Bench::AsFrameBenchmark);
+
+}  // namespace
