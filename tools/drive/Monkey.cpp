@@ -3,10 +3,12 @@
 #include <array>
 
 #include "base/Format.h"
+#include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Control.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Fight.h"
 #include "tools/drive/Target.h"
 
 namespace Drive {
@@ -53,16 +55,24 @@ void Drag(Driver& driver) {
     driver.Step();
 }
 
+// Random taps find the way out of a battle long before it is decided, and would never see what follows one.
+void FightOn(Driver& driver) {
+    constexpr double kPatience = 60;
+    if (Target("GamingPanel").FindShown() && Engine::Time::GetScale() > 0)
+        Fight(driver, kPatience, FightUntil::Decided);
+}
+
 struct Habit {
     int weight;
     void (*act)(Driver&);
 };
 
 constexpr auto kHabits = std::to_array<Habit>({
-    {54, [](Driver& driver) { driver.Tap(OnAControl(driver)); }},
+    {52, [](Driver& driver) { driver.Tap(OnAControl(driver)); }},
     {14, DoubleTap},
     {14, [](Driver& driver) { driver.Tap(Anywhere(driver)); }},
     {12, Drag},
+    {2, FightOn},
     {3, [](Driver& driver) { driver.Execute("key back"); }},
     {1,
      [](Driver& driver) {

@@ -37,6 +37,8 @@ void SceneHome::OnSceneLoaded(const Args& /*args*/) {
 void SceneHome::OnSceneClean() {
     m_Ctrller->UnRegisterEvts();
     Close({UIID::HomePanel, UIID::IdlePanel, UIID::BossTipsPanel});
+    // A tutorial step can lead to battle over the top of these, and they would go on hiding it.
+    Close({UIID::WarehousePanel, UIID::StorePanel, UIID::UpgradePropPanel, UIID::UpgradePropStarPanel});
 }
 
 void SceneFps::OnSceneLoaded(const Args& /*args*/) {

@@ -4,6 +4,7 @@
 #include "engine/app/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenState.h"
+#include "game/core/UIID.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/tables/TDPropBase.h"
 #include "pellam/kernel/EventSystem.h"
@@ -79,11 +80,19 @@ TEST_P(SoakMonkeyTest, BreaksNothingAndCanAlwaysGetHome) {
     std::cout << "\n";
     // A monkey that is stuck on one screen would pass everything above.
     if (SoakLength(false, true)) {
-        EXPECT_THAT(m_PanelsSeen, testing::IsSupersetOf({"GamingPanel", "StorePanel", "UpgradePropPanel"}));
+        EXPECT_THAT(m_PanelsSeen, testing::IsSupersetOf({"FallSettlementPanel", "StorePanel", "UpgradePropPanel"}));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SoakMonkeyTest, testing::Range(1, 9));
+
+TEST_F(SoakTest, AScreenLeftOpenAtHomeDoesNotFollowIntoBattle) {
+    BootToHome();
+    Play("tap TopInfoPanel.m_BtnDiamond\nuntil WarehousePanel");
+    UIMgr::S()->OpenPanel(UIID::StartBattlePanel);  // As a tutorial step that comes up over it does.
+    Play("until StartBattlePanel.m_BtnFight\ntap StartBattlePanel.m_BtnFight\nuntil GamingPanel\ngone LoadingPanel");
+    EXPECT_FALSE(UIMgr::S()->FindPanel(UIID::WarehousePanel));
+}
 
 TEST_F(SoakTest, AClockSetBackOrYearsAheadBreaksNothing) {
     BootToHome();
