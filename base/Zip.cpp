@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -19,6 +20,7 @@ struct ZipReader::Archive {
     ZipPointer zip{nullptr, &zip_discard};
     std::vector<std::string> names;
     std::map<std::string, zip_uint64_t, std::less<>> indices;
+    std::uintmax_t fileSize = 0;
     std::mutex mutex;
 };
 
@@ -29,6 +31,9 @@ std::unique_ptr<ZipReader> ZipReader::Open(const std::filesystem::path& path) {
     auto archive = std::make_unique<Archive>();
     archive->zip.reset(zip_open(path.c_str(), ZIP_RDONLY, nullptr));
     if (!archive->zip) return nullptr;
+    std::error_code error;
+    archive->fileSize = std::filesystem::file_size(path, error);
+    if (error) return nullptr;
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive->zip.get(), 0));
     for (zip_uint64_t index = 0; index < count; ++index) {
         const char* name = zip_get_name(archive->zip.get(), index, 0);
@@ -50,8 +55,10 @@ std::optional<std::string> ZipReader::Read(std::string_view name) const {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
         zip_fopen_index(m_Archive->zip.get(), found->second, 0), &zip_fclose);
     if (!file) return std::nullopt;
-    // The recorded size isn't trusted, and the checksum is only compared by a read that meets the end.
+    // The recorded size is only a hint, and the checksum is only compared by a read that meets the end.
     std::string bytes;
+    if (zip_stat_t entry; zip_stat_index(m_Archive->zip.get(), found->second, 0, &entry) == 0)
+        bytes.reserve(std::min<std::uintmax_t>(entry.size, m_Archive->fileSize));
     std::array<char, 1 << 16> block;
     while (true) {
         const zip_int64_t count = zip_fread(file.get(), block.data(), block.size());

@@ -55,9 +55,10 @@ Bitmap Bitmap::Blank(int width, int height) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (!source) return std::nullopt;
-    const Surface loaded = Own(IMG_isPNG(source) || IMG_isJPG(source) ? IMG_Load_RW(source, 0) : nullptr);
+    Surface surface = Own(IMG_isPNG(source) || IMG_isJPG(source) ? IMG_Load_RW(source, 0) : nullptr);
     SDL_RWclose(source);
-    const Surface surface = Own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
     Bitmap bitmap = Blank(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {

@@ -33,11 +33,16 @@ std::shared_ptr<Texture> Texture::FromPackedPng(std::string_view file) {
 
 const Bitmap& Texture::GetBitmap() const {
     if (m_Bitmap.pixels.empty()) {
-        std::optional<Bitmap> unpacked = m_PackedFile.empty() ? std::nullopt : Bitmap::Decode(m_PackedFile);
-        m_Bitmap = unpacked ? std::move(*unpacked) : Bitmap::Blank(m_Width, m_Height);
+        m_Bitmap = CopyBitmap();
         m_PackedFile = std::string();
     }
     return m_Bitmap;
+}
+
+Bitmap Texture::CopyBitmap() const {
+    if (!m_Bitmap.pixels.empty()) return m_Bitmap;
+    std::optional<Bitmap> unpacked = m_PackedFile.empty() ? std::nullopt : Bitmap::Decode(m_PackedFile);
+    return unpacked ? std::move(*unpacked) : Bitmap::Blank(m_Width, m_Height);
 }
 
 void Texture::SetBitmap(Bitmap bitmap) {

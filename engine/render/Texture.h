@@ -32,6 +32,8 @@ public:
     Vector2 GetSize() const { return {m_Width, m_Height}; }
 
     const Bitmap& GetBitmap() const;
+    // The same pixels, for a caller that needs them once: a packed picture stays packed.
+    Bitmap CopyBitmap() const;
     // Replaces the pixels and the size.
     void SetBitmap(Bitmap bitmap);
     // Replaces the part whose bottom left corner is at (x, y).

@@ -39,6 +39,7 @@ bool IsSoftwareRenderer() {
 // Filtering blends neighbouring pixels, which is only right once their colours are weighted by their alpha.
 std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
     for (size_t at = 0; at < pixels.size(); at += 4) {
+        if (pixels[at + 3] == 255) continue;
         for (size_t i = at; i < at + 3; ++i) pixels[i] = static_cast<uint8_t>((pixels[i] * pixels[at + 3] + 127) / 255);
     }
     return pixels;
@@ -119,9 +120,9 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
     if (!picture) picture = std::make_unique<Picture>();
     glBindTexture(GL_TEXTURE_2D, picture->id);
     if (picture->version != texture->GetVersion()) {
-        const Bitmap& bitmap = texture->GetBitmap();
+        Bitmap bitmap = texture->CopyBitmap();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     Premultiplied(bitmap.pixels).data());
+                     Premultiplied(std::move(bitmap.pixels)).data());
         picture->version = texture->GetVersion();
         picture->hasMipmaps = false;
     }

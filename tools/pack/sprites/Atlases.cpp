@@ -24,6 +24,8 @@ constexpr int kSmallestPage = 64;
 constexpr int kLargestPage = 2048;
 // Each sprite's edge pixels are repeated this far outward, so that filtering never brings in a neighbour.
 constexpr int kGutter = 4;
+// A page's sides are multiples of this, so that its smaller copies halve it exactly.
+constexpr int kPageStep = 16;
 
 // One sprite of an atlas. It has either a drawing or, from the start, its picture.
 struct Member {
@@ -61,16 +63,24 @@ void RenderDrawings(Build& build, std::vector<Member>& members) {
     }
 }
 
-// Places as many as fit on the smallest page that takes them all, or else on the largest. Gives the page's size.
-glm::ivec2 Arrange(std::vector<stbrp_rect>& places) {
+// Places as many as fit on the smallest page that takes them all, or else on the largest.
+void Arrange(std::vector<stbrp_rect>& places) {
     for (glm::ivec2 size(kSmallestPage);; (size.x == size.y ? size.x : size.y) *= 2) {
         std::vector<stbrp_node> nodes(size.x);
         stbrp_context context;
         stbrp_init_target(&context, size.x, size.y, nodes.data(), size.x);
-        if (stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size())) || size.y == kLargestPage) {
-            return size;
-        }
+        if (stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size())) || size.y == kLargestPage)
+            return;
     }
+}
+
+// The empty part of a page would cost as much memory and loading time as the rest.
+glm::ivec2 GetUsedSize(const std::vector<stbrp_rect>& places) {
+    glm::ivec2 size(0);
+    for (const stbrp_rect& place : places) {
+        if (place.was_packed) size = glm::max(size, glm::ivec2(place.x + place.w, place.y + place.h));
+    }
+    return (size + kPageStep - 1) / kPageStep * kPageStep;
 }
 
 void PasteWithGutter(Bitmap& page, const Bitmap& picture, const stbrp_rect& place) {
@@ -95,7 +105,8 @@ std::string MakeAtlas(Build& build, std::vector<Member>& members) {
     std::vector<std::string> pages;
     std::vector<SpriteAtlas::Entry> entries;
     while (!waiting.empty()) {
-        const glm::ivec2 size = Arrange(waiting);
+        Arrange(waiting);
+        const glm::ivec2 size = GetUsedSize(waiting);
         Bitmap page = Bitmap::Blank(size.x, size.y);
         for (const stbrp_rect& place : waiting) {
             if (!place.was_packed) continue;
@@ -116,7 +127,7 @@ std::string MakeAtlas(Build& build, std::vector<Member>& members) {
 }
 
 void AddAtlas(Build& build, const std::string& name, std::vector<Member>& members) {
-    std::string key = "atlas";
+    std::string key = "trimmed atlas";
     for (const Member& member : members) {
         key += SpriteAtlas::Encode({member.svg, Base::Md5Hex(member.picture.pixels)}, {member.entry});
     }
