@@ -101,15 +101,18 @@ void ParticleSystem::Submit(DrawList& list) const {
 }
 
 void ParticleSystem::AdvanceAll(float gameSeconds, float realSeconds) {
-    for (ParticleSystem* system : ActiveList<ParticleSystem>::Get()) {
+    // Most systems lie idle most of the time, so one is on the list only from Begin until it has played out.
+    const auto& playing = ActiveList<ParticleSystem>::Get();
+    for (auto next = playing.begin(); next != playing.end();) {
+        ParticleSystem* system = *next++;
         const float seconds = system->m_RealTime ? realSeconds : gameSeconds;
         if (seconds > 0 && system->IsPlaying()) system->Advance(seconds);
+        if (!system->IsPlaying()) system->m_Advancing.Leave();
     }
 }
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    m_Advancing.Join(this);
     if (m_AutoPlay) Begin();
 }
 
@@ -128,6 +131,7 @@ void ParticleSystem::ForReach(Reach reach, void (ParticleSystem::*action)()) {
 // Nothing is emitted until the frame's step: an effect is often activated first and moved into place afterwards.
 void ParticleSystem::Begin() {
     if (!IsActiveAndEnabled() || (m_Emitting && m_Loop)) return;
+    if (!IsPlaying()) m_Advancing.Join(this);
     m_Emitting = m_BurstDue = true;
     m_Clock = -m_Delay;
     m_Owed = 0;

@@ -102,6 +102,21 @@ const std::vector<Canvas::Entry>& Canvas::GetEntries() {
     return m_Entries;
 }
 
+namespace {
+
+// Handle::As, but remembering which classes aren't a T. Floating numbers make their canvas gather again in most
+// frames, and a cast that fails walks a class's whole ancestry.
+template <class T>
+Handle<T> Cast(Component& component) {
+    static std::vector<const ComponentClass*> others;
+    if (!component.GetLife().IsAlive() || std::ranges::find(others, &component.GetClass()) != others.end()) return {};
+    const Handle<T> result = Handle(&component).template As<T>();
+    if (!result) others.push_back(&component.GetClass());
+    return result;
+}
+
+}  // namespace
+
 void Canvas::Gather(const SceneObject& object) {
     if (Canvas* inner = FindExact<Canvas>(object); inner && inner != this) {
         if (inner->IsEnabled()) m_Entries.push_back({.canvas = inner});
@@ -110,21 +125,22 @@ void Canvas::Gather(const SceneObject& object) {
 
     // Modifiers go first, since they apply to the rest of their own object too.
     const std::size_t firstModifier = m_Entries.size();
-    for (const Handle<Modifier>& modifier : object.GetComponents<Modifier>()) {
-        if (modifier->IsEnabled()) m_Entries.push_back({.modifier = modifier});
+    for (const auto& owned : object.Components()) {
+        if (!owned->IsEnabled()) continue;
+        if (const auto modifier = Cast<Modifier>(*owned)) m_Entries.push_back({.modifier = modifier});
     }
     const std::size_t endOfModifiers = m_Entries.size();
 
     for (const auto& owned : object.Components()) {
-        const Handle<Component> component(owned.get());
-        if (!component || !component->IsEnabled()) continue;
-        if (const auto rect = component.As<UIRect>()) {
+        Component& component = *owned;
+        if (!component.IsEnabled()) continue;
+        if (const auto rect = Cast<UIRect>(component)) {
             m_Entries.push_back({.rect = rect});
             continue;
         }
-        if (component.As<PointerHandler>()) m_Entries.push_back({.handler = component});
-        if (const auto graphic = component.As<Graphic>()) m_Entries.push_back({.graphic = graphic});
-        if (const auto layout = component.As<Layout>()) m_Entries.push_back({.layout = layout});
+        if (Cast<PointerHandler>(component)) m_Entries.push_back({.handler = &component});
+        if (const auto graphic = Cast<Graphic>(component)) m_Entries.push_back({.graphic = graphic});
+        if (const auto layout = Cast<Layout>(component)) m_Entries.push_back({.layout = layout});
     }
     for (const SceneObject* child : object.Children()) {
         if (child->IsActiveSelf()) Gather(*child);
