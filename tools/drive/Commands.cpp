@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/AnimatedElement.h"
 #include "engine/ui/Text.h"
+#include "game/core/UIID.h"
+#include "pellam/ui/UIMgr.h"
 #include "platform/ads/PlaceholderAd.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Fight.h"
@@ -170,6 +172,28 @@ void Ads(Driver&, Words& words) {
     Platform::SetAdAnswer(found->second);
 }
 
+// Some panels have no way in from the game's own screens. Each further word is true, false or a number, which is whole
+// unless it has a point: the panel's own arguments, as the script gives them.
+void Open(Driver& driver, Words& words) {
+    const std::string_view name = words.Take();
+    const std::optional<Torvane::Game::UIID> id = Torvane::Game::FindUIID(name);
+    if (!id) throw std::runtime_error(Format("there is no panel '{0}'", name));
+    std::vector<Base::Arg> values;
+    while (!words.IsEmpty()) {
+        if (const std::string_view word = words.Take(); word == "true" || word == "false") {
+            values.emplace_back(word == "true");
+        } else if (const std::optional<double> number = Base::ParseDouble(word); !number) {
+            throw std::runtime_error(Format("'{0}' is not true, false or a number", word));
+        } else if (word.find('.') == std::string_view::npos) {
+            values.emplace_back(Base::ToInt(*number));
+        } else {
+            values.emplace_back(static_cast<float>(*number));
+        }
+    }
+    Pellam::UIMgr::S()->OpenPanel(*id, Base::Args(std::move(values)));
+    driver.Step();
+}
+
 // Only the command's own failure is forgiven, not a mistake in the script or an error in the log.
 void Try(Driver& driver, Words& words) {
     try {
@@ -198,6 +222,7 @@ Command FindCommand(std::string_view name) {
         {"suspend", [](Driver& driver, Words& words) { driver.GetApplication().Suspend(words.TakeSeconds()); }},
         {"restart", Restart},
         {"ads", Ads},
+        {"open", Open},
         // The driver has read these before the run began.
         {"allow", [](Driver&, Words& words) { words.TakeRest(); }},
         {"monkey", [](Driver& driver, Words& words) { Monkey(driver, Base::ToInt(words.TakeNumber())); }},
