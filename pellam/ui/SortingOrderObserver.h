@@ -15,10 +15,13 @@ class SortingOrderObserver : public Engine::Component {
 public:
     static void Describe(Engine::Fields<SortingOrderObserver>& fields);
 
-    // The panel calls it on its active observers whenever it numbers its canvases.
+    // The panel calls it on its active observers whenever it numbers its canvases. One that wakes later, such as a
+    // burst that is shown on demand, takes its place as it wakes.
     virtual void OnSortingOrderUpdate();
 
 private:
+    void OnEnable() override { OnSortingOrderUpdate(); }
+
     Handle<Engine::Canvas> m_TargetCanvas;
     int m_OrderOffset = 0;
     Handle<Engine::Renderer> m_Renderer;

@@ -342,7 +342,8 @@ TEST_F(PanelManager, APanelBringsItsResourcesItsEffectsOrderAndItsReports) {
 include: Panel
 Preloading: {m_PanelEventLogType: Repeat}
 children:
-  - {name: Sparks, ParticleSystem: {}, SortingOrderObserver: {m_TargetCanvas: .., m_Renderer: ., m_OrderOffset: 3}})",
+  - {name: Sparks, ParticleSystem: {}, SortingOrderObserver: {m_TargetCanvas: .., m_Renderer: ., m_OrderOffset: 3}}
+  - {name: Later, active: false, ParticleSystem: {}, SortingOrderObserver: {m_TargetCanvas: .., m_Renderer: ., m_OrderOffset: 3}})",
                  "Rich");
     UIDataTable::Add(std::make_shared<PanelData>(Unknown, PanelClass::Of<Preloading>(), "Rich", false));
     Logger logger;
@@ -350,6 +351,10 @@ children:
     Open(B);
     const auto panel = Open(Unknown, {"Test:C"});
     EXPECT_EQ(panel->Object().GetComponentInChildren<Engine::Renderer>()->GetSortingOrder(), 13);
+    // Shown after the panel has numbered its canvases, it still goes in front of its own.
+    const auto later = panel->Object().Find("Later");
+    later->SetActive(true);
+    EXPECT_EQ(later->GetComponent<Engine::Renderer>()->GetSortingOrder(), 13);
     EXPECT_TRUE(ResMgr::S()->GetRes("Test:C", false));
     panel->CloseSelfPanel();
     Step(2);
