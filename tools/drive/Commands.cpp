@@ -172,25 +172,38 @@ void Ads(Driver&, Words& words) {
     Platform::SetAdAnswer(found->second);
 }
 
-// Some panels have no way in from the game's own screens. Each further word is true, false or a number, which is whole
-// unless it has a point: the panel's own arguments, as the script gives them.
-void Open(Driver& driver, Words& words) {
+// A panel is named as in `UIID`, or given by its number, as the framework's own are.
+int TakePanel(Words& words) {
     const std::string_view name = words.Take();
-    const std::optional<Torvane::Game::UIID> id = Torvane::Game::FindUIID(name);
-    if (!id) throw std::runtime_error(Format("there is no panel '{0}'", name));
+    if (const std::optional<Torvane::Game::UIID> id = Torvane::Game::FindUIID(name)) return static_cast<int>(*id);
+    if (const std::optional<int> number = Base::ParseInt(name)) return *number;
+    throw std::runtime_error(Format("there is no panel '{0}'", name));
+}
+
+// Some panels have no way in, or out, from the game's own screens. Each word after the panel is true, false, a number,
+// which is whole unless it has a point, or else a text: the panel's own arguments, as the script gives them.
+void Open(Driver& driver, Words& words) {
+    const int id = TakePanel(words);
     std::vector<Base::Arg> values;
     while (!words.IsEmpty()) {
-        if (const std::string_view word = words.Take(); word == "true" || word == "false") {
+        const std::string_view word = words.Take();
+        const std::optional<double> value = Base::ParseDouble(word);
+        if (word == "true" || word == "false") {
             values.emplace_back(word == "true");
-        } else if (const std::optional<double> number = Base::ParseDouble(word); !number) {
-            throw std::runtime_error(Format("'{0}' is not true, false or a number", word));
+        } else if (!value) {
+            values.emplace_back(std::string(word));
         } else if (word.find('.') == std::string_view::npos) {
-            values.emplace_back(Base::ToInt(*number));
+            values.emplace_back(Base::ToInt(*value));
         } else {
-            values.emplace_back(static_cast<float>(*number));
+            values.emplace_back(static_cast<float>(*value));
         }
     }
-    Pellam::UIMgr::S()->OpenPanel(*id, Base::Args(std::move(values)));
+    Pellam::UIMgr::S()->OpenPanel(id, Base::Args(std::move(values)));
+    driver.Step();
+}
+
+void Close(Driver& driver, Words& words) {
+    Pellam::UIMgr::S()->ClosePanelAsUIID(TakePanel(words));
     driver.Step();
 }
 
@@ -223,6 +236,7 @@ Command FindCommand(std::string_view name) {
         {"restart", Restart},
         {"ads", Ads},
         {"open", Open},
+        {"close", Close},
         // The driver has read these before the run began.
         {"allow", [](Driver&, Words& words) { words.TakeRest(); }},
         {"monkey", [](Driver& driver, Words& words) { Monkey(driver, Base::ToInt(words.TakeNumber())); }},
