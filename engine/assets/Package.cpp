@@ -45,14 +45,18 @@ void Mount(const std::filesystem::path& file) {
         if (isBundle && !(bundles[entry] = BundleFile::Decode(*std::move(bytes)))) throw damaged;
     }
     if (bundles.empty()) throw damaged;
-    zip->ForgetReadPages();
     AssetLibrary::Get().SetPacked(std::move(bundles));
     Current() = {file, std::move(zip)};
+    ForgetReadPages();
 }
 
 void Unmount() {
     AssetLibrary::Get().Clear();
     Current() = {};
+}
+
+void ForgetReadPages() {
+    if (Current().zip) Current().zip->ForgetReadPages();
 }
 
 std::filesystem::path GetFile() { return Current().file; }
