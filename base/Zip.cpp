@@ -125,7 +125,7 @@ std::unique_ptr<ZipReader> ZipReader::Open(const std::filesystem::path& path) {
     return std::unique_ptr<ZipReader>(new ZipReader(std::move(archive)));
 }
 
-std::optional<std::string_view> ZipReader::View(std::string_view name) const {
+std::optional<std::string_view> ZipReader::View(std::string_view name, Check check) const {
     const auto found = m_Archive->indices.find(name);
     if (found == m_Archive->indices.end() || found->second >= m_Archive->headerOffsets.size()) return std::nullopt;
     zip_stat_t entry;
@@ -136,7 +136,7 @@ std::optional<std::string_view> ZipReader::View(std::string_view name) const {
     if (!known || (~entry.valid & (ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC)))
         return std::nullopt;
     const auto bytes = FindStored(m_Archive->mapping->Get(), entry, m_Archive->headerOffsets[found->second]);
-    if (!bytes) return std::nullopt;
+    if (!bytes || check == Check::None) return bytes;
     uLong crc = crc32_z(0, nullptr, 0);
     crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes->data()), bytes->size());
     return crc == entry.crc ? bytes : std::nullopt;

@@ -36,7 +36,9 @@ void Mount(const std::filesystem::path& file) {
     AssetLibrary::Bundles bundles;
     for (const std::string& entry : zip->GetNames()) {
         const bool isBundle = entry.ends_with(kBundleSuffix) || entry.starts_with(kBuiltInFolder);
-        if (const std::optional<std::string_view> view = zip->View(entry)) {
+        // A bundle's own checksum covers it.
+        const auto check = isBundle ? Base::ZipReader::Check::None : Base::ZipReader::Check::Crc;
+        if (const std::optional<std::string_view> view = zip->View(entry, check)) {
             if (isBundle && !(bundles[entry] = BundleFile::Decode(*view, zip->GetMapping()))) throw damaged;
             continue;
         }

@@ -56,6 +56,7 @@ TEST(Zip, ADamagedEntryIsRefused) {
     const std::optional<std::string_view> second = zip->View("two");
     EXPECT_EQ(zip->View("empty"), "");
     EXPECT_FALSE(zip->View("a/one"));
+    EXPECT_EQ(zip->View("a/one", ZipReader::Check::None), "the First");
     EXPECT_FALSE(zip->View("three"));
     zip->ForgetReadPages();
     ASSERT_EQ(second, "the second");
