@@ -129,6 +129,61 @@ struct Device::Picture {
     ~Picture() { glDeleteTextures(1, &id); }
 };
 
+// Puts a surface's texture on the window pixel for pixel. Drawn rather than copied with a blit, for which the
+// software renderer would first compile a shader of its own that costs more than a frame.
+class Device::Presenter {
+public:
+    Presenter() : m_Program(glCreateProgram()) {
+        // One triangle that covers the viewport.
+        Attach(GL_VERTEX_SHADER, R"(#version 300 es
+void main() { gl_Position = vec4(float(gl_VertexID / 2) * 4.0 - 1.0, float(gl_VertexID % 2) * 4.0 - 1.0, 0.0, 1.0); })");
+        Attach(GL_FRAGMENT_SHADER, R"(#version 300 es
+precision highp float;
+uniform highp sampler2D uPicture;
+uniform ivec2 uCorner;
+out vec4 oColor;
+void main() { oColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uCorner, 0); })");
+        glLinkProgram(m_Program);
+        m_Corner = glGetUniformLocation(m_Program, "uCorner");
+        glGenVertexArrays(1, &m_Array);
+    }
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+    ~Presenter() {
+        glDeleteVertexArrays(1, &m_Array);
+        glDeleteProgram(m_Program);
+    }
+
+    void Show(const Surface& surface, glm::ivec2 corner) const {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearColor(kBarColor);
+        const glm::ivec2 size = surface.GetSize();
+        glViewport(corner.x, corner.y, size.x, size.y);
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, surface.GetTextureId());
+        glUseProgram(m_Program);
+        glUniform2i(m_Corner, corner.x, corner.y);
+        glBindVertexArray(m_Array);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+private:
+    void Attach(GLenum stage, const char* source) const {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(m_Program, shader);
+        glDeleteShader(shader);
+    }
+
+    GLuint m_Program;
+    GLuint m_Array = 0;
+    GLint m_Corner = -1;
+};
+
 Device::Device()
     : m_Software(IsSoftwareRenderer()), m_Flat(std::make_unique<Geometry>(kFlatLayout, sizeof(PackedFlatVertex))) {}
 
@@ -224,6 +279,11 @@ void Device::DrawInto(const Surface& surface, bool smooth, const std::function<v
     scratch.surface->Bind();
     draw();
     scratch.surface->CopyTo(surface);
+}
+
+void Device::ShowOnWindow(const Surface& surface, glm::ivec2 corner) {
+    if (!m_Presenter) m_Presenter = std::make_unique<Presenter>();
+    m_Presenter->Show(surface, corner);
 }
 
 void Device::Collect() {
