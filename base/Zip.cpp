@@ -1,9 +1,14 @@
 #include "base/Zip.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <mutex>
 
 namespace Base {
@@ -14,6 +19,78 @@ using ZipPointer = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 // 1 January 2020, in the format's own encoding.
 constexpr zip_uint16_t kFixedDate = (40 << 9) | (1 << 5) | 1;
 
+// The whole file, mapped for reading. Empty when it can't be.
+class Mapping {
+public:
+    explicit Mapping(const std::filesystem::path& path) {
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) return;
+        if (const off_t size = lseek(file, 0, SEEK_END); size > 0) {
+            void* start = mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, file, 0);
+            if (start != MAP_FAILED) m_Bytes = {static_cast<const char*>(start), static_cast<std::size_t>(size)};
+        }
+        close(file);
+    }
+    Mapping(const Mapping&) = delete;
+    Mapping& operator=(const Mapping&) = delete;
+    ~Mapping() {
+        if (!m_Bytes.empty()) munmap(const_cast<char*>(m_Bytes.data()), m_Bytes.size());
+    }
+
+    std::string_view Get() const { return m_Bytes; }
+
+    void Forget() const {
+        if (!m_Bytes.empty()) madvise(const_cast<char*>(m_Bytes.data()), m_Bytes.size(), MADV_DONTNEED);
+    }
+
+private:
+    std::string_view m_Bytes;
+};
+
+std::uint32_t ReadLittle(std::string_view bytes, std::size_t at, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t i = size; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// Where the entry's bytes lie, found from its local header. Nothing unless it is stored whole and fits the file.
+std::optional<std::string_view> FindStored(std::string_view file, const zip_stat_t& entry, std::uint32_t headerAt) {
+    constexpr std::uint32_t kLocalSignature = 0x04034b50;
+    constexpr std::size_t kLocalHeaderSize = 30;
+    if (entry.comp_method != ZIP_CM_STORE || entry.size != entry.comp_size) return std::nullopt;
+    if (headerAt > file.size() || file.size() - headerAt < kLocalHeaderSize ||
+        ReadLittle(file, headerAt, 4) != kLocalSignature) {
+        return std::nullopt;
+    }
+    const std::size_t start = std::size_t{headerAt} + kLocalHeaderSize + ReadLittle(file, headerAt + 26, 2) +
+                              ReadLittle(file, headerAt + 28, 2);
+    if (start > file.size() || file.size() - start < entry.size) return std::nullopt;
+    return file.substr(start, entry.size);
+}
+
+// Empty unless the central directory is the plain kind, with one record for each of the entries that libzip found.
+std::vector<std::uint32_t> FindLocalHeaders(std::string_view file, std::size_t count) {
+    constexpr std::uint32_t kEndSignature = 0x06054b50;
+    constexpr std::uint32_t kCentralSignature = 0x02014b50;
+    constexpr std::size_t kEndSize = 22;
+    constexpr std::size_t kCentralSize = 46;
+    if (file.size() < kEndSize) return {};
+    // The end record may only be followed by a comment of up to 64 KB.
+    std::size_t end = file.size() - kEndSize;
+    const std::size_t lowest = end > 0xFFFF ? end - 0xFFFF : 0;
+    while (ReadLittle(file, end, 4) != kEndSignature) {
+        if (end-- == lowest) return {};
+    }
+    if (ReadLittle(file, end + 10, 2) != count) return {};
+    std::vector<std::uint32_t> offsets;
+    for (std::size_t at = ReadLittle(file, end + 16, 4); offsets.size() < count;) {
+        if (at > end || end - at < kCentralSize || ReadLittle(file, at, 4) != kCentralSignature) return {};
+        offsets.push_back(ReadLittle(file, at + 42, 4));
+        at += kCentralSize + ReadLittle(file, at + 28, 2) + ReadLittle(file, at + 30, 2) + ReadLittle(file, at + 32, 2);
+    }
+    return offsets;
+}
+
 }  // namespace
 
 struct ZipReader::Archive {
@@ -22,6 +99,9 @@ struct ZipReader::Archive {
     std::map<std::string, zip_uint64_t, std::less<>> indices;
     std::uintmax_t fileSize = 0;
     std::mutex mutex;
+    std::shared_ptr<const Mapping> mapping;
+    // Of each entry's local header, by index. Read from the central directory, which libzip keeps to itself.
+    std::vector<std::uint32_t> headerOffsets;
 };
 
 ZipReader::ZipReader(std::unique_ptr<Archive> archive) : m_Archive(std::move(archive)) {}
@@ -40,8 +120,31 @@ std::unique_ptr<ZipReader> ZipReader::Open(const std::filesystem::path& path) {
         if (!name) return nullptr;
         archive->indices.emplace(archive->names.emplace_back(name), index);
     }
+    archive->mapping = std::make_shared<const Mapping>(path);
+    archive->headerOffsets = FindLocalHeaders(archive->mapping->Get(), count);
     return std::unique_ptr<ZipReader>(new ZipReader(std::move(archive)));
 }
+
+std::optional<std::string_view> ZipReader::View(std::string_view name, Check check) const {
+    const auto found = m_Archive->indices.find(name);
+    if (found == m_Archive->indices.end() || found->second >= m_Archive->headerOffsets.size()) return std::nullopt;
+    zip_stat_t entry;
+    const bool known = [&] {
+        const std::scoped_lock lock(m_Archive->mutex);
+        return zip_stat_index(m_Archive->zip.get(), found->second, 0, &entry) == 0;
+    }();
+    if (!known || (~entry.valid & (ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC)))
+        return std::nullopt;
+    const auto bytes = FindStored(m_Archive->mapping->Get(), entry, m_Archive->headerOffsets[found->second]);
+    if (!bytes || check == Check::None) return bytes;
+    uLong crc = crc32_z(0, nullptr, 0);
+    crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes->data()), bytes->size());
+    return crc == entry.crc ? bytes : std::nullopt;
+}
+
+std::shared_ptr<const void> ZipReader::GetMapping() const { return m_Archive->mapping; }
+
+void ZipReader::ForgetReadPages() const { m_Archive->mapping->Forget(); }
 
 const std::vector<std::string>& ZipReader::GetNames() const { return m_Archive->names; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,6 +23,14 @@ public:
     bool Contains(std::string_view name) const;
     // Nothing when the entry is missing or fails its checksum.
     std::optional<std::string> Read(std::string_view name) const;
+    // The bytes of an entry stored uncompressed, seen where they lie in the file, which stays mapped for as long as
+    // the reader or a copy of GetMapping() lives. Nothing when the entry is missing, compressed or, unless the
+    // checksum is skipped for bytes that carry one of their own, damaged: Read then tells the last two apart.
+    enum class Check { Crc, None };
+    std::optional<std::string_view> View(std::string_view name, Check check = Check::Crc) const;
+    std::shared_ptr<const void> GetMapping() const;
+    // Lets the system drop the mapped pages that have been read so far; they come back from the file when next read.
+    void ForgetReadPages() const;
 
 private:
     struct Archive;

@@ -25,19 +25,29 @@ std::string BundleFile::Encode(std::span<const Entry> entries) {
 std::shared_ptr<BundleFile> BundleFile::Decode(std::string bytes) {
     auto file = std::make_shared<BundleFile>();
     file->m_Bytes = std::move(bytes);
+    return file->ReadContents(file->m_Bytes) ? file : nullptr;
+}
+
+std::shared_ptr<BundleFile> BundleFile::Decode(std::string_view bytes, std::shared_ptr<const void> holder) {
+    auto file = std::make_shared<BundleFile>();
+    file->m_Holder = std::move(holder);
+    return file->ReadContents(bytes) ? file : nullptr;
+}
+
+bool BundleFile::ReadContents(std::string_view bytes) {
     try {
-        Base::ByteReader reader(file->m_Bytes);
-        if (reader.ReadText() != kSignature) return nullptr;
+        Base::ByteReader reader(bytes);
+        if (reader.ReadText() != kSignature) return false;
         const auto checksum = reader.Read<std::uint64_t>();
-        if (checksum != Base::Checksum(reader.GetRest())) return nullptr;
+        if (checksum != Base::Checksum(reader.GetRest())) return false;
         for (std::size_t left = reader.ReadCount(); left > 0; --left) {
             const Entry entry{reader.ReadText(), reader.ReadText(), reader.ReadText(), reader.ReadText()};
-            file->m_Entries.emplace(KeyOf(entry.name), entry);
+            m_Entries.emplace(KeyOf(entry.name), entry);
         }
     } catch (const std::runtime_error&) {
-        return nullptr;
+        return false;
     }
-    return file;
+    return true;
 }
 
 std::string BundleFile::KeyOf(std::string_view name) {

@@ -26,6 +26,8 @@ public:
     static std::string Encode(std::span<const Entry> entries);
     // Null when the bytes are damaged.
     static std::shared_ptr<BundleFile> Decode(std::string bytes);
+    // The same for bytes that someone else holds: the bundle keeps `holder` for as long as it reads them.
+    static std::shared_ptr<BundleFile> Decode(std::string_view bytes, std::shared_ptr<const void> holder);
     // What assets are looked up by: the name in lower case, without folder and extension.
     static std::string KeyOf(std::string_view name);
 
@@ -35,7 +37,10 @@ public:
     bool ReleaseUnused();
 
 private:
+    bool ReadContents(std::string_view bytes);
+
     std::string m_Bytes;
+    std::shared_ptr<const void> m_Holder;
     std::map<std::string, Entry, std::less<>> m_Entries;
 };
 

@@ -32,21 +32,33 @@ void Mount(const std::filesystem::path& file) {
     std::unique_ptr<Base::ZipReader> zip = Base::ZipReader::Open(file);
     if (!zip) throw damaged;
 
+    // Bundles are read where they lie in the mapped file, so that only what has been decoded takes memory.
     AssetLibrary::Bundles bundles;
     for (const std::string& entry : zip->GetNames()) {
+        const bool isBundle = entry.ends_with(kBundleSuffix) || entry.starts_with(kBuiltInFolder);
+        // A bundle's own checksum covers it.
+        const auto check = isBundle ? Base::ZipReader::Check::None : Base::ZipReader::Check::Crc;
+        if (const std::optional<std::string_view> view = zip->View(entry, check)) {
+            if (isBundle && !(bundles[entry] = BundleFile::Decode(*view, zip->GetMapping()))) throw damaged;
+            continue;
+        }
         std::optional<std::string> bytes = zip->Read(entry);
         if (!bytes) throw damaged;
-        if (!entry.ends_with(kBundleSuffix) && !entry.starts_with(kBuiltInFolder)) continue;
-        if (!(bundles[entry] = BundleFile::Decode(*std::move(bytes)))) throw damaged;
+        if (isBundle && !(bundles[entry] = BundleFile::Decode(*std::move(bytes)))) throw damaged;
     }
     if (bundles.empty()) throw damaged;
     AssetLibrary::Get().SetPacked(std::move(bundles));
     Current() = {file, std::move(zip)};
+    ForgetReadPages();
 }
 
 void Unmount() {
     AssetLibrary::Get().Clear();
     Current() = {};
+}
+
+void ForgetReadPages() {
+    if (Current().zip) Current().zip->ForgetReadPages();
 }
 
 std::filesystem::path GetFile() { return Current().file; }

@@ -22,6 +22,9 @@ inline constexpr std::string_view kBuiltInFolder = "builtin/";
 // Throws std::runtime_error, with a line fit for the player, when it is missing or damaged.
 void Mount(const std::filesystem::path& file);
 void Unmount();
+// Lets the system take back the pages of the package that have been read; they are read again when next needed.
+// Once a frame, since the decoded assets hold what they need themselves.
+void ForgetReadPages();
 
 std::filesystem::path GetFile();
 // The package's file followed by "!/assets/". Such paths work wherever the engine takes a path to read.

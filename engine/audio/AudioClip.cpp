@@ -11,6 +11,8 @@ namespace {
 // A damaged header must not make us reserve gigabytes.
 constexpr sf_count_t kLongestSeconds = 30 * 60;
 
+}  // namespace
+
 // A sound file in memory, open for reading.
 class SoundFile {
 public:
@@ -49,8 +51,6 @@ private:
     SNDFILE* m_File;
 };
 
-}  // namespace
-
 AudioClip::AudioClip(std::string_view fileBytes) : m_File(fileBytes) {
     const SF_INFO info = SoundFile(m_File).GetInfo();
     if (info.channels > 2 || info.frames <= 0 || info.frames > kLongestSeconds * info.samplerate) {
@@ -66,5 +66,19 @@ std::vector<std::int16_t> AudioClip::Decode() const {
     sf_readf_short(SoundFile(m_File).Get(), samples.data(), m_Frames);
     return samples;
 }
+
+AudioClip::Reader::Reader(const AudioClip& clip)
+    : m_File(std::make_unique<SoundFile>(clip.m_File)), m_Channels(clip.m_Channels) {}
+
+AudioClip::Reader::~Reader() = default;
+
+std::vector<std::int16_t> AudioClip::Reader::Read(std::int64_t frames) {
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(frames * m_Channels));
+    const sf_count_t read = sf_readf_short(m_File->Get(), samples.data(), frames);
+    samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(read, 0) * m_Channels));
+    return samples;
+}
+
+void AudioClip::Reader::Rewind() { sf_seek(m_File->Get(), 0, SEEK_SET); }
 
 }  // namespace Engine

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class SoundFile;
+
 // A sound, kept as its WAV, FLAC or Ogg Vorbis file until it is first played. It needs no sound device.
 class AudioClip final : public Asset {
 public:
@@ -25,6 +27,22 @@ public:
 
     // The samples of all channels in turn.
     std::vector<std::int16_t> Decode() const;
+
+    // Decodes a clip a piece at a time, for one too long to be held decoded. It reads the clip's bytes, so the clip
+    // must outlive it.
+    class Reader {
+    public:
+        explicit Reader(const AudioClip& clip);
+        ~Reader();
+
+        // The next frames, up to that many; none at the end.
+        std::vector<std::int16_t> Read(std::int64_t frames);
+        void Rewind();
+
+    private:
+        std::unique_ptr<SoundFile> m_File;
+        int m_Channels;
+    };
 
 private:
     std::string m_File;

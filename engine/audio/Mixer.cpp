@@ -23,10 +23,68 @@ constexpr int kVoices = 48;
 constexpr int kFadeFrames = 4;
 constexpr float kLowestPitch = 0.01f;
 constexpr float kHighestPitch = 8;
+// A longer clip, such as the music, is decoded as it plays rather than held decoded: a few minutes would take tens of
+// megabytes and a long frame to decode. What is queued ahead outlasts the longest frames of a start.
+constexpr float kLongestDecodedSeconds = 10;
+constexpr int kStreamBuffers = 4;
+constexpr float kStreamBufferSeconds = 0.5f;
 
 enum class Output { Automatic, Device, Capture };
 
 // An open device with its voices, and the samples of the clips that it has played.
+// The buffers that a long clip takes turns to be decoded into.
+class Stream {
+public:
+    explicit Stream(const AudioClip& clip)
+        : m_Reader(clip),
+          m_Format(clip.GetChannels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16),
+          m_Rate(clip.GetSampleRate()) {
+        alGenBuffers(kStreamBuffers, m_Buffers.data());
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    // The source must have let go of the buffers.
+    ~Stream() { alDeleteBuffers(kStreamBuffers, m_Buffers.data()); }
+
+    void Begin(ALuint source) {
+        for (const ALuint buffer : m_Buffers) Queue(source, buffer, false);
+    }
+
+    // Refills what has been played. A frame that outlasted the queued sound has let the source stop, and it goes on.
+    void Update(ALuint source, bool loop) {
+        ALint played = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+            Queue(source, buffer, loop);
+        }
+        ALint queued = 0, state = AL_STOPPED;
+        alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (queued > 0 && state == AL_STOPPED) alSourcePlay(source);
+    }
+
+private:
+    void Queue(ALuint source, ALuint buffer, bool loop) {
+        const auto frames = static_cast<std::int64_t>(kStreamBufferSeconds * static_cast<float>(m_Rate));
+        std::vector<std::int16_t> samples = m_Reader.Read(frames);
+        if (samples.empty() && loop) {
+            m_Reader.Rewind();
+            samples = m_Reader.Read(frames);
+        }
+        if (samples.empty()) return;
+        alBufferData(buffer, m_Format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(samples[0])),
+                     m_Rate);
+        alSourceQueueBuffers(source, 1, &buffer);
+    }
+
+    AudioClip::Reader m_Reader;
+    ALenum m_Format;
+    ALsizei m_Rate;
+    std::array<ALuint, kStreamBuffers> m_Buffers{};
+};
+
 class Device {
 public:
     struct Channel {
@@ -34,6 +92,7 @@ public:
         unsigned serial = 0;  // 0 once its owner has let go.
         bool loop = false;
         int fadeFrames = 0;
+        std::unique_ptr<Stream> stream;   // For a long clip. It goes before the clip that it reads.
         std::shared_ptr<AudioClip> clip;  // Null while it is free.
     };
 
@@ -45,7 +104,10 @@ public:
     Device& operator=(const Device&) = delete;
 
     ~Device() {
-        for (Channel& channel : m_Channels) alDeleteSources(1, &channel.source);
+        for (Channel& channel : m_Channels) {
+            alDeleteSources(1, &channel.source);
+            channel.stream.reset();
+        }
         for (Buffer& buffer : m_Buffers) alDeleteBuffers(1, &buffer.name);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(m_Context);
@@ -64,14 +126,20 @@ public:
             return std::tuple(other.clip != nullptr, other.loop, other.serial);
         });
         Free(channel);
-        alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(GetBuffer(clip)));
         channel.clip = clip;
+        if (clip->GetLength() > kLongestDecodedSeconds) {
+            channel.stream = std::make_unique<Stream>(*clip);
+            channel.stream->Begin(channel.source);
+        } else {
+            alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(GetBuffer(clip)));
+        }
         return channel;
     }
 
     void Update() {
         for (Channel& channel : m_Channels) {
             if (!channel.clip) continue;
+            if (channel.stream) channel.stream->Update(channel.source, channel.loop);
             const bool faded = channel.fadeFrames > 0 && --channel.fadeFrames == 0;
             if (faded || GetState(channel) == AL_STOPPED) Free(channel);
         }
@@ -183,7 +251,8 @@ void Change(Voice voice, Settings settings) {
     channel->loop = settings.loop;
     alSourcef(channel->source, AL_GAIN, Clamp01(settings.volume));
     alSourcef(channel->source, AL_PITCH, std::clamp(settings.pitch, kLowestPitch, kHighestPitch));
-    alSourcei(channel->source, AL_LOOPING, settings.loop);
+    // A stream loops by going back to the start of its clip.
+    alSourcei(channel->source, AL_LOOPING, settings.loop && !channel->stream);
 }
 
 void SetPaused(Voice voice, bool paused) {

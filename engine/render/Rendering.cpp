@@ -89,7 +89,7 @@ void AddDrawSource(DrawSource source) { g_Sources.push_back(std::move(source)); 
 void DrawFrame() {
     const Surface& screen = DrawScreen(!GetDevice().IsSoftware());
     if (Screen::HasWindow()) {
-        screen.CopyToWindow(Screen::GetViewport().GetMin());
+        GetDevice().ShowOnWindow(screen, Screen::GetViewport().GetMin());
     } else {
         GetDevice().Finish();  // With nothing to show it, this is what makes the frame's cost real.
     }

@@ -1,6 +1,7 @@
 #include "engine/scene/Register.h"
 
 #include "engine/app/App.h"
+#include "engine/assets/Package.h"
 #include "engine/assets/Settings.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
@@ -21,7 +22,10 @@ void RegisterScene() {
     App::AddSystem(Phase::Routines, [] { World::Get().GetRoutines().ResumeDue(); });
     App::AddSystem(Phase::LateUpdate, [] { World::Get().RunLateUpdates(); });
     App::AddSystem(Phase::EndOfFrame, [] { World::Get().GetRoutines().ResumeAtEndOfFrame(); });
-    App::AddSystem(Phase::Destruction, [] { World::Get().EndFrame(); });
+    App::AddSystem(Phase::Destruction, [] {
+        World::Get().EndFrame();
+        Package::ForgetReadPages();
+    });
     App::AtShutdown([] { SceneLoader::Get().Clear(); });
 }
 

@@ -46,11 +46,35 @@ TEST(Zip, ADamagedEntryIsRefused) {
     bytes[bytes.find("first")] = 'F';
     ASSERT_TRUE(WriteFileSafely(file, bytes));
 
-    const auto zip = ZipReader::Open(file);
+    auto zip = ZipReader::Open(file);
     EXPECT_EQ(zip->Read("two"), "the second");
     EXPECT_EQ(zip->Read("empty"), "");
     EXPECT_FALSE(zip->Read("a/one"));
     EXPECT_FALSE(zip->Read("three"));
+    // Seen in place, the same entries give the same answers, and the bytes outlive the reader with the mapping.
+    const std::shared_ptr<const void> mapping = zip->GetMapping();
+    const std::optional<std::string_view> second = zip->View("two");
+    EXPECT_EQ(zip->View("empty"), "");
+    EXPECT_FALSE(zip->View("a/one"));
+    EXPECT_EQ(zip->View("a/one", ZipReader::Check::None), "the First");
+    EXPECT_FALSE(zip->View("three"));
+    zip->ForgetReadPages();
+    ASSERT_EQ(second, "the second");
+    zip.reset();
+    EXPECT_EQ(*second, "the second");
+}
+
+TEST(Zip, AnEntryThatIsNotWhereItsDirectorySaysIsRefused) {
+    const auto file = Testing::TempFolder() / "a.zip";
+    ASSERT_TRUE(WriteZip(file, {{"one", "the first"}, {"two", "the second"}}));
+    std::string bytes = ReadFile(file).value();
+    // The second local header's name grows by one byte, so its bytes would be read one place too far on.
+    bytes[bytes.rfind("PK\x03\x04") + 26] += 1;
+    ASSERT_TRUE(WriteFileSafely(file, bytes));
+
+    const auto zip = ZipReader::Open(file);
+    EXPECT_EQ(zip->View("one"), "the first");
+    EXPECT_FALSE(zip->View("two"));
 }
 
 }  // namespace

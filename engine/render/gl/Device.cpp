@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 #include "base/Console.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
@@ -43,6 +45,36 @@ std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
         for (size_t i = at; i < at + 3; ++i) pixels[i] = static_cast<uint8_t>((pixels[i] * pixels[at + 3] + 127) / 255);
     }
     return pixels;
+}
+
+// The next smaller level: each pixel is the mean of the 2 x 2 beneath it, and an odd last row or column is dropped.
+// Made here because the software renderer's own mipmapping first compiles a blitter, which costs more than a frame.
+Bitmap Halved(const Bitmap& level) {
+    Bitmap half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
+    half.pixels.resize(static_cast<size_t>(half.width) * static_cast<size_t>(half.height) * 4);
+    const auto row = [&level](int y) {
+        return level.pixels.data() + static_cast<size_t>(std::min(y, level.height - 1)) * level.width * 4;
+    };
+    uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const uint8_t* upper = row(2 * y);
+        const uint8_t* lower = row(2 * y + 1);
+        for (int x = 0; x < half.width; ++x) {
+            const size_t left = static_cast<size_t>(2 * x) * 4;
+            const size_t right = static_cast<size_t>(std::min(2 * x + 1, level.width - 1)) * 4;
+            for (size_t channel = 0; channel < 4; ++channel) {
+                const unsigned sum =
+                    upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel] + 2;
+                *out++ = static_cast<uint8_t>(sum / 4);
+            }
+        }
+    }
+    return half;
+}
+
+void Upload(int level, const Bitmap& bitmap) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
 }
 
 void SetSampling(TextureFilter filter, TextureWrap wrap) {
@@ -90,9 +122,66 @@ struct Device::Picture {
     GLuint id = 0;
     uint32_t version = 0;
     bool hasMipmaps = false;
+    glm::ivec2 size{0};
+    int levels = 0;
 
     Picture() { glGenTextures(1, &id); }
     ~Picture() { glDeleteTextures(1, &id); }
+};
+
+// Puts a surface's texture on the window pixel for pixel. Drawn rather than copied with a blit, for which the
+// software renderer would first compile a shader of its own that costs more than a frame.
+class Device::Presenter {
+public:
+    Presenter() : m_Program(glCreateProgram()) {
+        // One triangle that covers the viewport.
+        Attach(GL_VERTEX_SHADER, R"(#version 300 es
+void main() { gl_Position = vec4(float(gl_VertexID / 2) * 4.0 - 1.0, float(gl_VertexID % 2) * 4.0 - 1.0, 0.0, 1.0); })");
+        Attach(GL_FRAGMENT_SHADER, R"(#version 300 es
+precision highp float;
+uniform highp sampler2D uPicture;
+uniform ivec2 uCorner;
+out vec4 oColor;
+void main() { oColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uCorner, 0); })");
+        glLinkProgram(m_Program);
+        m_Corner = glGetUniformLocation(m_Program, "uCorner");
+        glGenVertexArrays(1, &m_Array);
+    }
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+    ~Presenter() {
+        glDeleteVertexArrays(1, &m_Array);
+        glDeleteProgram(m_Program);
+    }
+
+    void Show(const Surface& surface, glm::ivec2 corner) const {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearColor(kBarColor);
+        const glm::ivec2 size = surface.GetSize();
+        glViewport(corner.x, corner.y, size.x, size.y);
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, surface.GetTextureId());
+        glUseProgram(m_Program);
+        glUniform2i(m_Corner, corner.x, corner.y);
+        glBindVertexArray(m_Array);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+private:
+    void Attach(GLenum stage, const char* source) const {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(m_Program, shader);
+        glDeleteShader(shader);
+    }
+
+    GLuint m_Program;
+    GLuint m_Array = 0;
+    GLint m_Corner = -1;
 };
 
 Device::Device()
@@ -118,18 +207,33 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
     }
     std::unique_ptr<Picture>& picture = m_Pictures[texture];
     if (!picture) picture = std::make_unique<Picture>();
-    glBindTexture(GL_TEXTURE_2D, picture->id);
-    if (picture->version != texture->GetVersion()) {
+    const bool mipmapped = filter == TextureFilter::Mipmapped;
+    if (picture->version != texture->GetVersion() || (mipmapped && !picture->hasMipmaps)) {
         Bitmap bitmap = texture->CopyBitmap();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     Premultiplied(std::move(bitmap.pixels)).data());
+        bitmap.pixels = Premultiplied(std::move(bitmap.pixels));
+        // The storage is made once with all of its levels: levels given one by one would be gathered into a
+        // complete texture at the first draw, by a copy of them all.
+        const int levels =
+            mipmapped
+                ? std::min<int>(kLastMipLevel,
+                                std::bit_width(static_cast<unsigned>(std::max(bitmap.width, bitmap.height))) - 1) +
+                      1
+                : 1;
+        if (picture->size != glm::ivec2(bitmap.width, bitmap.height) || picture->levels != levels) {
+            picture = std::make_unique<Picture>();
+            glBindTexture(GL_TEXTURE_2D, picture->id);
+            glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.width, bitmap.height);
+            picture->size = {bitmap.width, bitmap.height};
+            picture->levels = levels;
+        } else {
+            glBindTexture(GL_TEXTURE_2D, picture->id);
+        }
+        Upload(0, bitmap);
+        for (int level = 1; level < levels; ++level) Upload(level, bitmap = Halved(bitmap));
         picture->version = texture->GetVersion();
-        picture->hasMipmaps = false;
-    }
-    if (filter == TextureFilter::Mipmapped && !picture->hasMipmaps) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        picture->hasMipmaps = true;
+        picture->hasMipmaps = mipmapped;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, picture->id);
     }
     SetSampling(filter, texture->GetWrap());
 }
@@ -175,6 +279,11 @@ void Device::DrawInto(const Surface& surface, bool smooth, const std::function<v
     scratch.surface->Bind();
     draw();
     scratch.surface->CopyTo(surface);
+}
+
+void Device::ShowOnWindow(const Surface& surface, glm::ivec2 corner) {
+    if (!m_Presenter) m_Presenter = std::make_unique<Presenter>();
+    m_Presenter->Show(surface, corner);
 }
 
 void Device::Collect() {

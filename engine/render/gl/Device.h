@@ -32,6 +32,8 @@ public:
     Surface& GetSurface(const std::shared_ptr<RenderTexture>& texture);
     // Runs `draw` with the surface as its target, by way of a multisampled one if `smooth`.
     void DrawInto(const Surface& surface, bool smooth, const std::function<void()>& draw);
+    // Clears the window to the colour of its bars and draws the surface there, its bottom left at `corner`.
+    void ShowOnWindow(const Surface& surface, glm::ivec2 corner);
 
     // Frees what is no longer needed. Call it once a frame.
     void Collect();
@@ -41,6 +43,7 @@ public:
 private:
     struct Geometry;
     struct Picture;
+    class Presenter;
 
     template <class Source, class Copy>
     class Cache {
@@ -71,6 +74,7 @@ private:
     Cache<Mesh, std::map<size_t, std::unique_ptr<Geometry>>> m_Meshes;
     std::unique_ptr<Geometry> m_Flat;
     std::map<std::pair<int, int>, Scratch> m_Multisampled;
+    std::unique_ptr<Presenter> m_Presenter;
 };
 
 }  // namespace Engine

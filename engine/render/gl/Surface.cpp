@@ -6,7 +6,6 @@ namespace Engine {
 namespace {
 
 constexpr int kSamples = 4;  // Every ES 3.0 device has as many.
-constexpr Color kBarColor{0.05f, 0.07f, 0.13f};
 
 GLuint AttachBuffer(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
     GLuint buffer = 0;
@@ -55,12 +54,6 @@ void Surface::Bind() const {
 }
 
 void Surface::CopyTo(const Surface& other) const { Copy(m_Framebuffer, other.m_Framebuffer, m_Size, {0, 0}); }
-
-void Surface::CopyToWindow(glm::ivec2 corner) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ClearColor(kBarColor);
-    Copy(m_Framebuffer, 0, m_Size, corner);
-}
 
 Bitmap Surface::Read() const {
     Bitmap bitmap = Bitmap::Blank(m_Size.x, m_Size.y);

@@ -20,8 +20,6 @@ public:
     void Bind() const;
     // The other has the same size.
     void CopyTo(const Surface& other) const;
-    // Clears the window to the colour of its bars and puts the picture there.
-    void CopyToWindow(glm::ivec2 corner) const;
     Bitmap Read() const;
 
 private:
@@ -31,6 +29,9 @@ private:
     uint32_t m_Samples = 0;
     uint32_t m_Depth = 0;
 };
+
+// Of the window round the picture, where its shape differs from the screen's.
+inline constexpr Color kBarColor{0.05f, 0.07f, 0.13f};
 
 // Clears what is being drawn to. The colour has straight alpha.
 void ClearColor(Color color);

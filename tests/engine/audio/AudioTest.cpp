@@ -74,6 +74,24 @@ TEST_F(AudioTest, OneShotsAddUpAndNeverTakeTheMusicsVoice) {
     EXPECT_GT(Listen(0.5f), kAudible);
 }
 
+// The music is long enough to be decoded as it plays.
+TEST_F(AudioTest, TheMusicLoopsPastItsEndAndGoesOnAfterAFrameThatOutlastsWhatIsQueued) {
+    m_Source->SetClip(Assets::Find<AudioClip>("BGM"));
+    m_Source->SetLooping(true);
+    m_Source->SetPitch(8);
+    m_Source->Play();
+    Listen(m_Source->GetClip()->GetLength() / 8);
+    EXPECT_GT(Listen(0.5f), kAudible);
+
+    m_Source->SetPitch(1);
+    Step();
+    Mixer::Capture(5);
+    EXPECT_GT(Listen(0.5f), kAudible);
+    m_Source->SetLooping(false);
+    m_Source->Stop();
+    EXPECT_TRUE(FallsSilent());
+}
+
 TEST_F(AudioTest, WithoutADeviceItWarnsOnceAndKeepsTime) {
     setenv("ALSOFT_DRIVERS", "wave", 1);  // This one can't open, having no file to write to.
     Mixer::UseDevice();
