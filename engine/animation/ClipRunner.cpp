@@ -1,11 +1,15 @@
 #include "engine/animation/ClipRunner.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "base/Console.h"
 #include "engine/animation/ClipEventListener.h"
 #include "engine/app/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 
 namespace Engine {
 namespace {
@@ -17,16 +21,59 @@ std::vector<Handle<ClipRunner>> g_Runners;
 
 float ToUsableSpeed(float speed) { return std::isfinite(speed) && speed > 0 ? speed : 0; }
 
+// What the cameras see, worked out when a pass first asks.
+class Sights {
+public:
+    bool See(const SceneObject& object, float reach) {
+        if (!m_Views) {
+            m_Views.emplace();
+            for (const Handle<Camera>& camera : Camera::GetAll())
+                m_Views->push_back(
+                    {camera->GetLayerMask(), Frustum(camera->GetView(camera->GetPixelSize()).worldToClip)});
+        }
+        const Bounds around = Bounds::Around(object.GetPosition(), reach);
+        const std::uint32_t layer = 1u << object.GetLayer();
+        return std::ranges::any_of(
+            *m_Views, [&](const View& view) { return (view.layers & layer) != 0 && view.frustum.Overlaps(around); });
+    }
+
+private:
+    struct View {
+        std::uint32_t layers;
+        Frustum frustum;
+    };
+
+    std::optional<std::vector<View>> m_Views;
+};
+
 }  // namespace
 
 void ClipRunner::Describe(Fields<ClipRunner>& fields) {
     fields.Optional("speed", &ClipRunner::m_Speed);
     fields.Optional("realTime", &ClipRunner::m_RealTime);
+    fields.Optional("cullRadius", &ClipRunner::m_CullRadius);
 }
 
 void ClipRunner::AdvanceAll() {
+    Sights sights;
     for (const Handle<ClipRunner>& runner : std::vector(g_Runners)) {
-        if (runner && runner->IsActiveAndEnabled()) Base::Guarded([&] { runner->Advance(); });
+        if (!runner || !runner->IsActiveAndEnabled()) continue;
+        Base::Guarded([&] {
+            if (runner->m_CullRadius > 0)
+                runner->m_Rig.HoldPlacements(!sights.See(runner->Object(), runner->m_CullRadius));
+            runner->Advance();
+        });
+    }
+}
+
+// Cameras move in the late update, after the animation step.
+void ClipRunner::CatchUpAll() {
+    Sights sights;
+    for (const Handle<ClipRunner>& runner : std::vector(g_Runners)) {
+        if (!runner || !runner->m_Rig.IsHoldingPlacements()) continue;
+        Base::Guarded([&] {
+            if (sights.See(runner->Object(), runner->m_CullRadius)) runner->m_Rig.HoldPlacements(false);
+        });
     }
 }
 
@@ -34,7 +81,11 @@ void ClipRunner::SetSpeed(float speed) { m_Speed = ToUsableSpeed(speed); }
 
 void ClipRunner::OnEnable() { g_Runners.push_back(this); }
 
-void ClipRunner::OnDisable() { std::erase(g_Runners, Handle<ClipRunner>(this)); }
+void ClipRunner::OnDisable() {
+    std::erase(g_Runners, Handle<ClipRunner>(this));
+    // A runner that stops leaves the pose that it had reached.
+    m_Rig.HoldPlacements(false);
+}
 
 void ClipRunner::StartClip(std::shared_ptr<AnimationClip> clip, Playback playback) {
     ++m_Serial;
@@ -81,11 +132,15 @@ void ClipRunner::RunClip(float step) {
     const long ends = m_Playback.loop ? std::lround((reached - m_Time) / length) : reached >= length;
     m_Rig.Pose(m_Time, m_Blend);
 
-    // The events are read anew for each loop, because their listeners may replace them.
+    // The events are read anew for each loop, because their listeners may replace them. Most steps pass none, and
+    // those are spared the copy.
     const auto fireUpTo = [&](float to) {
+        const auto isPassed = [&](const ClipEvent& event) {
+            return (includeFrom ? event.time >= from : event.time > from) && event.time <= to;
+        };
+        if (std::ranges::none_of(clip->GetEvents(), isPassed)) return;
         for (const ClipEvent& event : std::vector(clip->GetEvents())) {
-            const bool passed = (includeFrom ? event.time >= from : event.time > from) && event.time <= to;
-            if (passed && !isInterrupted()) Deliver(event.method);
+            if (isPassed(event) && !isInterrupted()) Deliver(event.method);
         }
     };
     for (long end = 0; end < ends; ++end) {

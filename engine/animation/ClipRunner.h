@@ -9,10 +9,16 @@ namespace Engine {
 // What the animator and the clip player share: the clock of one clip on the rig below its object, the cross-fade
 // into it and its events. It runs in the animation step while it is active and enabled; disabled, it leaves the
 // pose as it is.
+//
+// With a cull radius, a rig that no camera sees within that many units of its object keeps its parts where they
+// are, and is posed again as soon as one does, before anything is drawn. The clock, the events, and the tracks that
+// switch objects or set fields go on all the same. It suits rigs whose parts nothing but the drawing looks at.
 class ClipRunner : public Component {
 public:
     static void Describe(Fields<ClipRunner>& fields);
     static void AdvanceAll();
+    // Poses the culled rigs that a camera has come to see since the animation step.
+    static void CatchUpAll();
 
     // 0 holds the pose. Clips never run backwards: a negative speed, like one that isn't finite, counts as 0.
     float GetSpeed() const { return m_Speed; }
@@ -53,6 +59,7 @@ private:
 
     float m_Speed = 1;
     bool m_RealTime = false;
+    float m_CullRadius = 0;  // 0 poses the rig always.
 
     Rig m_Rig;
     Playback m_Playback;

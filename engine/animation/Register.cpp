@@ -12,6 +12,7 @@ void RegisterAnimation() {
     RegisterDocumentAsset<AnimationClip>();
     RegisterDocumentAsset<AnimatorController>();
     App::AddSystem(Phase::Animation, &ClipRunner::AdvanceAll);
+    App::AddSystem(Phase::LateUpdate, &ClipRunner::CatchUpAll);
 }
 
 }  // namespace Engine

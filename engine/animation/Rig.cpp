@@ -33,6 +33,10 @@ Vector4 ReadRest(const SceneObject& object, Property property) {
     }
 }
 
+bool IsPlacement(Property property) {
+    return property == Property::Move || property == Property::Turn || property == Property::Scale;
+}
+
 Vector4 Blend(Property property, Vector4 from, Vector4 to, float blend) {
     if (blend >= 1 || property == Property::Active || property == Property::Field) return to;
     if (property == Property::Turn) {
@@ -45,6 +49,8 @@ Vector4 Blend(Property property, Vector4 from, Vector4 to, float blend) {
 }  // namespace
 
 void Rig::SetClip(SceneObject& root, std::shared_ptr<AnimationClip> clip) {
+    // The next clip fades in from the pose that the last one had reached.
+    CatchUp();
     std::erase_if(m_Channels,
                   [](const Channel& channel) { return !channel.object || channel.property == Property::Field; });
     for (Channel& channel : m_Channels) {
@@ -80,9 +86,30 @@ void Rig::Bind(Handle<SceneObject> object, const Track& track) {
 }
 
 void Rig::Pose(float time, float blend) {
+    m_Time = time;
+    m_Blend = blend;
+    m_Behind = m_Held;
+    PoseChannels(m_Held ? Part::Others : Part::All);
+}
+
+void Rig::HoldPlacements(bool held) {
+    m_Held = held;
+    if (!held) CatchUp();
+}
+
+void Rig::CatchUp() {
+    if (std::exchange(m_Behind, false)) PoseChannels(Part::Placements);
+}
+
+void Rig::PoseChannels(Part part) {
+    const float time = m_Time, blend = m_Blend;
+    const auto isPosed = [part](const Channel& channel) {
+        return part == Part::All || IsPlacement(channel.property) == (part == Part::Placements);
+    };
     // By index, since switching an object on runs hooks that may set another clip.
     for (std::size_t i = 0; i < m_Channels.size(); ++i) {
         Channel& channel = m_Channels[i];
+        if (!isPosed(channel)) continue;
         const Vector4 wanted = channel.track ? channel.track->Evaluate(time) : channel.neutral;
         const Vector4 value = Blend(channel.property, channel.from, wanted, blend);
         if (!channel.object || (channel.written && value == channel.shown)) continue;
@@ -90,7 +117,9 @@ void Rig::Pose(float time, float blend) {
         channel.written = true;
         Write(channel);
     }
-    if (blend >= 1) std::erase_if(m_Channels, [](const Channel& channel) { return !channel.track && channel.written; });
+    if (blend < 1) return;
+    std::erase_if(m_Channels,
+                  [&](const Channel& channel) { return !channel.track && channel.written && isPosed(channel); });
 }
 
 void Rig::Write(const Channel& channel) {

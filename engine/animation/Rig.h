@@ -21,6 +21,11 @@ public:
     // `blend` runs from 0, the pose at the last SetClip, to 1, the clip alone.
     void Pose(float time, float blend = 1);
 
+    // While held, posing leaves the positions, rotations and scales of the parts as they are, for a rig that nobody
+    // sees; it still switches objects and sets fields. Releasing it, or setting a clip, brings them to the last pose.
+    void HoldPlacements(bool held);
+    bool IsHoldingPlacements() const { return m_Held; }
+
 private:
     // One property that is being held.
     struct Channel {
@@ -36,11 +41,19 @@ private:
         const FieldList::Field* field = nullptr;
     };
 
+    enum class Part { All, Others, Placements };
+
     void Bind(Handle<SceneObject> object, const Track& track);
+    void PoseChannels(Part part);
+    void CatchUp();
     static void Write(const Channel& channel);
 
     std::shared_ptr<AnimationClip> m_Clip;
     std::vector<Channel> m_Channels;
+    float m_Time = 0;  // Of the last pose.
+    float m_Blend = 1;
+    bool m_Held = false;
+    bool m_Behind = false;  // The placements lag the last pose.
 };
 
 // For tools: shows the clip at that time. Keep the rig to sample again, or else sample a fresh copy of the object.

@@ -8,22 +8,24 @@
 
 namespace Engine {
 
-DrawList::DrawList(const View& view) : m_View(view) {
-    const Matrix4 rows = glm::transpose(view.worldToClip);
+Frustum::Frustum(const Matrix4& worldToClip) {
+    const Matrix4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
-        m_Frustum[axis * 2] = rows[3] + rows[axis];
-        m_Frustum[axis * 2 + 1] = rows[3] - rows[axis];
+        m_Planes[axis * 2] = rows[3] + rows[axis];
+        m_Planes[axis * 2 + 1] = rows[3] - rows[axis];
     }
 }
 
-bool DrawList::Sees(const Bounds& worldBounds) const {
+bool Frustum::Overlaps(const Bounds& worldBounds) const {
     if (worldBounds.IsEmpty()) return false;
     const Vector4 center(worldBounds.GetCenter(), 1);
     const Vector3 half = worldBounds.GetSize() * 0.5f;
-    return std::ranges::all_of(m_Frustum, [&](Vector4 plane) {
+    return std::ranges::all_of(m_Planes, [&](Vector4 plane) {
         return glm::dot(plane, center) + glm::dot(glm::abs(Vector3(plane)), half) >= 0;
     });
 }
+
+DrawList::DrawList(const View& view) : m_View(view), m_Frustum(view.worldToClip) {}
 
 void DrawList::AddTriangles(const FlatStyle& style, std::span<const FlatVertex> vertices,
                             std::span<const uint32_t> indices, const Matrix4* transform) {

@@ -43,6 +43,18 @@ struct FlatStyle {
     float additive = 0;  // 0 covers what lies behind, 1 adds to it.
 };
 
+// The space that a view takes in, as the six planes of its clip space in the world.
+class Frustum {
+public:
+    explicit Frustum(const Matrix4& worldToClip);
+
+    // Whether any of the box may lie inside. It errs towards yes near the corners.
+    bool Overlaps(const Bounds& worldBounds) const;
+
+private:
+    std::array<Vector4, 6> m_Planes;
+};
+
 // What a list is drawn through.
 struct View {
     const Camera* camera = nullptr;  // None for the screen overlay, whose positions are screen pixels.
@@ -62,7 +74,7 @@ public:
     const View& GetView() const { return m_View; }
     bool IsEmpty() const { return m_Flats.empty() && m_Meshes.empty(); }
     bool Sees(int layer) const { return (m_View.layerMask >> (layer & 31)) & 1; }
-    bool Sees(const Bounds& worldBounds) const;
+    bool Sees(const Bounds& worldBounds) const { return m_Frustum.Overlaps(worldBounds); }
 
     // Triangles in world space, after `transform` if there is one. Both of their sides are drawn.
     void AddTriangles(const FlatStyle& style, std::span<const FlatVertex> vertices, std::span<const uint32_t> indices,
@@ -111,7 +123,7 @@ private:
     float GetPixelsPerUnit(const Bounds& worldBounds) const;
 
     View m_View;
-    std::array<Vector4, 6> m_Frustum;
+    Frustum m_Frustum;
     std::vector<PackedFlatVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
     std::vector<FlatItem> m_Flats;

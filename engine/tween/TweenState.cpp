@@ -30,6 +30,14 @@ std::vector<std::shared_ptr<TweenState>> TweenState::GetRunning() {
     return running;
 }
 
+std::vector<std::shared_ptr<TweenState>> TweenState::GetRunning(Base::Life target) {
+    std::vector<std::shared_ptr<TweenState>> running;
+    for (const auto& state : g_Running) {
+        if (!state->m_Sequence && state->HasTarget(target) && state->IsActive()) running.push_back(state);
+    }
+    return running;
+}
+
 void TweenState::AdvanceAll() {
     g_Running = GetRunning();
     // Those that callbacks add lie beyond `count`, and wait for the next frame.

@@ -15,6 +15,8 @@ public:
     static void Launch(std::shared_ptr<TweenState> state);
     // A copy, without those that sequences have taken over.
     static std::vector<std::shared_ptr<TweenState>> GetRunning();
+    // The same, of those alone that have this target.
+    static std::vector<std::shared_ptr<TweenState>> GetRunning(Base::Life target);
     static void AdvanceAll();
     static void DropAll();
 

@@ -95,9 +95,7 @@ Tween Launch(const std::shared_ptr<TweenState>& state, float seconds) {
 }
 
 std::vector<std::shared_ptr<TweenState>> FindByTarget(Handle<Base::Tracked> target) {
-    auto found = TweenState::GetRunning();
-    std::erase_if(found, [&](const auto& state) { return !state->HasTarget(target.GetLife()); });
-    return found;
+    return TweenState::GetRunning(target.GetLife());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include "base/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/CameraShaker.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/Time.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/VectorMatchers.h"
 #include "tools/pack/Importer.h"
@@ -240,6 +242,65 @@ TEST_F(AnimationTest, TheClipPlayerReportsEndsAndRestarts) {
     Run(2);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(GetX(), 4);
+}
+
+// Moves the camera in the late update, as one that follows a target does: after the animation step.
+class Dolly final : public Component {
+public:
+    static void Describe(Fields<Dolly>&) {}
+    void OnLateUpdate() override {
+        if (to) Object().SetPosition(*std::exchange(to, std::nullopt));
+    }
+
+    std::optional<Vector3> to;
+};
+
+TEST_F(AnimationTest, AnUnseenRigKeepsItsPartsStillAndCatchesUpBeforeItIsDrawn) {
+    RegisterComponents<Dolly>();
+    Make("spin",
+         "{length: 1, loop: true, ease: Linear, Arm.move.x: [0, 4], Arm.turn.y: [0, 180], Flash.active: "
+         "{0: false, 0.5: true}, events: {0.75: spun}}");
+    Make("rest", "{length: 1, Flash.active: false, .Lamp.color: 1 1 1}");
+    Make<AnimatorController>("box", "{fade: 0.5, Spin: spin, Rest: {clip: rest, when: Rest=1}}");
+    const auto dolly =
+        Spawn("{position: [0, 0, -10], Camera: {orthographic: true, size: 2}, Dolly: {}}")->GetComponent<Dolly>();
+    const std::string rig =
+        "{position: [50, 0, 0], Animator: {controller: box, cullRadius: 1}, Lamp: {}, "
+        "children: [{name: Arm, position: [0, 1, 0]}, {name: Flash, active: false}]}";
+    const auto culled = Spawn(rig);
+    // Its twin is posed in every frame.
+    const auto posed = Spawn(Base::Replace(rig, "cullRadius: 1", "cullRadius: 0"));
+    const SceneObject &arm = *culled->Find("Arm"), &twin = *posed->Find("Arm");
+    const auto look = [&](float x) {
+        dolly->to = Vector3(x, 0, -10);
+        Run();
+    };
+    const auto expectAlike = [&](std::string_view when) {
+        EXPECT_EQ(arm.GetLocalPosition(), twin.GetLocalPosition()) << when;
+        EXPECT_EQ(arm.GetLocalRotation(), twin.GetLocalRotation()) << when;
+    };
+
+    Run(0.875f);
+    EXPECT_EQ(arm.GetLocalPosition(), Vector3(0, 1, 0));
+    EXPECT_TRUE(culled->Find("Flash")->IsActiveSelf());
+    EXPECT_EQ(culled->GetComponent<Lamp>()->events, "spun");
+    look(50);
+    expectAlike("once it came into view");
+
+    // A change of clip fades from the pose that the last had reached, seen or not.
+    look(0);
+    Run(0.5f);
+    EXPECT_NE(arm.GetLocalPosition(), twin.GetLocalPosition());
+    for (const auto& box : {culled, posed}) box->GetComponent<Animator>()->SetBool("Rest", true);
+    Run(0.25f);
+    EXPECT_EQ(culled->GetComponent<Lamp>()->color, Color::White);
+    look(50);
+    expectAlike("in the middle of a fade");
+    look(0);
+    Run(0.5f);
+    look(50);
+    expectAlike("after the fade");
+    EXPECT_EQ(arm.GetLocalPosition(), Vector3(0, 1, 0));
 }
 
 TEST_F(AnimationTest, ShakesStayInBoundsAndPutTheObjectBack) {
