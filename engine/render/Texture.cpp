@@ -45,6 +45,11 @@ Bitmap Texture::CopyBitmap() const {
     return unpacked ? std::move(*unpacked) : Bitmap::Blank(m_Width, m_Height);
 }
 
+bool Texture::ReadPackedRows(const Bitmap::RowTaker& take) const {
+    return m_Bitmap.pixels.empty() && !m_PackedFile.empty() &&
+           Bitmap::ReadPngRows(m_PackedFile, m_Width, m_Height, take);
+}
+
 void Texture::SetBitmap(Bitmap bitmap) {
     m_Width = bitmap.width;
     m_Height = bitmap.height;

@@ -193,6 +193,54 @@ children:
     EXPECT_EQ(Texture::Decode("no picture"), nullptr);
 }
 
+// An odd-sized picture with see-through pixels, whose every level differs from its neighbours.
+Bitmap Speckled() {
+    Bitmap bitmap = Bitmap::Blank(37, 23);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            bitmap.SetPixel(x, y,
+                            Color{(x * 7 % 11) / 10.f, (y * 5 % 7) / 6.f, ((x + y) % 3) / 2.f, ((x ^ y) % 5) / 4.f});
+        }
+    }
+    return bitmap;
+}
+
+TEST_F(DrawingTest, APackedPictureUnpackedRowByRowMatchesTheWholeOne) {
+    const Bitmap bitmap = Speckled();
+    const std::string file = bitmap.EncodePng();
+    Bitmap rows = Bitmap::Blank(bitmap.width, bitmap.height);
+    int lastRow = bitmap.height;
+    EXPECT_TRUE(Bitmap::ReadPngRows(file, bitmap.width, bitmap.height, [&](int y, std::span<uint8_t> row) {
+        EXPECT_EQ(y, --lastRow);
+        std::ranges::copy(row, rows.pixels.begin() + static_cast<ptrdiff_t>(y) * bitmap.width * 4);
+    }));
+    EXPECT_EQ(rows.pixels, bitmap.pixels);
+    const auto ignore = [](int, std::span<uint8_t>) {};
+    EXPECT_FALSE(Bitmap::ReadPngRows(file.substr(0, file.size() / 2), bitmap.width, bitmap.height, ignore));
+    EXPECT_FALSE(Bitmap::ReadPngRows(file, bitmap.width + 1, bitmap.height, ignore));
+    EXPECT_FALSE(Bitmap::ReadPngRows("no picture", 1, 1, ignore));
+
+    // Drawn at full size and at a quarter, where the smallest level shows, the packed picture and the unpacked one
+    // look the same.
+    const auto packed = Texture::FromPackedPng(file);
+    const auto unpacked = std::make_shared<Texture>(bitmap);
+    for (const auto& texture : {packed, unpacked}) texture->SetFilter(TextureFilter::Mipmapped);
+    AddDrawSource([packed, unpacked](DrawList& list) {
+        if (list.GetView().camera) return;
+        for (const auto& [texture, left] : {std::pair(packed, 0.f), std::pair(unpacked, 75.f)}) {
+            for (const auto& [bottom, width, height] : {std::tuple(0.f, 37.f, 23.f), std::tuple(100.f, 9.f, 6.f)}) {
+                const FlatVertex quad[] = {{{left, bottom, 0}, {0, 0}},
+                                           {{left, bottom + height, 0}, {0, 1}},
+                                           {{left + width, bottom + height, 0}, {1, 1}},
+                                           {{left + width, bottom, 0}, {1, 0}}};
+                list.AddQuads({.texture = texture}, quad);
+            }
+        }
+    });
+    const Bitmap screen = CaptureScreen();
+    EXPECT_EQ(screen.Crop(0, 0, 75, 200).pixels, screen.Crop(75, 0, 75, 200).pixels);
+}
+
 TEST_F(DrawingTest, ScreenshotsHaveSmoothEdges) {
     Spawn("{position: [0.05, 0, 0], MeshRenderer: {mesh: Red}}");
     EXPECT_THAT(CaptureScreen().GetPixel(85, 100), Shows(Color{0.5f, 0, 0}));
