@@ -34,9 +34,10 @@ public:
     const Bitmap& GetBitmap() const;
     // The same pixels, for a caller that needs them once: a packed picture stays packed.
     Bitmap CopyBitmap() const;
-    // For a picture that is still packed, hands its rows to the caller as they are unpacked, without ever holding the
-    // whole picture. False if it isn't packed, or can't be read so; CopyBitmap then serves.
-    bool ReadPackedRows(const Bitmap::RowTaker& take) const;
+    // Hands a copy of each row to the caller, from the top down, without copying the whole picture: a packed one is
+    // unpacked as it goes and stays packed. False if there are no pixels yet, or a packed picture can't be read so;
+    // CopyBitmap then serves.
+    bool ReadRows(const Bitmap::RowTaker& take) const;
     // Replaces the pixels and the size.
     void SetBitmap(Bitmap bitmap);
     // Replaces the part whose bottom left corner is at (x, y).

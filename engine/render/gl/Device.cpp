@@ -90,9 +90,9 @@ void UploadLevels(Bitmap bitmap, int levels) {
     for (int level = 1; level < levels; ++level) Upload(level, bitmap = Halved(bitmap));
 }
 
-// Uploads a packed picture in bands as it is unpacked, and makes the second level on the way, so that the whole
-// picture is never held beside the GPU's copy of it. The same pixels as UploadLevels gives.
-bool UploadPackedLevels(const Texture& texture, int levels) {
+// Uploads a picture in bands, unpacking a packed one as it goes, and makes the second level on the way, so that no
+// whole copy of the picture is made beside the GPU's. The same pixels as UploadLevels gives.
+bool UploadLevelsInBands(const Texture& texture, int levels) {
     constexpr int kBandRows = 32;
     const int width = texture.GetWidth();
     const int height = texture.GetHeight();
@@ -107,7 +107,7 @@ bool UploadPackedLevels(const Texture& texture, int levels) {
     };
     Bitmap half = levels > 1 ? HalfSized(Bitmap{width, height, {}}) : Bitmap{};
     std::vector<uint8_t> upper(levels > 1 ? rowBytes : 0);
-    const bool isRead = texture.ReadPackedRows([&](int y, std::span<uint8_t> row) {
+    const bool isRead = texture.ReadRows([&](int y, std::span<uint8_t> row) {
         Premultiply(row);
         std::ranges::copy(row, band.begin() + static_cast<ptrdiff_t>(y - (bandTop - kBandRows)) * rowBytes);
         if (y == std::max(bandTop - kBandRows, 0)) flush(y);
@@ -276,7 +276,7 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
         } else {
             glBindTexture(GL_TEXTURE_2D, picture->id);
         }
-        if (!UploadPackedLevels(*texture, levels)) UploadLevels(texture->CopyBitmap(), levels);
+        if (!UploadLevelsInBands(*texture, levels)) UploadLevels(texture->CopyBitmap(), levels);
         picture->version = texture->GetVersion();
         picture->hasMipmaps = mipmapped;
     } else {

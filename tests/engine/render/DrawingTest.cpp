@@ -205,7 +205,7 @@ Bitmap Speckled() {
     return bitmap;
 }
 
-TEST_F(DrawingTest, APackedPictureUnpackedRowByRowMatchesTheWholeOne) {
+TEST_F(DrawingTest, PicturesReachTheGpuRowByRowWithTheirSmallerLevels) {
     const Bitmap bitmap = Speckled();
     const std::string file = bitmap.EncodePng();
     Bitmap rows = Bitmap::Blank(bitmap.width, bitmap.height);
@@ -220,15 +220,31 @@ TEST_F(DrawingTest, APackedPictureUnpackedRowByRowMatchesTheWholeOne) {
     EXPECT_FALSE(Bitmap::ReadPngRows(file, bitmap.width + 1, bitmap.height, ignore));
     EXPECT_FALSE(Bitmap::ReadPngRows("no picture", 1, 1, ignore));
 
-    // Drawn at full size and at a quarter, where the smallest level shows, the packed picture and the unpacked one
-    // look the same.
+    // Drawn pixel for pixel at full size and at a quarter, where the smallest level shows, a packed picture and one
+    // in memory both give the picture weighted by its alpha and its means of 2 x 2 pixels, odd rows dropped.
     const auto packed = Texture::FromPackedPng(file);
-    const auto unpacked = std::make_shared<Texture>(bitmap);
-    for (const auto& texture : {packed, unpacked}) texture->SetFilter(TextureFilter::Mipmapped);
-    AddDrawSource([packed, unpacked](DrawList& list) {
+    const auto held = std::make_shared<Texture>(bitmap);
+    for (const auto& texture : {packed, held}) texture->SetFilter(TextureFilter::Mipmapped);
+    std::vector<Bitmap> levels{bitmap};
+    for (uint8_t* pixel = levels[0].pixels.data(); pixel < levels[0].pixels.data() + bitmap.pixels.size(); pixel += 4) {
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + 127) / 255);
+    }
+    for (int level = 1; level <= 2; ++level) {
+        const Bitmap& larger = levels.back();
+        Bitmap smaller = Bitmap::Blank(larger.width / 2, larger.height / 2);
+        for (size_t i = 0; i < smaller.pixels.size(); ++i) {
+            const size_t x = i / 4 % smaller.width, y = i / 4 / smaller.width,
+                         at = (2 * y * larger.width + 2 * x) * 4 + i % 4;
+            const size_t above = at + larger.width * 4;
+            smaller.pixels[i] = static_cast<uint8_t>(
+                (larger.pixels[at] + larger.pixels[at + 4] + larger.pixels[above] + larger.pixels[above + 4] + 2) / 4);
+        }
+        levels.push_back(std::move(smaller));
+    }
+    AddDrawSource([packed, held](DrawList& list) {
         if (list.GetView().camera) return;
-        for (const auto& [texture, left] : {std::pair(packed, 0.f), std::pair(unpacked, 75.f)}) {
-            for (const auto& [bottom, width, height] : {std::tuple(0.f, 37.f, 23.f), std::tuple(100.f, 9.f, 6.f)}) {
+        for (const auto& [texture, left] : {std::pair(packed, 0.f), std::pair(held, 75.f)}) {
+            for (const auto& [bottom, width, height] : {std::tuple(0.f, 37.f, 23.f), std::tuple(100.f, 9.f, 5.f)}) {
                 const FlatVertex quad[] = {{{left, bottom, 0}, {0, 0}},
                                            {{left, bottom + height, 0}, {0, 1}},
                                            {{left + width, bottom + height, 0}, {1, 1}},
@@ -238,7 +254,18 @@ TEST_F(DrawingTest, APackedPictureUnpackedRowByRowMatchesTheWholeOne) {
         }
     });
     const Bitmap screen = CaptureScreen();
-    EXPECT_EQ(screen.Crop(0, 0, 75, 200).pixels, screen.Crop(75, 0, 75, 200).pixels);
+    for (const int left : {0, 75}) {
+        for (const auto& [level, bottom] : {std::pair(0, 0), std::pair(2, 100)}) {
+            const Bitmap& expected = levels[level];
+            for (int y = 0; y < expected.height; ++y) {
+                for (int x = 0; x < expected.width; ++x) {
+                    const Color pixel = expected.GetPixel(x, y);
+                    ASSERT_THAT(screen.GetPixel(left + x, bottom + y), Shows(Color{pixel.r, pixel.g, pixel.b}))
+                        << left << " " << level << " " << x << " " << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(DrawingTest, ScreenshotsHaveSmoothEdges) {
