@@ -47,6 +47,10 @@ public:
     void SetFilter(TextureFilter filter) { m_Filter = filter; }
     TextureWrap GetWrap() const { return m_Wrap; }
     void SetWrap(TextureWrap wrap) { m_Wrap = wrap; }
+    // A white picture, such as a page of glyphs, varies only in its alpha; the GPU then keeps a quarter of the bytes.
+    // Any colour in it is drawn as white.
+    bool IsWhite() const { return m_IsWhite; }
+    void SetWhite(bool isWhite) { m_IsWhite = isWhite; }
 
     // Changes whenever the pixels do.
     uint32_t GetVersion() const { return m_Version; }
@@ -58,6 +62,7 @@ private:
     mutable std::string m_PackedFile;
     TextureFilter m_Filter = TextureFilter::Smooth;
     TextureWrap m_Wrap = TextureWrap::Clamp;
+    bool m_IsWhite = false;
     uint32_t m_Version = 1;
 };
 

@@ -79,15 +79,28 @@ Bitmap Halved(const Bitmap& level) {
     return half;
 }
 
-void Upload(int level, const Bitmap& bitmap) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+// Of a white picture only the alpha is kept, which the texture hands back as every component (see Picture): weighted by
+// its alpha, white is the alpha itself.
+void UploadRows(int level, int y, int width, int rows, const uint8_t* pixels, bool isWhite) {
+    if (!isWhite) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        return;
+    }
+    std::vector<uint8_t> alphas(static_cast<size_t>(width) * static_cast<size_t>(rows));
+    for (size_t i = 0; i < alphas.size(); ++i) alphas[i] = pixels[i * 4 + 3];
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, width, rows, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void UploadLevels(Bitmap bitmap, int levels) {
+void Upload(int level, const Bitmap& bitmap, bool isWhite) {
+    UploadRows(level, 0, bitmap.width, bitmap.height, bitmap.pixels.data(), isWhite);
+}
+
+void UploadLevels(Bitmap bitmap, int levels, bool isWhite) {
     Premultiply(bitmap.pixels);
-    Upload(0, bitmap);
-    for (int level = 1; level < levels; ++level) Upload(level, bitmap = Halved(bitmap));
+    Upload(0, bitmap, isWhite);
+    for (int level = 1; level < levels; ++level) Upload(level, bitmap = Halved(bitmap), isWhite);
 }
 
 // Uploads a picture in bands, unpacking a packed one as it goes, and makes the second level on the way, so that no
@@ -101,8 +114,8 @@ bool UploadLevelsInBands(const Texture& texture, int levels) {
     int bandTop = height;  // The band holds the rows from bandTop - kBandRows up, as they arrive from the top down.
     const auto flush = [&](int lowest) {
         const int first = bandTop - kBandRows;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lowest, width, bandTop - lowest, GL_RGBA, GL_UNSIGNED_BYTE,
-                        band.data() + static_cast<size_t>(lowest - first) * rowBytes);
+        UploadRows(0, lowest, width, bandTop - lowest, band.data() + static_cast<size_t>(lowest - first) * rowBytes,
+                   texture.IsWhite());
         bandTop = lowest;
     };
     Bitmap half = levels > 1 ? HalfSized(Bitmap{width, height, {}}) : Bitmap{};
@@ -122,7 +135,7 @@ bool UploadLevelsInBands(const Texture& texture, int levels) {
     if (!isRead) return false;
     for (int level = 1; level < levels; ++level) {
         if (level > 1) half = Halved(half);
-        Upload(level, half);
+        Upload(level, half, texture.IsWhite());
     }
     return true;
 }
@@ -174,6 +187,7 @@ struct Device::Picture {
     bool hasMipmaps = false;
     glm::ivec2 size{0};
     int levels = 0;
+    bool isWhite = false;  // Then it holds only the alpha, and gives it as every component.
 
     Picture() { glGenTextures(1, &id); }
     ~Picture() { glDeleteTextures(1, &id); }
@@ -267,16 +281,22 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
             mipmapped
                 ? std::min<int>(kLastMipLevel, std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1) + 1
                 : 1;
-        if (picture->size != glm::ivec2(width, height) || picture->levels != levels) {
+        const bool isWhite = texture->IsWhite();
+        if (picture->size != glm::ivec2(width, height) || picture->levels != levels || picture->isWhite != isWhite) {
             picture = std::make_unique<Picture>();
             glBindTexture(GL_TEXTURE_2D, picture->id);
-            glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+            glTexStorage2D(GL_TEXTURE_2D, levels, isWhite ? GL_R8 : GL_RGBA8, width, height);
+            if (isWhite) {
+                for (const GLenum component : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                    glTexParameteri(GL_TEXTURE_2D, component, GL_RED);
+            }
             picture->size = {width, height};
             picture->levels = levels;
+            picture->isWhite = isWhite;
         } else {
             glBindTexture(GL_TEXTURE_2D, picture->id);
         }
-        if (!UploadLevelsInBands(*texture, levels)) UploadLevels(texture->CopyBitmap(), levels);
+        if (!UploadLevelsInBands(*texture, levels)) UploadLevels(texture->CopyBitmap(), levels, isWhite);
         picture->version = texture->GetVersion();
         picture->hasMipmaps = mipmapped;
     } else {

@@ -268,6 +268,29 @@ TEST_F(DrawingTest, PicturesReachTheGpuRowByRowWithTheirSmallerLevels) {
     }
 }
 
+TEST_F(DrawingTest, AWhitePictureKeepsItsAlphaAndTakesTheColourItIsDrawnWith) {
+    const auto texture = std::make_shared<Texture>(4, 1);
+    texture->SetFilter(TextureFilter::Nearest);
+    texture->SetWhite(true);
+    Bitmap alphas = Bitmap::Blank(4, 1);
+    for (int x = 0; x < 4; ++x) alphas.SetPixel(x, 0, Color::White.WithAlpha(static_cast<float>(x) / 3));
+    texture->Update(0, 0, alphas);
+    AddDrawSource([texture](DrawList& list) {
+        if (list.GetView().camera) return;
+        const Color tint{1, 0.5f, 0.25f};
+        const FlatVertex quad[] = {{{0, 0, 0}, {0, 0}, tint},
+                                   {{0, 10, 0}, {0, 1}, tint},
+                                   {{40, 10, 0}, {1, 1}, tint},
+                                   {{40, 0, 0}, {1, 0}, tint}};
+        list.AddQuads({.texture = texture}, quad);
+    });
+    const Bitmap screen = CaptureScreen();
+    for (int x = 0; x < 4; ++x) {
+        const float alpha = static_cast<float>(x) / 3;
+        EXPECT_THAT(screen.GetPixel(x * 10 + 5, 5), Shows(Color{alpha, alpha * 0.5f, alpha * 0.25f})) << x;
+    }
+}
+
 TEST_F(DrawingTest, ScreenshotsHaveSmoothEdges) {
     Spawn("{position: [0.05, 0, 0], MeshRenderer: {mesh: Red}}");
     EXPECT_THAT(CaptureScreen().GetPixel(85, 100), Shows(Color{0.5f, 0, 0}));
