@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 
@@ -45,7 +46,60 @@ std::string Encode(const Bitmap& bitmap, int (*save)(SDL_Surface*, SDL_RWops*)) 
     return file;
 }
 
+struct PngSource {
+    std::string_view file;
+    size_t at = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, size_t count) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source->file.size() - source->at) png_error(png, "The picture is cut short");
+    std::memcpy(out, source->file.data() + source->at, count);
+    source->at += count;
+}
+
+// A damaged picture is the caller's to report.
+[[noreturn]] void StopPng(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+void IgnorePngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// libpng reports an error by jumping back here, past anything in between: nothing in this frame may need destroying.
+bool ReadPngRowsInto(png_structp png, png_infop info, int width, int height, uint8_t* row,
+                     const Bitmap::RowTaker& take) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != static_cast<png_uint_32>(width) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(height) ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+        return false;
+    }
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    const size_t rowBytes = static_cast<size_t>(width) * kPixelBytes;
+    if (png_get_rowbytes(png, info) != rowBytes) return false;
+    for (int y = height - 1; y >= 0; --y) {
+        png_read_row(png, row, nullptr);
+        take(y, std::span(row, rowBytes));
+    }
+    return true;
+}
+
 }  // namespace
+
+bool Bitmap::ReadPngRows(std::string_view file, int width, int height, const RowTaker& take) {
+    if (width <= 0 || height <= 0) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopPng, IgnorePngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    PngSource source{file};
+    png_set_read_fn(png, &source, ReadPngBytes);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * kPixelBytes);
+    const bool isRead = info && ReadPngRowsInto(png, info, width, height, row.data(), take);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return isRead;
+}
 
 Bitmap Bitmap::Blank(int width, int height) {
     if (width <= 0 || height <= 0) return {};

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,13 @@ struct Bitmap {
     static Bitmap Blank(int width, int height);
     // Reads a PNG or JPEG file's bytes. Gives nothing for anything else.
     static std::optional<Bitmap> Decode(std::string_view file);
+
+    // Takes one row of four-byte pixels, with its number counted from the bottom. It may change the bytes.
+    using RowTaker = std::function<void(int y, std::span<uint8_t> row)>;
+    // Unpacks a PNG file of that size a row at a time, from the top down, so that the whole picture never needs to be
+    // in memory. False, possibly after some rows, if the file is damaged, of another size or interlaced; those
+    // Decode reads whole.
+    static bool ReadPngRows(std::string_view file, int width, int height, const RowTaker& take);
 
     // These throw if the bitmap is empty.
     std::string EncodePng() const;

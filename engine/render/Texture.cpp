@@ -45,6 +45,19 @@ Bitmap Texture::CopyBitmap() const {
     return unpacked ? std::move(*unpacked) : Bitmap::Blank(m_Width, m_Height);
 }
 
+bool Texture::ReadRows(const Bitmap::RowTaker& take) const {
+    if (m_Bitmap.pixels.empty())
+        return !m_PackedFile.empty() && Bitmap::ReadPngRows(m_PackedFile, m_Width, m_Height, take);
+    const size_t rowBytes = static_cast<size_t>(m_Width) * 4;
+    std::vector<uint8_t> row(rowBytes);
+    for (int y = m_Height - 1; y >= 0; --y) {
+        const auto start = m_Bitmap.pixels.begin() + static_cast<ptrdiff_t>(y * rowBytes);
+        std::copy(start, start + static_cast<ptrdiff_t>(rowBytes), row.begin());
+        take(y, row);
+    }
+    return true;
+}
+
 void Texture::SetBitmap(Bitmap bitmap) {
     m_Width = bitmap.width;
     m_Height = bitmap.height;

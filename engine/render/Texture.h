@@ -34,6 +34,10 @@ public:
     const Bitmap& GetBitmap() const;
     // The same pixels, for a caller that needs them once: a packed picture stays packed.
     Bitmap CopyBitmap() const;
+    // Hands a copy of each row to the caller, from the top down, without copying the whole picture: a packed one is
+    // unpacked as it goes and stays packed. False if there are no pixels yet, or a packed picture can't be read so;
+    // CopyBitmap then serves.
+    bool ReadRows(const Bitmap::RowTaker& take) const;
     // Replaces the pixels and the size.
     void SetBitmap(Bitmap bitmap);
     // Replaces the part whose bottom left corner is at (x, y).
@@ -43,6 +47,10 @@ public:
     void SetFilter(TextureFilter filter) { m_Filter = filter; }
     TextureWrap GetWrap() const { return m_Wrap; }
     void SetWrap(TextureWrap wrap) { m_Wrap = wrap; }
+    // A white picture, such as a page of glyphs, varies only in its alpha; the GPU then keeps a quarter of the bytes.
+    // Any colour in it is drawn as white.
+    bool IsWhite() const { return m_IsWhite; }
+    void SetWhite(bool isWhite) { m_IsWhite = isWhite; }
 
     // Changes whenever the pixels do.
     uint32_t GetVersion() const { return m_Version; }
@@ -54,6 +62,7 @@ private:
     mutable std::string m_PackedFile;
     TextureFilter m_Filter = TextureFilter::Smooth;
     TextureWrap m_Wrap = TextureWrap::Clamp;
+    bool m_IsWhite = false;
     uint32_t m_Version = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "base/Console.h"
@@ -39,42 +40,104 @@ bool IsSoftwareRenderer() {
 }
 
 // Filtering blends neighbouring pixels, which is only right once their colours are weighted by their alpha.
-std::vector<uint8_t> Premultiplied(std::vector<uint8_t> pixels) {
+void Premultiply(std::span<uint8_t> pixels) {
     for (size_t at = 0; at < pixels.size(); at += 4) {
         if (pixels[at + 3] == 255) continue;
         for (size_t i = at; i < at + 3; ++i) pixels[i] = static_cast<uint8_t>((pixels[i] * pixels[at + 3] + 127) / 255);
     }
-    return pixels;
 }
 
-// The next smaller level: each pixel is the mean of the 2 x 2 beneath it, and an odd last row or column is dropped.
-// Made here because the software renderer's own mipmapping first compiles a blitter, which costs more than a frame.
-Bitmap Halved(const Bitmap& level) {
+// One row of the next smaller level: each pixel is the mean of the 2 x 2 beneath it, and an odd last column is dropped.
+void HalveRow(const uint8_t* upper, const uint8_t* lower, int width, uint8_t* out) {
+    for (int x = 0; x < std::max(width / 2, 1); ++x) {
+        const size_t left = static_cast<size_t>(2 * x) * 4;
+        const size_t right = static_cast<size_t>(std::min(2 * x + 1, width - 1)) * 4;
+        for (size_t channel = 0; channel < 4; ++channel) {
+            const unsigned sum =
+                upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel] + 2;
+            *out++ = static_cast<uint8_t>(sum / 4);
+        }
+    }
+}
+
+Bitmap HalfSized(const Bitmap& level) {
     Bitmap half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
     half.pixels.resize(static_cast<size_t>(half.width) * static_cast<size_t>(half.height) * 4);
+    return half;
+}
+
+// The next smaller level; an odd last row is dropped. Made here because the software renderer's own mipmapping first
+// compiles a blitter, which costs more than a frame.
+Bitmap Halved(const Bitmap& level) {
+    Bitmap half = HalfSized(level);
     const auto row = [&level](int y) {
         return level.pixels.data() + static_cast<size_t>(std::min(y, level.height - 1)) * level.width * 4;
     };
-    uint8_t* out = half.pixels.data();
     for (int y = 0; y < half.height; ++y) {
-        const uint8_t* upper = row(2 * y);
-        const uint8_t* lower = row(2 * y + 1);
-        for (int x = 0; x < half.width; ++x) {
-            const size_t left = static_cast<size_t>(2 * x) * 4;
-            const size_t right = static_cast<size_t>(std::min(2 * x + 1, level.width - 1)) * 4;
-            for (size_t channel = 0; channel < 4; ++channel) {
-                const unsigned sum =
-                    upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel] + 2;
-                *out++ = static_cast<uint8_t>(sum / 4);
-            }
-        }
+        HalveRow(row(2 * y + 1), row(2 * y), level.width, half.pixels.data() + static_cast<size_t>(y) * half.width * 4);
     }
     return half;
 }
 
-void Upload(int level, const Bitmap& bitmap) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+// Of a white picture only the alpha is kept, which the texture hands back as every component (see Picture): weighted by
+// its alpha, white is the alpha itself.
+void UploadRows(int level, int y, int width, int rows, const uint8_t* pixels, bool isWhite) {
+    if (!isWhite) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        return;
+    }
+    std::vector<uint8_t> alphas(static_cast<size_t>(width) * static_cast<size_t>(rows));
+    for (size_t i = 0; i < alphas.size(); ++i) alphas[i] = pixels[i * 4 + 3];
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, width, rows, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void Upload(int level, const Bitmap& bitmap, bool isWhite) {
+    UploadRows(level, 0, bitmap.width, bitmap.height, bitmap.pixels.data(), isWhite);
+}
+
+void UploadLevels(Bitmap bitmap, int levels, bool isWhite) {
+    Premultiply(bitmap.pixels);
+    Upload(0, bitmap, isWhite);
+    for (int level = 1; level < levels; ++level) Upload(level, bitmap = Halved(bitmap), isWhite);
+}
+
+// Uploads a picture in bands, unpacking a packed one as it goes, and makes the second level on the way, so that no
+// whole copy of the picture is made beside the GPU's. The same pixels as UploadLevels gives.
+bool UploadLevelsInBands(const Texture& texture, int levels) {
+    constexpr int kBandRows = 32;
+    const int width = texture.GetWidth();
+    const int height = texture.GetHeight();
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> band(rowBytes * kBandRows);
+    int bandTop = height;  // The band holds the rows from bandTop - kBandRows up, as they arrive from the top down.
+    const auto flush = [&](int lowest) {
+        const int first = bandTop - kBandRows;
+        UploadRows(0, lowest, width, bandTop - lowest, band.data() + static_cast<size_t>(lowest - first) * rowBytes,
+                   texture.IsWhite());
+        bandTop = lowest;
+    };
+    Bitmap half = levels > 1 ? HalfSized(Bitmap{width, height, {}}) : Bitmap{};
+    std::vector<uint8_t> upper(levels > 1 ? rowBytes : 0);
+    const bool isRead = texture.ReadRows([&](int y, std::span<uint8_t> row) {
+        Premultiply(row);
+        std::ranges::copy(row, band.begin() + static_cast<ptrdiff_t>(y - (bandTop - kBandRows)) * rowBytes);
+        if (y == std::max(bandTop - kBandRows, 0)) flush(y);
+        if (levels == 1) return;
+        if (y % 2 == 1) {
+            std::ranges::copy(row, upper.begin());
+        } else if (y / 2 < half.height) {
+            HalveRow(y + 1 < height ? upper.data() : row.data(), row.data(), width,
+                     half.pixels.data() + static_cast<size_t>(y / 2) * half.width * 4);
+        }
+    });
+    if (!isRead) return false;
+    for (int level = 1; level < levels; ++level) {
+        if (level > 1) half = Halved(half);
+        Upload(level, half, texture.IsWhite());
+    }
+    return true;
 }
 
 void SetSampling(TextureFilter filter, TextureWrap wrap) {
@@ -124,6 +187,7 @@ struct Device::Picture {
     bool hasMipmaps = false;
     glm::ivec2 size{0};
     int levels = 0;
+    bool isWhite = false;  // Then it holds only the alpha, and gives it as every component.
 
     Picture() { glGenTextures(1, &id); }
     ~Picture() { glDeleteTextures(1, &id); }
@@ -209,27 +273,30 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
     if (!picture) picture = std::make_unique<Picture>();
     const bool mipmapped = filter == TextureFilter::Mipmapped;
     if (picture->version != texture->GetVersion() || (mipmapped && !picture->hasMipmaps)) {
-        Bitmap bitmap = texture->CopyBitmap();
-        bitmap.pixels = Premultiplied(std::move(bitmap.pixels));
+        const int width = texture->GetWidth();
+        const int height = texture->GetHeight();
         // The storage is made once with all of its levels: levels given one by one would be gathered into a
         // complete texture at the first draw, by a copy of them all.
         const int levels =
             mipmapped
-                ? std::min<int>(kLastMipLevel,
-                                std::bit_width(static_cast<unsigned>(std::max(bitmap.width, bitmap.height))) - 1) +
-                      1
+                ? std::min<int>(kLastMipLevel, std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1) + 1
                 : 1;
-        if (picture->size != glm::ivec2(bitmap.width, bitmap.height) || picture->levels != levels) {
+        const bool isWhite = texture->IsWhite();
+        if (picture->size != glm::ivec2(width, height) || picture->levels != levels || picture->isWhite != isWhite) {
             picture = std::make_unique<Picture>();
             glBindTexture(GL_TEXTURE_2D, picture->id);
-            glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.width, bitmap.height);
-            picture->size = {bitmap.width, bitmap.height};
+            glTexStorage2D(GL_TEXTURE_2D, levels, isWhite ? GL_R8 : GL_RGBA8, width, height);
+            if (isWhite) {
+                for (const GLenum component : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                    glTexParameteri(GL_TEXTURE_2D, component, GL_RED);
+            }
+            picture->size = {width, height};
             picture->levels = levels;
+            picture->isWhite = isWhite;
         } else {
             glBindTexture(GL_TEXTURE_2D, picture->id);
         }
-        Upload(0, bitmap);
-        for (int level = 1; level < levels; ++level) Upload(level, bitmap = Halved(bitmap));
+        if (!UploadLevelsInBands(*texture, levels)) UploadLevels(texture->CopyBitmap(), levels, isWhite);
         picture->version = texture->GetVersion();
         picture->hasMipmaps = mipmapped;
     } else {

@@ -45,6 +45,7 @@ int g_Generation = 0;
 
 void StartPage(int side) {
     g_Page = {std::make_shared<Texture>(side, side)};
+    g_Page.texture->SetWhite(true);
     ++g_Generation;
 }
 

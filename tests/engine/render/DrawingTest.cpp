@@ -193,6 +193,104 @@ children:
     EXPECT_EQ(Texture::Decode("no picture"), nullptr);
 }
 
+// An odd-sized picture with see-through pixels, whose every level differs from its neighbours.
+Bitmap Speckled() {
+    Bitmap bitmap = Bitmap::Blank(37, 23);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            bitmap.SetPixel(x, y,
+                            Color{(x * 7 % 11) / 10.f, (y * 5 % 7) / 6.f, ((x + y) % 3) / 2.f, ((x ^ y) % 5) / 4.f});
+        }
+    }
+    return bitmap;
+}
+
+TEST_F(DrawingTest, PicturesReachTheGpuRowByRowWithTheirSmallerLevels) {
+    const Bitmap bitmap = Speckled();
+    const std::string file = bitmap.EncodePng();
+    Bitmap rows = Bitmap::Blank(bitmap.width, bitmap.height);
+    int lastRow = bitmap.height;
+    EXPECT_TRUE(Bitmap::ReadPngRows(file, bitmap.width, bitmap.height, [&](int y, std::span<uint8_t> row) {
+        EXPECT_EQ(y, --lastRow);
+        std::ranges::copy(row, rows.pixels.begin() + static_cast<ptrdiff_t>(y) * bitmap.width * 4);
+    }));
+    EXPECT_EQ(rows.pixels, bitmap.pixels);
+    const auto ignore = [](int, std::span<uint8_t>) {};
+    EXPECT_FALSE(Bitmap::ReadPngRows(file.substr(0, file.size() / 2), bitmap.width, bitmap.height, ignore));
+    EXPECT_FALSE(Bitmap::ReadPngRows(file, bitmap.width + 1, bitmap.height, ignore));
+    EXPECT_FALSE(Bitmap::ReadPngRows("no picture", 1, 1, ignore));
+
+    // Drawn pixel for pixel at full size and at a quarter, where the smallest level shows, a packed picture and one
+    // in memory both give the picture weighted by its alpha and its means of 2 x 2 pixels, odd rows dropped.
+    const auto packed = Texture::FromPackedPng(file);
+    const auto held = std::make_shared<Texture>(bitmap);
+    for (const auto& texture : {packed, held}) texture->SetFilter(TextureFilter::Mipmapped);
+    std::vector<Bitmap> levels{bitmap};
+    for (uint8_t* pixel = levels[0].pixels.data(); pixel < levels[0].pixels.data() + bitmap.pixels.size(); pixel += 4) {
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + 127) / 255);
+    }
+    for (int level = 1; level <= 2; ++level) {
+        const Bitmap& larger = levels.back();
+        Bitmap smaller = Bitmap::Blank(larger.width / 2, larger.height / 2);
+        for (size_t i = 0; i < smaller.pixels.size(); ++i) {
+            const size_t x = i / 4 % smaller.width, y = i / 4 / smaller.width,
+                         at = (2 * y * larger.width + 2 * x) * 4 + i % 4;
+            const size_t above = at + larger.width * 4;
+            smaller.pixels[i] = static_cast<uint8_t>(
+                (larger.pixels[at] + larger.pixels[at + 4] + larger.pixels[above] + larger.pixels[above + 4] + 2) / 4);
+        }
+        levels.push_back(std::move(smaller));
+    }
+    AddDrawSource([packed, held](DrawList& list) {
+        if (list.GetView().camera) return;
+        for (const auto& [texture, left] : {std::pair(packed, 0.f), std::pair(held, 75.f)}) {
+            for (const auto& [bottom, width, height] : {std::tuple(0.f, 37.f, 23.f), std::tuple(100.f, 9.f, 5.f)}) {
+                const FlatVertex quad[] = {{{left, bottom, 0}, {0, 0}},
+                                           {{left, bottom + height, 0}, {0, 1}},
+                                           {{left + width, bottom + height, 0}, {1, 1}},
+                                           {{left + width, bottom, 0}, {1, 0}}};
+                list.AddQuads({.texture = texture}, quad);
+            }
+        }
+    });
+    const Bitmap screen = CaptureScreen();
+    for (const int left : {0, 75}) {
+        for (const auto& [level, bottom] : {std::pair(0, 0), std::pair(2, 100)}) {
+            const Bitmap& expected = levels[level];
+            for (int y = 0; y < expected.height; ++y) {
+                for (int x = 0; x < expected.width; ++x) {
+                    const Color pixel = expected.GetPixel(x, y);
+                    ASSERT_THAT(screen.GetPixel(left + x, bottom + y), Shows(Color{pixel.r, pixel.g, pixel.b}))
+                        << left << " " << level << " " << x << " " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(DrawingTest, AWhitePictureKeepsItsAlphaAndTakesTheColourItIsDrawnWith) {
+    const auto texture = std::make_shared<Texture>(4, 1);
+    texture->SetFilter(TextureFilter::Nearest);
+    texture->SetWhite(true);
+    Bitmap alphas = Bitmap::Blank(4, 1);
+    for (int x = 0; x < 4; ++x) alphas.SetPixel(x, 0, Color::White.WithAlpha(static_cast<float>(x) / 3));
+    texture->Update(0, 0, alphas);
+    AddDrawSource([texture](DrawList& list) {
+        if (list.GetView().camera) return;
+        const Color tint{1, 0.5f, 0.25f};
+        const FlatVertex quad[] = {{{0, 0, 0}, {0, 0}, tint},
+                                   {{0, 10, 0}, {0, 1}, tint},
+                                   {{40, 10, 0}, {1, 1}, tint},
+                                   {{40, 0, 0}, {1, 0}, tint}};
+        list.AddQuads({.texture = texture}, quad);
+    });
+    const Bitmap screen = CaptureScreen();
+    for (int x = 0; x < 4; ++x) {
+        const float alpha = static_cast<float>(x) / 3;
+        EXPECT_THAT(screen.GetPixel(x * 10 + 5, 5), Shows(Color{alpha, alpha * 0.5f, alpha * 0.25f})) << x;
+    }
+}
+
 TEST_F(DrawingTest, ScreenshotsHaveSmoothEdges) {
     Spawn("{position: [0.05, 0, 0], MeshRenderer: {mesh: Red}}");
     EXPECT_THAT(CaptureScreen().GetPixel(85, 100), Shows(Color{0.5f, 0, 0}));
