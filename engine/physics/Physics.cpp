@@ -44,6 +44,19 @@ std::vector<Handle<Collider>> FindInCapsule(Vector3 start, Vector3 end, float ra
     return found;
 }
 
+std::vector<Handle<Collider>> FindTaggedInCapsule(std::span<const std::string_view> tags, Vector3 start, Vector3 end,
+                                                  float radius) {
+    const Shapes::Capsule probe{start, end, std::max(radius, 0.0f)};
+    std::vector<Handle<Collider>> found;
+    for (Collider* collider : Collider::GetEnabled()) {
+        const auto tagged = [&](std::string_view tag) { return collider->Object().HasTag(tag); };
+        if (std::ranges::any_of(tags, tagged) && IsCounted(*collider, kAllLayers) && collider->Overlaps(probe)) {
+            found.push_back(collider);
+        }
+    }
+    return found;
+}
+
 bool IsTagInSphere(std::string_view tag, Vector3 center, float radius) {
     const Shapes::Capsule probe{center, center, std::max(radius, 0.0f)};
     return std::ranges::any_of(Collider::GetEnabled(), [&](const Collider* collider) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -37,6 +39,10 @@ std::vector<Handle<Collider>> FindInSphere(Vector3 center, float radius, std::ui
 // `start` and `end` are the centres of the round ends.
 std::vector<Handle<Collider>> FindInCapsule(Vector3 start, Vector3 end, float radius,
                                             std::uint32_t layers = kAllLayers);
+// Those of FindInCapsule whose object has one of the tags, in the same order. The tags are looked at before the
+// solids, so it is much quicker when most colliders are of no interest to the caller.
+std::vector<Handle<Collider>> FindTaggedInCapsule(std::span<const std::string_view> tags, Vector3 start, Vector3 end,
+                                                  float radius);
 // Whether FindInSphere would give one whose object has the tag. It is much quicker in a crowd.
 bool IsTagInSphere(std::string_view tag, Vector3 center, float radius);
 

@@ -28,6 +28,8 @@ constexpr float kHitHalfHeight = 5;
 constexpr float kBlastRadius = 2;
 constexpr float kBlastSeconds = 1.5f;
 constexpr float kScatterOffsets[] = {0.02f, 0.01f, 0, -0.01f, -0.02f};
+// Strike does something only to objects with one of these, and the base has many colliders without.
+constexpr std::string_view kStruckTags[] = {Tags::kEnemy, Tags::kEnemyBody, Tags::kEnemyHead, Tags::kEnemyWeakness};
 
 // The part of a shooting battle's enemy that the object is, if any.
 Handle<EnemyCol> EnemyPartOn(const SceneObject& object) {
@@ -110,14 +112,17 @@ void IdleBulletBase::BlastHitTest() {
     if (std::ranges::none_of(FindTouched(), isTarget)) return;
 
     m_IsBoom = true;
-    for (const auto& collider : Engine::Physics::FindInSphere(Object().GetPosition(), kBlastRadius)) Strike(collider);
+    const Vector3 center = Object().GetPosition();
+    for (const auto& collider : Engine::Physics::FindTaggedInCapsule(kStruckTags, center, center, kBlastRadius)) {
+        Strike(collider);
+    }
     Staging::ShowEffect(m_ParBomb);
     m_Timer = Timer::S()->Post2Scale({this, [this](int) { Recycle(); }}, kBlastSeconds);
 }
 
 std::vector<Handle<Engine::Collider>> IdleBulletBase::FindTouched() const {
     const Vector3 position = Object().GetPosition(), half = Engine::kUp * kHitHalfHeight;
-    return Engine::Physics::FindInCapsule(position - half, position + half, kHitRadius);
+    return Engine::Physics::FindTaggedInCapsule(kStruckTags, position - half, position + half, kHitRadius);
 }
 
 bool IdleBulletBase::Strike(Handle<Engine::Collider> collider) const {

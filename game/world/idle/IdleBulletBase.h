@@ -44,6 +44,7 @@ private:
     void SignleHitTest();
     void PenetrateHitTest();
     void BlastHitTest();
+    // The colliders in the bullet's path that a strike could act on.
     std::vector<Handle<Engine::Collider>> FindTouched() const;
     // False when the collider is no target.
     bool Strike(Handle<Engine::Collider> collider) const;

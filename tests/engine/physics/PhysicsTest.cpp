@@ -76,9 +76,9 @@ TEST_F(PhysicsTest, OverlapsBeginAtTheGapWorkedByHand) {
 TEST_F(PhysicsTest, QueriesKeepTheirOrderAndSeeChangesAtOnce) {
     const auto root = Spawn(R"(
         children:
-          - {name: C, position: [0, 0, 9], SphereCollider: {}}
-          - {name: A, position: [0, 0, 3], BoxCollider: {}, layer: 8}
-          - {name: B, position: [0, 0, 6], CapsuleCollider: {}})");
+          - {name: C, position: [0, 0, 9], SphereCollider: {}, tag: Foe}
+          - {name: A, position: [0, 0, 3], BoxCollider: {}, layer: 8, tag: Wall}
+          - {name: B, position: [0, 0, 6], CapsuleCollider: {}, tag: Friend})");
     const auto along = [](float reach, std::uint32_t layers = Physics::kAllLayers) {
         std::string names;
         for (const RayHit& hit : Physics::CastRayAll({}, kForward, reach, layers)) names += hit.object->GetName();
@@ -87,6 +87,16 @@ TEST_F(PhysicsTest, QueriesKeepTheirOrderAndSeeChangesAtOnce) {
     std::string near;
     for (const auto& collider : Physics::FindInSphere({}, 20)) near += collider->Object().GetName();
     EXPECT_EQ(near, "CAB");
+    const auto tagged = [](float radius) {
+        constexpr std::string_view kTags[] = {"Friend", "Foe"};
+        std::string names;
+        for (const auto& collider : Physics::FindTaggedInCapsule(kTags, {}, {}, radius)) {
+            names += collider->Object().GetName();
+        }
+        return names;
+    };
+    EXPECT_EQ(tagged(20), "CB");
+    EXPECT_EQ(tagged(7), "B");
     EXPECT_EQ(along(20), "ABC");
     EXPECT_EQ(along(8), "AB");
     EXPECT_EQ(along(20, 1 << 8), "A");
