@@ -23,7 +23,7 @@ bool CanTap(std::string_view target) {
 bool TapAWayOut(Drive::Driver& driver) {
     const auto panels = Engine::Scenes::FindComponents<Pellam::AbstractPanel>();
     for (const char* field : {"m_BtnRetreat", "m_BtnClose", "m_btnClose", "m_BtnBack", "m_BtnGet", "m_BtnStepClick",
-                              "m_BtnOpen", "m_BtnPause"}) {
+                              "m_BtnOpen", "m_BtnConfirm", "m_BtnPause"}) {
         for (const auto& panel : panels) {
             const std::string target = panel->GetClass().name + "." + field;
             if (!panel->GetClass().fields().Find(field) || !CanTap(target)) continue;

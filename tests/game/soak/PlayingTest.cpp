@@ -94,6 +94,20 @@ TEST_F(SoakTest, AScreenLeftOpenAtHomeDoesNotFollowIntoBattle) {
     EXPECT_FALSE(UIMgr::S()->FindPanel(UIID::WarehousePanel));
 }
 
+TEST_F(SoakTest, HomeIsFoundAgainFromADrawsResult) {
+    // The result's only way on is to collect it.
+    BootToHome();
+    Record().UnlcokBasement(0);
+    Record().AddDiamond(1000);
+    UIMgr::S()->OpenPanel(UIID::StorePanel);
+    Play(
+        "until StorePanel.m_LstItem[1].m_BtnBuy\n"
+        "tap StorePanel.m_LstItem[1].m_BtnBuy\n"
+        "until DrawConfirmPanel.m_BtnConfirm");
+    Testing::ReturnHome(m_Driver);
+    EXPECT_FALSE(UIMgr::S()->FindPanel(UIID::DrawConfirmPanel));
+}
+
 TEST_F(SoakTest, AClockSetBackOrYearsAheadBreaksNothing) {
     BootToHome();
     Record().UnlcokBasement(0);
