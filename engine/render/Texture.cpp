@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -13,6 +15,13 @@ int ReadSide(std::string_view file, size_t offset) {
     for (const char byte : file.substr(std::min(offset, file.size()), 4)) side = side << 8 | static_cast<uint8_t>(byte);
     if (side == 0 || side > kLongestSide) throw std::runtime_error("The picture's size is damaged");
     return static_cast<int>(side);
+}
+
+void WriteWhite(std::span<const uint8_t> alphas, std::span<uint8_t> pixels) {
+    for (size_t i = 0; i < alphas.size(); ++i) {
+        std::fill_n(pixels.begin() + static_cast<ptrdiff_t>(i * 4), 3, uint8_t{255});
+        pixels[i * 4 + 3] = alphas[i];
+    }
 }
 
 }  // namespace
@@ -35,17 +44,31 @@ const Bitmap& Texture::GetBitmap() const {
     if (m_Bitmap.pixels.empty()) {
         m_Bitmap = CopyBitmap();
         m_PackedFile = std::string();
+        m_Alphas = {};
     }
     return m_Bitmap;
 }
 
 Bitmap Texture::CopyBitmap() const {
     if (!m_Bitmap.pixels.empty()) return m_Bitmap;
+    if (!m_Alphas.empty()) {
+        Bitmap bitmap = Bitmap::Blank(m_Width, m_Height);
+        WriteWhite(m_Alphas, bitmap.pixels);
+        return bitmap;
+    }
     std::optional<Bitmap> unpacked = m_PackedFile.empty() ? std::nullopt : Bitmap::Decode(m_PackedFile);
     return unpacked ? std::move(*unpacked) : Bitmap::Blank(m_Width, m_Height);
 }
 
 bool Texture::ReadRows(const Bitmap::RowTaker& take) const {
+    if (!m_Alphas.empty()) {
+        std::vector<uint8_t> row(static_cast<size_t>(m_Width) * 4);
+        for (int y = m_Height - 1; y >= 0; --y) {
+            WriteWhite(std::span(m_Alphas).subspan(static_cast<size_t>(y) * m_Width, m_Width), row);
+            take(y, row);
+        }
+        return true;
+    }
     if (m_Bitmap.pixels.empty())
         return !m_PackedFile.empty() && Bitmap::ReadPngRows(m_PackedFile, m_Width, m_Height, take);
     const size_t rowBytes = static_cast<size_t>(m_Width) * 4;
@@ -63,10 +86,23 @@ void Texture::SetBitmap(Bitmap bitmap) {
     m_Height = bitmap.height;
     m_Bitmap = std::move(bitmap);
     m_PackedFile.clear();
+    m_Alphas = {};
     ++m_Version;
 }
 
 void Texture::Update(int x, int y, const Bitmap& part) {
+    if (m_IsWhite && m_Bitmap.pixels.empty() && m_PackedFile.empty()) {
+        if (m_Alphas.empty()) m_Alphas.resize(static_cast<size_t>(m_Width) * m_Height);
+        const int left = std::max(x, 0), right = std::min(x + part.width, m_Width);
+        for (int row = std::max(y, 0); row < std::min(y + part.height, m_Height); ++row) {
+            for (int column = left; column < right; ++column) {
+                m_Alphas[static_cast<size_t>(row) * m_Width + column] =
+                    part.pixels[(static_cast<size_t>(row - y) * part.width + column - x) * 4 + 3];
+            }
+        }
+        ++m_Version;
+        return;
+    }
     GetBitmap();
     m_Bitmap.Paste(part, x, y);
     ++m_Version;

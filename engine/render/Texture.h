@@ -47,8 +47,9 @@ public:
     void SetFilter(TextureFilter filter) { m_Filter = filter; }
     TextureWrap GetWrap() const { return m_Wrap; }
     void SetWrap(TextureWrap wrap) { m_Wrap = wrap; }
-    // A white picture, such as a page of glyphs, varies only in its alpha; the GPU then keeps a quarter of the bytes.
-    // Any colour in it is drawn as white.
+    // A white picture, such as a page of glyphs, varies only in its alpha; the GPU then keeps a quarter of the bytes,
+    // and so does memory for one that is made blank and changed only through Update. Any colour in it is drawn as
+    // white.
     bool IsWhite() const { return m_IsWhite; }
     void SetWhite(bool isWhite) { m_IsWhite = isWhite; }
 
@@ -59,6 +60,8 @@ private:
     int m_Width;
     int m_Height;
     mutable Bitmap m_Bitmap;
+    // Instead of the bitmap, for a white picture changed only through Update: row by row from the bottom, like it.
+    mutable std::vector<uint8_t> m_Alphas;
     mutable std::string m_PackedFile;
     TextureFilter m_Filter = TextureFilter::Smooth;
     TextureWrap m_Wrap = TextureWrap::Clamp;

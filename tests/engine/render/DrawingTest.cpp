@@ -291,6 +291,42 @@ TEST_F(DrawingTest, AWhitePictureKeepsItsAlphaAndTakesTheColourItIsDrawnWith) {
     }
 }
 
+TEST(WhitePictureTest, KeepsOnlyTheAlphaOfWhatIsPastedAndGivesItBackInWhite) {
+    Texture white(5, 3);
+    white.SetWhite(true);
+    Bitmap part = Bitmap::Blank(3, 2);
+    for (int i = 0; i < 6; ++i) part.SetPixel(i % 3, i / 3, Color{0.2f, 0.4f, 0.6f}.WithAlpha((i + 1) / 6.0f));
+    const auto alphaAt = [](const Bitmap& bitmap, int x, int y) {
+        return bitmap.pixels[(y * bitmap.width + x) * 4 + 3];
+    };
+    // Inside, and hanging over the top right corner, where only what fits is kept.
+    white.Update(0, 0, part);
+    white.Update(3, 2, part);
+    const Bitmap whole = white.CopyBitmap();
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const bool first = x < 3 && y < 2, second = x >= 3 && y == 2;
+            const uint8_t expected = first ? alphaAt(part, x, y) : second ? alphaAt(part, x - 3, 0) : 0;
+            EXPECT_EQ(alphaAt(whole, x, y), expected) << x << " " << y;
+            EXPECT_EQ(whole.GetPixel(x, y).WithAlpha(1), Color::White) << x << " " << y;
+        }
+    }
+    std::vector<uint8_t> rows;
+    std::vector<int> order;
+    ASSERT_TRUE(white.ReadRows([&](int y, std::span<uint8_t> row) {
+        order.push_back(y);
+        rows.insert(rows.begin(), row.begin(), row.end());
+    }));
+    EXPECT_THAT(order, testing::ElementsAre(2, 1, 0));
+    EXPECT_EQ(rows, whole.pixels);
+    // Asked for its bitmap, it keeps one from then on, and goes on taking changes.
+    EXPECT_EQ(white.GetBitmap().pixels, whole.pixels);
+    const uint32_t version = white.GetVersion();
+    white.Update(0, 0, part);
+    EXPECT_EQ(white.CopyBitmap().pixels, white.GetBitmap().pixels);
+    EXPECT_GT(white.GetVersion(), version);
+}
+
 TEST_F(DrawingTest, ScreenshotsHaveSmoothEdges) {
     Spawn("{position: [0.05, 0, 0], MeshRenderer: {mesh: Red}}");
     EXPECT_THAT(CaptureScreen().GetPixel(85, 100), Shows(Color{0.5f, 0, 0}));
