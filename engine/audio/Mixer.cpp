@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -204,14 +205,18 @@ ALCdevice* OpenSystemDevice() {
 }
 
 void Open() {
+    // No sound goes through an effect, so voices need no auxiliary sends; each voice would otherwise keep mixing
+    // buffers for them (about 0.75 MB in all).
     // clang-format off
+    constexpr ALCint kPlayFormat[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
     constexpr ALCint kCaptureFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                          ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                         ALC_FREQUENCY, kCaptureRate, 0};
+                                         ALC_FREQUENCY, kCaptureRate,
+                                         ALC_MAX_AUXILIARY_SENDS, 0, 0};
     // clang-format on
     const bool capture = g_Output == Output::Capture;
     ALCdevice* device = capture ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSystemDevice();
-    if (ALCcontext* context = device ? alcCreateContext(device, capture ? kCaptureFormat : nullptr) : nullptr) {
+    if (ALCcontext* context = device ? alcCreateContext(device, capture ? kCaptureFormat : kPlayFormat) : nullptr) {
         g_Device.emplace(device, context);
         return;
     }
