@@ -1,4 +1,7 @@
+#include "base/File.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
@@ -346,6 +349,37 @@ TEST_F(DrawingTest, RunsAShadersCodeAndSurvivesOneThatIsBroken) {
     EXPECT_EQ(m_Log.Count("doesn't compile"), 1);
     EXPECT_FALSE(Shader::Find("Broken")->IsSupported());
     EXPECT_THROW(Add<Material>("Typo", "{shader: Dye, _Die: 1}"), Base::ContentError);
+}
+
+TEST_F(DrawingTest, AMeshWithDamagedTrianglesIsLoggedOnceAndNeverDrawn) {
+    const std::shared_ptr<Mesh> red = Assets::Find<Mesh>("Red");
+    const Mesh::Level level = red->ReadLevel(0);
+    std::string bytes = red->Encode();
+    const auto past = static_cast<uint32_t>(level.vertices.size());
+    const std::string_view indices(reinterpret_cast<const char*>(level.indices.data()), level.indices.size() * 4);
+    bytes.replace(bytes.find(indices), 4, reinterpret_cast<const char*>(&past), 4);
+    Assets::Add("Broken", Mesh::Decode(std::move(bytes)));
+    Spawn("{position: [-2, 0, 0], MeshRenderer: {mesh: Red}}");
+    Spawn("{position: [2, 0, 0], MeshRenderer: {mesh: Broken}}");
+    ExpectError("Broken: The mesh is damaged");
+
+    EXPECT_THAT(At(-2, 0), Shows(Color::Red));
+    EXPECT_THAT(At(2, 0), Shows(Color::Black));
+    EXPECT_EQ(m_Log.Count("damaged"), 1);
+}
+
+TEST_F(DrawingTest, AMeshIsDrawnFromItsBundleAfterTheBundleHasClosed) {
+    const std::filesystem::path file = Testing::TempFolder() / "models.bundle";
+    const std::string packed = Assets::Find<Mesh>("Red")->Encode();
+    const BundleFile::Entry entry{"Box", Mesh::kKind, "Box", packed};
+    ASSERT_TRUE(Base::WriteFileSafely(file, BundleFile::Encode({&entry, 1})));
+    std::shared_ptr<Bundle> bundle = Bundle::Open(file.string());
+    const auto mesh = std::dynamic_pointer_cast<Mesh>(bundle->Load("Box"));
+    bundle->Unload(true);
+    bundle.reset();
+
+    Spawn("MeshRenderer: {}")->GetComponent<MeshRenderer>()->SetMesh(mesh);
+    EXPECT_THAT(At(0, 0), Shows(Color::Red));
 }
 
 // The packer has no GPU, so this is where a mistake in a shader's code shows.
