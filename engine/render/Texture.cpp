@@ -33,17 +33,19 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view file) {
     return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
 }
 
-std::shared_ptr<Texture> Texture::FromPackedPng(std::string_view file) {
+std::shared_ptr<Texture> Texture::FromPackedPng(std::string_view file, std::shared_ptr<const void> holder) {
     if (!file.starts_with(kPngSignature)) throw std::runtime_error("The picture is not a PNG file");
     auto texture = std::make_shared<Texture>(ReadSide(file, kPngWidthOffset), ReadSide(file, kPngHeightOffset));
     texture->m_PackedFile = file;
+    texture->m_PackedHolder = std::move(holder);
     return texture;
 }
 
 const Bitmap& Texture::GetBitmap() const {
     if (m_Bitmap.pixels.empty()) {
         m_Bitmap = CopyBitmap();
-        m_PackedFile = std::string();
+        m_PackedFile = {};
+        m_PackedHolder = nullptr;
         m_Alphas = {};
     }
     return m_Bitmap;
@@ -85,7 +87,8 @@ void Texture::SetBitmap(Bitmap bitmap) {
     m_Width = bitmap.width;
     m_Height = bitmap.height;
     m_Bitmap = std::move(bitmap);
-    m_PackedFile.clear();
+    m_PackedFile = {};
+    m_PackedHolder = nullptr;
     m_Alphas = {};
     ++m_Version;
 }

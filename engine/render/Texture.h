@@ -24,8 +24,9 @@ public:
 
     // From the bytes of a PNG or JPEG file. Null for anything else.
     static std::shared_ptr<Texture> Decode(std::string_view file);
-    // The same for a PNG file of our own, which is unpacked only when its pixels are needed. Throws if it isn't one.
-    static std::shared_ptr<Texture> FromPackedPng(std::string_view file);
+    // The same for a PNG file of our own, which is unpacked only when its pixels are needed. Until then the texture
+    // reads the file where it lies, and keeps `holder`, which keeps it alive. Throws if it isn't one.
+    static std::shared_ptr<Texture> FromPackedPng(std::string_view file, std::shared_ptr<const void> holder);
 
     int GetWidth() const { return m_Width; }
     int GetHeight() const { return m_Height; }
@@ -62,7 +63,8 @@ private:
     mutable Bitmap m_Bitmap;
     // Instead of the bitmap, for a white picture changed only through Update: row by row from the bottom, like it.
     mutable std::vector<uint8_t> m_Alphas;
-    mutable std::string m_PackedFile;
+    mutable std::string_view m_PackedFile;
+    mutable std::shared_ptr<const void> m_PackedHolder;
     TextureFilter m_Filter = TextureFilter::Smooth;
     TextureWrap m_Wrap = TextureWrap::Clamp;
     bool m_IsWhite = false;

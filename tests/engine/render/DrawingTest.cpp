@@ -1,13 +1,13 @@
-#include "base/File.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/Bundle.h"
-#include "engine/assets/BundleFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/text/Font.h"
 #include "tests/support/EngineTest.h"
 #include "tools/pack/Importer.h"
 #include "tools/pack/model/ModelLibrary.h"
@@ -225,7 +225,7 @@ TEST_F(DrawingTest, PicturesReachTheGpuRowByRowWithTheirSmallerLevels) {
 
     // Drawn pixel for pixel at full size and at a quarter, where the smallest level shows, a packed picture and one
     // in memory both give the picture weighted by its alpha and its means of 2 x 2 pixels, odd rows dropped.
-    const auto packed = Texture::FromPackedPng(file);
+    const auto packed = Texture::FromPackedPng(file, nullptr);
     const auto held = std::make_shared<Texture>(bitmap);
     for (const auto& texture : {packed, held}) texture->SetFilter(TextureFilter::Mipmapped);
     std::vector<Bitmap> levels{bitmap};
@@ -368,18 +368,39 @@ TEST_F(DrawingTest, AMeshWithDamagedTrianglesIsLoggedOnceAndNeverDrawn) {
     EXPECT_EQ(m_Log.Count("damaged"), 1);
 }
 
-TEST_F(DrawingTest, AMeshIsDrawnFromItsBundleAfterTheBundleHasClosed) {
-    const std::filesystem::path file = Testing::TempFolder() / "models.bundle";
-    const std::string packed = Assets::Find<Mesh>("Red")->Encode();
-    const BundleFile::Entry entry{"Box", Mesh::kKind, "Box", packed};
-    ASSERT_TRUE(Base::WriteFileSafely(file, BundleFile::Encode({&entry, 1})));
-    std::shared_ptr<Bundle> bundle = Bundle::Open(file.string());
-    const auto mesh = std::dynamic_pointer_cast<Mesh>(bundle->Load("Box"));
-    bundle->Unload(true);
-    bundle.reset();
+// They read their bytes where they lie rather than copying them, and keep them alive for as long as they live.
+TEST_F(DrawingTest, MeshesPicturesAndFontsHoldTheBytesTheyReadAfterTheirBundleHasGone) {
+    const Bitmap bitmap = Speckled();
+    const std::string mesh = Assets::Find<Mesh>("Red")->Encode(), picture = bitmap.EncodePng();
+    const std::string sheet = SpriteAtlas::Encode({picture}, {{"all", 0, {Rect(0, 0, 37, 23)}}});
+    const std::string font(
+        AssetLibrary::Get().GetPacked().at("assets/Assets/fonts/fonts.bundle")->Find("font_text")->bytes);
+    const BundleFile::Entry entries[] = {{"Box", Mesh::kKind, "Box", mesh},
+                                         {"Picture", Texture::kKind, "Picture", picture},
+                                         {"Sheet", SpriteAtlas::kKind, "Sheet", sheet},
+                                         {"Face", Font::kKind, "Face", font}};
+    for (const BundleFile::Entry& entry : entries) {
+        auto bytes = std::make_shared<const std::string>(BundleFile::Encode({&entry, 1}));
+        const std::weak_ptr<const std::string> held = bytes;
+        std::shared_ptr<BundleFile> file = BundleFile::Decode(*bytes, bytes);
+        bytes.reset();
+        std::shared_ptr<Asset> asset = AssetLibrary::Get().Decode(file->GetEntries().begin()->second);
+        file.reset();
+        ASSERT_FALSE(held.expired()) << entry.name;
 
-    Spawn("MeshRenderer: {}")->GetComponent<MeshRenderer>()->SetMesh(mesh);
-    EXPECT_THAT(At(0, 0), Shows(Color::Red));
+        if (const auto box = std::dynamic_pointer_cast<Mesh>(asset)) {
+            EXPECT_EQ(box->ReadLevel(0).indices, Assets::Find<Mesh>("Red")->ReadLevel(0).indices);
+        } else if (const auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
+            EXPECT_EQ(texture->CopyBitmap().pixels, bitmap.pixels);
+        } else if (const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(asset)) {
+            EXPECT_EQ(atlas->Find("all")->GetTexture()->CopyBitmap().pixels, bitmap.pixels);
+        } else {
+            const auto face = std::dynamic_pointer_cast<Font>(asset);
+            EXPECT_GT(face->Render(face->Find('W').glyph, 40, 0).coverage.size(), 400u);
+        }
+        asset.reset();
+        EXPECT_TRUE(held.expired()) << entry.name;
+    }
 }
 
 // The packer has no GPU, so this is where a mistake in a shader's code shows.
