@@ -46,6 +46,7 @@ const Bitmap& Texture::GetBitmap() const {
         m_Bitmap = CopyBitmap();
         m_PackedFile = {};
         m_PackedHolder = nullptr;
+        m_Paint = nullptr;
         m_Alphas = {};
     }
     return m_Bitmap;
@@ -53,6 +54,7 @@ const Bitmap& Texture::GetBitmap() const {
 
 Bitmap Texture::CopyBitmap() const {
     if (!m_Bitmap.pixels.empty()) return m_Bitmap;
+    if (m_Paint) return m_Paint();
     if (!m_Alphas.empty()) {
         Bitmap bitmap = Bitmap::Blank(m_Width, m_Height);
         WriteWhite(m_Alphas, bitmap.pixels);
@@ -89,12 +91,13 @@ void Texture::SetBitmap(Bitmap bitmap) {
     m_Bitmap = std::move(bitmap);
     m_PackedFile = {};
     m_PackedHolder = nullptr;
+    m_Paint = nullptr;
     m_Alphas = {};
     ++m_Version;
 }
 
 void Texture::Update(int x, int y, const Bitmap& part) {
-    if (m_IsWhite && m_Bitmap.pixels.empty() && m_PackedFile.empty()) {
+    if (m_IsWhite && m_Bitmap.pixels.empty() && m_PackedFile.empty() && !m_Paint) {
         if (m_Alphas.empty()) m_Alphas.resize(static_cast<size_t>(m_Width) * m_Height);
         const int left = std::max(x, 0), right = std::min(x + part.width, m_Width);
         for (int row = std::max(y, 0); row < std::min(y + part.height, m_Height); ++row) {

@@ -294,6 +294,35 @@ TEST_F(DrawingTest, AWhitePictureKeepsItsAlphaAndTakesTheColourItIsDrawnWith) {
     }
 }
 
+TEST_F(DrawingTest, APaintedPictureIsPaintedForTheGpuAndNotKept) {
+    int paints = 0;
+    const auto texture = std::make_shared<Texture>(2, 1, [&paints] {
+        ++paints;
+        Bitmap bitmap = Bitmap::Blank(2, 1);
+        bitmap.SetPixel(0, 0, Color::Red);
+        bitmap.SetPixel(1, 0, Color::Blue);
+        return bitmap;
+    });
+    texture->SetFilter(TextureFilter::Nearest);
+    AddDrawSource([texture](DrawList& list) {
+        if (list.GetView().camera) return;
+        const FlatVertex quad[] = {{{0, 0, 0}, {0, 0}, Color::White},
+                                   {{0, 10, 0}, {0, 1}, Color::White},
+                                   {{20, 10, 0}, {1, 1}, Color::White},
+                                   {{20, 0, 0}, {1, 0}, Color::White}};
+        list.AddQuads({.texture = texture}, quad);
+    });
+    EXPECT_THAT(CaptureScreen().GetPixel(5, 5), Shows(Color::Red));
+    EXPECT_THAT(CaptureScreen().GetPixel(15, 5), Shows(Color::Blue));
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(texture->CopyBitmap().GetPixel(1, 0), Color::Blue);
+    EXPECT_EQ(paints, 2);
+    // Asked for its bitmap, it keeps one from then on.
+    texture->GetBitmap();
+    texture->CopyBitmap();
+    EXPECT_EQ(paints, 3);
+}
+
 TEST(WhitePictureTest, KeepsOnlyTheAlphaOfWhatIsPastedAndGivesItBackInWhite) {
     Texture white(5, 3);
     white.SetWhite(true);
