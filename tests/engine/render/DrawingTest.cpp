@@ -1,5 +1,6 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
@@ -398,16 +399,20 @@ TEST_F(DrawingTest, AMeshWithDamagedTrianglesIsLoggedOnceAndNeverDrawn) {
 }
 
 // They read their bytes where they lie rather than copying them, and keep them alive for as long as they live.
-TEST_F(DrawingTest, MeshesPicturesAndFontsHoldTheBytesTheyReadAfterTheirBundleHasGone) {
+TEST_F(DrawingTest, MeshesPicturesFontsAndSoundsHoldTheBytesTheyReadAfterTheirBundleHasGone) {
     const Bitmap bitmap = Speckled();
     const std::string mesh = Assets::Find<Mesh>("Red")->Encode(), picture = bitmap.EncodePng();
     const std::string sheet = SpriteAtlas::Encode({picture}, {{"all", 0, {Rect(0, 0, 37, 23)}}});
-    const std::string font(
-        AssetLibrary::Get().GetPacked().at("assets/Assets/fonts/fonts.bundle")->Find("font_text")->bytes);
+    const auto packed = [](const char* bundle, const char* name) {
+        return std::string(AssetLibrary::Get().GetPacked().at(bundle)->Find(name)->bytes);
+    };
+    const std::string font = packed("assets/Assets/fonts/fonts.bundle", "font_text");
+    const std::string sound = packed("assets/Assets/audio/audio.bundle", "click");
     const BundleFile::Entry entries[] = {{"Box", Mesh::kKind, "Box", mesh},
                                          {"Picture", Texture::kKind, "Picture", picture},
                                          {"Sheet", SpriteAtlas::kKind, "Sheet", sheet},
-                                         {"Face", Font::kKind, "Face", font}};
+                                         {"Face", Font::kKind, "Face", font},
+                                         {"Click", AudioClip::kKind, "Click", sound}};
     for (const BundleFile::Entry& entry : entries) {
         auto bytes = std::make_shared<const std::string>(BundleFile::Encode({&entry, 1}));
         const std::weak_ptr<const std::string> held = bytes;
@@ -423,9 +428,11 @@ TEST_F(DrawingTest, MeshesPicturesAndFontsHoldTheBytesTheyReadAfterTheirBundleHa
             EXPECT_EQ(texture->CopyBitmap().pixels, bitmap.pixels);
         } else if (const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(asset)) {
             EXPECT_EQ(atlas->Find("all")->GetTexture()->CopyBitmap().pixels, bitmap.pixels);
-        } else {
-            const auto face = std::dynamic_pointer_cast<Font>(asset);
+        } else if (const auto face = std::dynamic_pointer_cast<Font>(asset)) {
             EXPECT_GT(face->Render(face->Find('W').glyph, 40, 0).coverage.size(), 400u);
+        } else {
+            const auto clip = std::dynamic_pointer_cast<AudioClip>(asset);
+            EXPECT_EQ(clip->Decode(), AudioClip(sound).Decode());
         }
         asset.reset();
         EXPECT_TRUE(held.expired()) << entry.name;
