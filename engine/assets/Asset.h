@@ -38,7 +38,12 @@ private:
 // sound device. It finds the assets it refers to with Assets::Find or Engine::Read, at once: the packer loads
 // everything to check it, and takes those look-ups as the asset's dependencies.
 using AssetDecoder = std::function<std::shared_ptr<Asset>(std::string_view bytes)>;
+// The same for an asset that reads its bytes again later instead of copying them: it keeps `holder`, which keeps the
+// bytes alive.
+using HeldAssetDecoder =
+    std::function<std::shared_ptr<Asset>(std::string_view bytes, std::shared_ptr<const void> holder)>;
 void RegisterAssetKind(std::string_view kind, AssetDecoder decoder);
+void RegisterAssetKind(std::string_view kind, HeldAssetDecoder decoder);
 
 // For a kind that is packed as a document and built by T(const Base::Node&).
 template <class T>

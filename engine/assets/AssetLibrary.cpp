@@ -76,7 +76,7 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     } const scope{entry, m_Decoding, std::exchange(m_Decoding, entry.name)};
     entry.isDecoding = true;
     try {
-        entry.decoded = decoder->second(entry.bytes);
+        entry.decoded = decoder->second(entry.bytes, entry.holder);
     } catch (const Base::ContentError&) {
         throw;
     } catch (const std::exception& exception) {
@@ -88,6 +88,12 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
 }
 
 void RegisterAssetKind(std::string_view kind, AssetDecoder decoder) {
+    AssetLibrary::Get().AddKind(
+        kind,
+        [decoder = std::move(decoder)](std::string_view bytes, std::shared_ptr<const void>) { return decoder(bytes); });
+}
+
+void RegisterAssetKind(std::string_view kind, HeldAssetDecoder decoder) {
     AssetLibrary::Get().AddKind(kind, std::move(decoder));
 }
 

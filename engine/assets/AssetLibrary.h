@@ -21,7 +21,9 @@ public:
 
     static AssetLibrary& Get();
 
-    void AddKind(std::string_view kind, AssetDecoder decoder) { m_Decoders[std::string(kind)] = std::move(decoder); }
+    void AddKind(std::string_view kind, HeldAssetDecoder decoder) {
+        m_Decoders[std::string(kind)] = std::move(decoder);
+    }
     void SetReferenceListener(ReferenceListener listener) { m_ReferenceListener = std::move(listener); }
 
     // The package's own bundles, by entry name.
@@ -40,7 +42,7 @@ public:
 private:
     BundleFile::Entry* FindEntry(std::string_view key) const;
 
-    std::map<std::string, AssetDecoder, std::less<>> m_Decoders;
+    std::map<std::string, HeldAssetDecoder, std::less<>> m_Decoders;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> m_Loose;
     std::vector<std::shared_ptr<BundleFile>> m_Open;
     Bundles m_Packed;

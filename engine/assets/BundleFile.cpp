@@ -23,9 +23,8 @@ std::string BundleFile::Encode(std::span<const Entry> entries) {
 }
 
 std::shared_ptr<BundleFile> BundleFile::Decode(std::string bytes) {
-    auto file = std::make_shared<BundleFile>();
-    file->m_Bytes = std::move(bytes);
-    return file->ReadContents(file->m_Bytes) ? file : nullptr;
+    auto owned = std::make_shared<const std::string>(std::move(bytes));
+    return Decode(*owned, owned);
 }
 
 std::shared_ptr<BundleFile> BundleFile::Decode(std::string_view bytes, std::shared_ptr<const void> holder) {
@@ -41,7 +40,7 @@ bool BundleFile::ReadContents(std::string_view bytes) {
         const auto checksum = reader.Read<std::uint64_t>();
         if (checksum != Base::Checksum(reader.GetRest())) return false;
         for (std::size_t left = reader.ReadCount(); left > 0; --left) {
-            const Entry entry{reader.ReadText(), reader.ReadText(), reader.ReadText(), reader.ReadText()};
+            const Entry entry{reader.ReadText(), reader.ReadText(), reader.ReadText(), reader.ReadText(), m_Holder};
             m_Entries.emplace(KeyOf(entry.name), entry);
         }
     } catch (const std::runtime_error&) {

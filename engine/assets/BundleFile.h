@@ -18,6 +18,7 @@ public:
         std::string_view kind;
         std::string_view path;  // Of its source, below content/.
         std::string_view bytes;
+        std::shared_ptr<const void> holder;  // Keeps the bytes alive, for an asset that reads them again later.
 
         std::shared_ptr<Asset> decoded;
         bool isDecoding = false;
@@ -39,7 +40,6 @@ public:
 private:
     bool ReadContents(std::string_view bytes);
 
-    std::string m_Bytes;
     std::shared_ptr<const void> m_Holder;
     std::map<std::string, Entry, std::less<>> m_Entries;
 };

@@ -51,7 +51,10 @@ private:
     SNDFILE* m_File;
 };
 
-AudioClip::AudioClip(std::string_view fileBytes) : m_File(fileBytes) {
+AudioClip::AudioClip(std::string fileBytes) : AudioClip(std::make_shared<const std::string>(std::move(fileBytes))) {}
+
+AudioClip::AudioClip(std::string_view fileBytes, std::shared_ptr<const void> holder)
+    : m_File(fileBytes), m_Holder(std::move(holder)) {
     const SF_INFO info = SoundFile(m_File).GetInfo();
     if (info.channels > 2 || info.frames <= 0 || info.frames > kLongestSeconds * info.samplerate) {
         throw std::runtime_error("A sound must be mono or stereo, and neither empty nor endless");

@@ -18,7 +18,9 @@ public:
     static constexpr std::string_view kKind = "sound";
 
     // Throws std::runtime_error unless the bytes are a mono or stereo sound file.
-    explicit AudioClip(std::string_view fileBytes);
+    explicit AudioClip(std::string fileBytes);
+    // The same for bytes that the clip reads where they lie, keeping `holder`, which keeps them alive.
+    AudioClip(std::string_view fileBytes, std::shared_ptr<const void> holder);
 
     // In seconds.
     float GetLength() const { return static_cast<float>(m_Frames) / static_cast<float>(m_Rate); }
@@ -45,7 +47,10 @@ public:
     };
 
 private:
-    std::string m_File;
+    explicit AudioClip(const std::shared_ptr<const std::string>& fileBytes) : AudioClip(*fileBytes, fileBytes) {}
+
+    std::string_view m_File;
+    std::shared_ptr<const void> m_Holder;
     std::int64_t m_Frames = 0;
     int m_Channels = 0;
     int m_Rate = 0;

@@ -7,7 +7,9 @@ namespace Engine {
 
 void RegisterAudio() {
     RegisterComponents<AudioSource>();
-    RegisterAssetKind(AudioClip::kKind, [](std::string_view bytes) { return std::make_shared<AudioClip>(bytes); });
+    RegisterAssetKind(AudioClip::kKind, [](std::string_view bytes, std::shared_ptr<const void> holder) {
+        return std::make_shared<AudioClip>(bytes, std::move(holder));
+    });
     App::AddSystem(Phase::Audio, &Mixer::Update);
     App::AtShutdown(&Mixer::Close);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -10,7 +12,9 @@
 
 namespace Engine {
 
-// A packed model: coloured triangles on rigid bones, at one or more levels of detail. It never changes.
+// A packed model: coloured triangles on rigid bones, at one or more levels of detail. It never changes. It keeps its
+// packed bytes rather than its triangles, which only the GPU needs: each level is read from them when it is first
+// drawn.
 class Mesh final : public Asset {
 public:
     static constexpr std::string_view kKind = "mesh";
@@ -26,11 +30,19 @@ public:
         std::array<int8_t, 4> outward;  // Where the outline pushes it. Unlike the normal, it has no creases.
     };
 
+    // A level whole, as the packer assembles it and ReadLevel gives it.
     struct Level {
         float error = 0;  // How far it may stray from the first level, in model units.
         std::vector<Vertex> vertices;
         // The solid triangles come first, led by those that are worth outlining; then the see-through ones.
         std::vector<uint32_t> indices;
+        uint32_t outlinedCount = 0;
+        uint32_t solidCount = 0;
+    };
+    // What is known of a level without reading its triangles.
+    struct LevelInfo {
+        float error = 0;
+        uint32_t indexCount = 0;
         uint32_t outlinedCount = 0;
         uint32_t solidCount = 0;
     };
@@ -41,15 +53,24 @@ public:
         Bounds bounds;
     };
 
-    // There is at least one of each; the levels run from fine to coarse.
-    Mesh(std::vector<Bone> bones, std::vector<Level> levels);
+    // There is at least one of each; the levels run from fine to coarse. Throws std::runtime_error if they are
+    // damaged: see ReadLevel.
+    Mesh(const std::vector<Bone>& bones, const std::vector<Level>& levels);
+    // Packed bytes, which the mesh reads again for each level's triangles and so keeps, with `holder`, for as long as
+    // it lives. Throws std::runtime_error for damage that shows without reading the triangles.
+    Mesh(std::string_view bytes, std::shared_ptr<const void> holder);
 
-    // Throws std::runtime_error for damaged bytes.
-    static std::shared_ptr<Mesh> Decode(std::string_view bytes);
-    std::string Encode() const;
+    static std::shared_ptr<Mesh> Decode(std::string_view bytes, std::shared_ptr<const void> holder);
+    // The same for bytes that only the mesh will hold.
+    static std::shared_ptr<Mesh> Decode(std::string bytes);
+    std::string Encode() const { return std::string(m_Bytes); }
 
     const std::vector<Bone>& GetBones() const { return m_Bones; }
-    const std::vector<Level>& GetLevels() const { return m_Levels; }
+    const std::vector<LevelInfo>& GetLevels() const { return m_Levels; }
+    // Reads a level's triangles from the packed bytes, anew on each call: the mesh keeps no copy of them, since all
+    // that draws them is the GPU's. Throws std::runtime_error if they are damaged, with an index past the vertices or
+    // a vertex on a bone past the bones.
+    Level ReadLevel(size_t level) const;
     // At rest.
     Bounds GetBounds() const;
     // With each bone at its placement.
@@ -58,8 +79,18 @@ public:
     size_t ChooseLevel(float pixelsPerUnit) const;
 
 private:
+    struct Arrays {
+        std::string_view vertices;
+        std::string_view indices;
+    };
+
+    explicit Mesh(const std::shared_ptr<const std::string>& bytes) : Mesh(*bytes, bytes) {}
+
+    std::string_view m_Bytes;
+    std::shared_ptr<const void> m_Holder;
     std::vector<Bone> m_Bones;
-    std::vector<Level> m_Levels;
+    std::vector<LevelInfo> m_Levels;
+    std::vector<Arrays> m_Arrays;  // Within m_Bytes, one for each level.
 };
 
 }  // namespace Engine

@@ -15,7 +15,9 @@ namespace Engine {
 void RegisterRender() {
     RegisterComponents<Camera, Lighting, MeshRenderer, SpriteRenderer, BlobShadow, LineRenderer, TrailRenderer,
                        ParticleSystem>();
-    RegisterAssetKind(Mesh::kKind, Mesh::Decode);
+    RegisterAssetKind(Mesh::kKind, [](std::string_view bytes, std::shared_ptr<const void> holder) {
+        return Mesh::Decode(bytes, std::move(holder));
+    });
     RegisterAssetKind(Texture::kKind, Texture::FromPackedPng);
     RegisterDocumentAsset<Shader>();
     RegisterDocumentAsset<Material>();

@@ -63,22 +63,30 @@ Color Sample(Stamp stamp, Vector2 point) {
     return White(glm::smoothstep(1.f, 0.45f, radius));
 }
 
-std::vector<Sprite> MakeSprites() {
+glm::ivec2 CornerOf(int index) { return {index % kColumns * kCell + kMargin, index / kColumns * kCell + kMargin}; }
+
+Bitmap PaintSheet() {
     Bitmap sheet = Bitmap::Blank(kCell * kColumns, kCell * kColumns);
-    const auto texture = std::make_shared<Texture>(sheet.width, sheet.height);
-    std::vector<Sprite> sprites;
     for (int index = 0; index < static_cast<int>(Stamp::Count); ++index) {
-        const int left = index % kColumns * kCell + kMargin, bottom = index / kColumns * kCell + kMargin;
+        const glm::ivec2 corner = CornerOf(index);
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
                 const Vector2 point = (Vector2(x, y) + 0.5f) * (2.f / kSide) - 1.f;
-                sheet.SetPixel(left + x, bottom + y, Sample(static_cast<Stamp>(index), point));
+                sheet.SetPixel(corner.x + x, corner.y + y, Sample(static_cast<Stamp>(index), point));
             }
         }
-        const Vector2 corner(left, bottom);
+    }
+    return sheet;
+}
+
+std::vector<Sprite> MakeSprites() {
+    // Painted again only for a new GPU context, which is rare enough not to keep the pixels for.
+    const auto texture = std::make_shared<Texture>(kCell * kColumns, kCell * kColumns, PaintSheet);
+    std::vector<Sprite> sprites;
+    for (int index = 0; index < static_cast<int>(Stamp::Count); ++index) {
+        const Vector2 corner(CornerOf(index));
         sprites.emplace_back(texture, Sprite::Layout{Rect::FromCorners(corner, corner + Vector2(kSide))});
     }
-    texture->SetBitmap(std::move(sheet));
     return sprites;
 }
 

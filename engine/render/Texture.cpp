@@ -33,17 +33,20 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view file) {
     return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
 }
 
-std::shared_ptr<Texture> Texture::FromPackedPng(std::string_view file) {
+std::shared_ptr<Texture> Texture::FromPackedPng(std::string_view file, std::shared_ptr<const void> holder) {
     if (!file.starts_with(kPngSignature)) throw std::runtime_error("The picture is not a PNG file");
     auto texture = std::make_shared<Texture>(ReadSide(file, kPngWidthOffset), ReadSide(file, kPngHeightOffset));
     texture->m_PackedFile = file;
+    texture->m_PackedHolder = std::move(holder);
     return texture;
 }
 
 const Bitmap& Texture::GetBitmap() const {
     if (m_Bitmap.pixels.empty()) {
         m_Bitmap = CopyBitmap();
-        m_PackedFile = std::string();
+        m_PackedFile = {};
+        m_PackedHolder = nullptr;
+        m_Paint = nullptr;
         m_Alphas = {};
     }
     return m_Bitmap;
@@ -51,6 +54,7 @@ const Bitmap& Texture::GetBitmap() const {
 
 Bitmap Texture::CopyBitmap() const {
     if (!m_Bitmap.pixels.empty()) return m_Bitmap;
+    if (m_Paint) return m_Paint();
     if (!m_Alphas.empty()) {
         Bitmap bitmap = Bitmap::Blank(m_Width, m_Height);
         WriteWhite(m_Alphas, bitmap.pixels);
@@ -85,13 +89,15 @@ void Texture::SetBitmap(Bitmap bitmap) {
     m_Width = bitmap.width;
     m_Height = bitmap.height;
     m_Bitmap = std::move(bitmap);
-    m_PackedFile.clear();
+    m_PackedFile = {};
+    m_PackedHolder = nullptr;
+    m_Paint = nullptr;
     m_Alphas = {};
     ++m_Version;
 }
 
 void Texture::Update(int x, int y, const Bitmap& part) {
-    if (m_IsWhite && m_Bitmap.pixels.empty() && m_PackedFile.empty()) {
+    if (m_IsWhite && m_Bitmap.pixels.empty() && m_PackedFile.empty() && !m_Paint) {
         if (m_Alphas.empty()) m_Alphas.resize(static_cast<size_t>(m_Width) * m_Height);
         const int left = std::max(x, 0), right = std::min(x + part.width, m_Width);
         for (int row = std::max(y, 0); row < std::min(y + part.height, m_Height); ++row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/assets/Asset.h"
@@ -21,11 +22,16 @@ public:
     // Fully transparent.
     Texture(int width, int height) : m_Width(width), m_Height(height) {}
     explicit Texture(Bitmap bitmap);
+    // Painted by the function whenever its pixels are needed, and not kept: for a picture that the engine makes
+    // itself, which would otherwise stay in memory beside the GPU's copy. `paint` gives a bitmap of that size.
+    Texture(int width, int height, std::function<Bitmap()> paint)
+        : m_Width(width), m_Height(height), m_Paint(std::move(paint)) {}
 
     // From the bytes of a PNG or JPEG file. Null for anything else.
     static std::shared_ptr<Texture> Decode(std::string_view file);
-    // The same for a PNG file of our own, which is unpacked only when its pixels are needed. Throws if it isn't one.
-    static std::shared_ptr<Texture> FromPackedPng(std::string_view file);
+    // The same for a PNG file of our own, which is unpacked only when its pixels are needed. Until then the texture
+    // reads the file where it lies, and keeps `holder`, which keeps it alive. Throws if it isn't one.
+    static std::shared_ptr<Texture> FromPackedPng(std::string_view file, std::shared_ptr<const void> holder);
 
     int GetWidth() const { return m_Width; }
     int GetHeight() const { return m_Height; }
@@ -62,7 +68,9 @@ private:
     mutable Bitmap m_Bitmap;
     // Instead of the bitmap, for a white picture changed only through Update: row by row from the bottom, like it.
     mutable std::vector<uint8_t> m_Alphas;
-    mutable std::string m_PackedFile;
+    mutable std::string_view m_PackedFile;
+    mutable std::shared_ptr<const void> m_PackedHolder;
+    mutable std::function<Bitmap()> m_Paint;
     TextureFilter m_Filter = TextureFilter::Smooth;
     TextureWrap m_Wrap = TextureWrap::Clamp;
     bool m_IsWhite = false;

@@ -25,8 +25,12 @@ void RegisterUI() {
     RegisterComponents<RowLayout, ColumnLayout, GridLayout, Floating, ShrinkToFit>();
     RegisterComponents<Button, Toggle, ToggleGroup, Slider, TextField, ScrollArea, PointerRelay>();
 
-    RegisterAssetKind(Font::kKind, [](std::string_view bytes) { return std::make_shared<Font>(bytes); });
-    RegisterAssetKind(SpriteAtlas::kKind, [](std::string_view bytes) { return std::make_shared<SpriteAtlas>(bytes); });
+    RegisterAssetKind(Font::kKind, [](std::string_view bytes, std::shared_ptr<const void> holder) {
+        return std::make_shared<Font>(bytes, std::move(holder));
+    });
+    RegisterAssetKind(SpriteAtlas::kKind, [](std::string_view bytes, std::shared_ptr<const void> holder) {
+        return std::make_shared<SpriteAtlas>(bytes, holder);
+    });
     RegisterAssetKind(Sprite::kKind, SpriteAtlas::DecodeSprite);
     RegisterDocumentAsset<TextStyle>();
 

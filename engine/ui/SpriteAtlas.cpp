@@ -18,11 +18,11 @@ std::string SpriteAtlas::Encode(const std::vector<std::string>& pages, const std
     return writer.GetBytes();
 }
 
-SpriteAtlas::SpriteAtlas(std::string_view packed) {
+SpriteAtlas::SpriteAtlas(std::string_view packed, const std::shared_ptr<const void>& holder) {
     Base::ByteReader reader(packed);
     std::vector<std::shared_ptr<Texture>> pages(reader.ReadCount());
     for (std::shared_ptr<Texture>& page : pages) {
-        page = Texture::FromPackedPng(reader.ReadText());
+        page = Texture::FromPackedPng(reader.ReadText(), holder);
         page->SetFilter(TextureFilter::Mipmapped);
     }
     for (std::size_t left = reader.ReadCount(); left > 0; --left) {

@@ -23,7 +23,8 @@ public:
 
     // The packed form: the pages as PNG files, then the entries.
     static std::string Encode(const std::vector<std::string>& pages, const std::vector<Entry>& entries);
-    explicit SpriteAtlas(std::string_view packed);
+    // The pages read their files where they lie, and keep `holder`, which keeps them alive.
+    SpriteAtlas(std::string_view packed, const std::shared_ptr<const void>& holder);
 
     // The packed form of a sprite, which only says where to find it.
     static std::string EncodeSprite(std::string_view atlas, std::string_view sprite);

@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "base/Console.h"
+#include "base/Format.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -305,14 +306,21 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
     SetSampling(filter, texture->GetWrap());
 }
 
-void Device::BindMesh(const std::shared_ptr<Mesh>& mesh, size_t level) {
-    std::unique_ptr<Geometry>& geometry = m_Meshes[mesh][level];
-    if (!geometry) {
-        const Mesh::Level& source = mesh->GetLevels()[level];
-        geometry = std::make_unique<Geometry>(kMeshLayout, sizeof(Mesh::Vertex));
-        geometry->Fill(std::as_bytes(std::span(source.vertices)), source.indices, GL_STATIC_DRAW);
+bool Device::BindMesh(const std::shared_ptr<Mesh>& mesh, size_t level) {
+    const auto [found, isNew] = m_Meshes[mesh].try_emplace(level);
+    std::unique_ptr<Geometry>& geometry = found->second;
+    if (isNew) {
+        try {
+            const Mesh::Level source = mesh->ReadLevel(level);
+            geometry = std::make_unique<Geometry>(kMeshLayout, sizeof(Mesh::Vertex));
+            geometry->Fill(std::as_bytes(std::span(source.vertices)), source.indices, GL_STATIC_DRAW);
+        } catch (const std::runtime_error& error) {
+            Base::Console::Error(Base::Format("{0}: {1}", mesh->GetName(), error.what()));
+        }
     }
+    if (!geometry) return false;
     glBindVertexArray(geometry->array);
+    return true;
 }
 
 void Device::UploadFlat(std::span<const std::byte> vertices, std::span<const uint32_t> indices) {

@@ -24,7 +24,8 @@ public:
     // Null for a shader that doesn't compile, which is logged once.
     const Program* GetProgram(const std::shared_ptr<Shader>& shader, const std::string& defines);
     void BindTexture(const std::shared_ptr<Texture>& texture);
-    void BindMesh(const std::shared_ptr<Mesh>& mesh, size_t level);
+    // False for a level whose triangles are damaged, which is logged once and never drawn.
+    bool BindMesh(const std::shared_ptr<Mesh>& mesh, size_t level);
     // Replaces the unlit triangles of the view being drawn.
     void UploadFlat(std::span<const std::byte> vertices, std::span<const uint32_t> indices);
     void BindFlat();

@@ -111,10 +111,10 @@ void Painter::DescribeScene(const Atmosphere& atmosphere) {
 std::vector<Painter::Layer> Painter::ArrangeLayers(std::vector<uint32_t>& indices) const {
     std::vector<std::pair<DrawList::Rank, Layer>> ranked;
     for (const MeshItem& item : m_List.m_Meshes) {
-        const Mesh::Level& level = item.mesh->GetLevels()[item.level];
+        const Mesh::LevelInfo& level = item.mesh->GetLevels()[item.level];
         if (item.rank.queue > RenderQueue::kLastSolid) {
             ranked.push_back({item.rank, {nullptr, &item}});
-        } else if (level.solidCount < level.indices.size()) {
+        } else if (level.solidCount < level.indexCount) {
             ranked.push_back({{item.rank.sortingOrder, kMeshOverlayQueue, item.rank.nearness}, {nullptr, &item}});
         }
     }
@@ -177,11 +177,11 @@ void Painter::PaintLayers(const std::vector<Layer>& layers) {
 
 void Painter::PaintCopies(std::span<const MeshItem* const> copies, Pass pass) {
     const MeshItem& first = *copies.front();
-    const Mesh::Level& level = first.mesh->GetLevels()[first.level];
+    const Mesh::LevelInfo& level = first.mesh->GetLevels()[first.level];
     const uint32_t firstIndex = pass == Pass::SeeThrough ? level.solidCount : 0;
     const uint32_t indexCount = pass == Pass::Solid     ? level.solidCount
                                 : pass == Pass::Outline ? level.outlinedCount
-                                                        : static_cast<uint32_t>(level.indices.size()) - firstIndex;
+                                                        : level.indexCount - firstIndex;
     if (indexCount == 0) return;
 
     std::string defines = copies.size() * first.placementCount > 1 ? "#define PLACEMENTS\n" : "";
@@ -195,7 +195,7 @@ void Painter::PaintCopies(std::span<const MeshItem* const> copies, Pass pass) {
     // In a left-handed world, a triangle that faces the eye runs clockwise.
     glFrontFace(first.mirrored == (pass == Pass::Outline) ? GL_CW : GL_CCW);
     glUniform1i(program->Locate(Input::BoneCount), static_cast<GLint>(first.placementCount));
-    m_Device.BindMesh(first.mesh, first.level);
+    if (!m_Device.BindMesh(first.mesh, first.level)) return;
 
     std::vector<Vector4> rows;
     while (!copies.empty()) {

@@ -18,10 +18,10 @@ int g_LastId = 0;
 
 }  // namespace
 
-Font::Font(std::string_view file) : m_File(file), m_Id(++g_LastId) {
+Font::Font(std::string_view file, std::shared_ptr<const void> holder) : m_Holder(std::move(holder)), m_Id(++g_LastId) {
     if (FT_Init_FreeType(&m_Library) != 0) throw std::runtime_error("FreeType can't start");
-    const auto* bytes = reinterpret_cast<const FT_Byte*>(m_File.data());
-    if (FT_New_Memory_Face(m_Library, bytes, std::ssize(m_File), 0, &m_Face) != 0 || !FT_IS_SCALABLE(m_Face)) {
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(file.data());
+    if (FT_New_Memory_Face(m_Library, bytes, std::ssize(file), 0, &m_Face) != 0 || !FT_IS_SCALABLE(m_Face)) {
         FT_Done_FreeType(m_Library);
         throw std::runtime_error("Not a scalable font");
     }

@@ -22,8 +22,9 @@ public:
     static constexpr std::string_view kDefaultName = "font_text";
     static constexpr std::string_view kFallbackName = "font_fallback";
 
-    // Throws std::runtime_error when the bytes are no font.
-    explicit Font(std::string_view file);
+    // Reads the file where it lies, for as long as it lives, and keeps `holder`, which keeps it alive. Throws
+    // std::runtime_error when the bytes are no font.
+    Font(std::string_view file, std::shared_ptr<const void> holder);
     ~Font() override;
 
     // Throws std::runtime_error when the package has none.
@@ -49,7 +50,7 @@ public:
     Picture Render(unsigned glyph, int pixelSize, float growth) const;
 
 private:
-    std::string m_File;
+    std::shared_ptr<const void> m_Holder;
     FT_LibraryRec_* m_Library = nullptr;
     FT_FaceRec_* m_Face = nullptr;
     int m_Id;

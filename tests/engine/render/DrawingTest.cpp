@@ -1,10 +1,14 @@
+#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/text/Font.h"
 #include "tests/support/EngineTest.h"
 #include "tools/pack/Importer.h"
 #include "tools/pack/model/ModelLibrary.h"
@@ -222,7 +226,7 @@ TEST_F(DrawingTest, PicturesReachTheGpuRowByRowWithTheirSmallerLevels) {
 
     // Drawn pixel for pixel at full size and at a quarter, where the smallest level shows, a packed picture and one
     // in memory both give the picture weighted by its alpha and its means of 2 x 2 pixels, odd rows dropped.
-    const auto packed = Texture::FromPackedPng(file);
+    const auto packed = Texture::FromPackedPng(file, nullptr);
     const auto held = std::make_shared<Texture>(bitmap);
     for (const auto& texture : {packed, held}) texture->SetFilter(TextureFilter::Mipmapped);
     std::vector<Bitmap> levels{bitmap};
@@ -291,6 +295,35 @@ TEST_F(DrawingTest, AWhitePictureKeepsItsAlphaAndTakesTheColourItIsDrawnWith) {
     }
 }
 
+TEST_F(DrawingTest, APaintedPictureIsPaintedForTheGpuAndNotKept) {
+    int paints = 0;
+    const auto texture = std::make_shared<Texture>(2, 1, [&paints] {
+        ++paints;
+        Bitmap bitmap = Bitmap::Blank(2, 1);
+        bitmap.SetPixel(0, 0, Color::Red);
+        bitmap.SetPixel(1, 0, Color::Blue);
+        return bitmap;
+    });
+    texture->SetFilter(TextureFilter::Nearest);
+    AddDrawSource([texture](DrawList& list) {
+        if (list.GetView().camera) return;
+        const FlatVertex quad[] = {{{0, 0, 0}, {0, 0}, Color::White},
+                                   {{0, 10, 0}, {0, 1}, Color::White},
+                                   {{20, 10, 0}, {1, 1}, Color::White},
+                                   {{20, 0, 0}, {1, 0}, Color::White}};
+        list.AddQuads({.texture = texture}, quad);
+    });
+    EXPECT_THAT(CaptureScreen().GetPixel(5, 5), Shows(Color::Red));
+    EXPECT_THAT(CaptureScreen().GetPixel(15, 5), Shows(Color::Blue));
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(texture->CopyBitmap().GetPixel(1, 0), Color::Blue);
+    EXPECT_EQ(paints, 2);
+    // Asked for its bitmap, it keeps one from then on.
+    texture->GetBitmap();
+    texture->CopyBitmap();
+    EXPECT_EQ(paints, 3);
+}
+
 TEST(WhitePictureTest, KeepsOnlyTheAlphaOfWhatIsPastedAndGivesItBackInWhite) {
     Texture white(5, 3);
     white.SetWhite(true);
@@ -346,6 +379,64 @@ TEST_F(DrawingTest, RunsAShadersCodeAndSurvivesOneThatIsBroken) {
     EXPECT_EQ(m_Log.Count("doesn't compile"), 1);
     EXPECT_FALSE(Shader::Find("Broken")->IsSupported());
     EXPECT_THROW(Add<Material>("Typo", "{shader: Dye, _Die: 1}"), Base::ContentError);
+}
+
+TEST_F(DrawingTest, AMeshWithDamagedTrianglesIsLoggedOnceAndNeverDrawn) {
+    const std::shared_ptr<Mesh> red = Assets::Find<Mesh>("Red");
+    const Mesh::Level level = red->ReadLevel(0);
+    std::string bytes = red->Encode();
+    const auto past = static_cast<uint32_t>(level.vertices.size());
+    const std::string_view indices(reinterpret_cast<const char*>(level.indices.data()), level.indices.size() * 4);
+    bytes.replace(bytes.find(indices), 4, reinterpret_cast<const char*>(&past), 4);
+    Assets::Add("Broken", Mesh::Decode(std::move(bytes)));
+    Spawn("{position: [-2, 0, 0], MeshRenderer: {mesh: Red}}");
+    Spawn("{position: [2, 0, 0], MeshRenderer: {mesh: Broken}}");
+    ExpectError("Broken: The mesh is damaged");
+
+    EXPECT_THAT(At(-2, 0), Shows(Color::Red));
+    EXPECT_THAT(At(2, 0), Shows(Color::Black));
+    EXPECT_EQ(m_Log.Count("damaged"), 1);
+}
+
+// They read their bytes where they lie rather than copying them, and keep them alive for as long as they live.
+TEST_F(DrawingTest, MeshesPicturesFontsAndSoundsHoldTheBytesTheyReadAfterTheirBundleHasGone) {
+    const Bitmap bitmap = Speckled();
+    const std::string mesh = Assets::Find<Mesh>("Red")->Encode(), picture = bitmap.EncodePng();
+    const std::string sheet = SpriteAtlas::Encode({picture}, {{"all", 0, {Rect(0, 0, 37, 23)}}});
+    const auto packed = [](const char* bundle, const char* name) {
+        return std::string(AssetLibrary::Get().GetPacked().at(bundle)->Find(name)->bytes);
+    };
+    const std::string font = packed("assets/Assets/fonts/fonts.bundle", "font_text");
+    const std::string sound = packed("assets/Assets/audio/audio.bundle", "click");
+    const BundleFile::Entry entries[] = {{"Box", Mesh::kKind, "Box", mesh},
+                                         {"Picture", Texture::kKind, "Picture", picture},
+                                         {"Sheet", SpriteAtlas::kKind, "Sheet", sheet},
+                                         {"Face", Font::kKind, "Face", font},
+                                         {"Click", AudioClip::kKind, "Click", sound}};
+    for (const BundleFile::Entry& entry : entries) {
+        auto bytes = std::make_shared<const std::string>(BundleFile::Encode({&entry, 1}));
+        const std::weak_ptr<const std::string> held = bytes;
+        std::shared_ptr<BundleFile> file = BundleFile::Decode(*bytes, bytes);
+        bytes.reset();
+        std::shared_ptr<Asset> asset = AssetLibrary::Get().Decode(file->GetEntries().begin()->second);
+        file.reset();
+        ASSERT_FALSE(held.expired()) << entry.name;
+
+        if (const auto box = std::dynamic_pointer_cast<Mesh>(asset)) {
+            EXPECT_EQ(box->ReadLevel(0).indices, Assets::Find<Mesh>("Red")->ReadLevel(0).indices);
+        } else if (const auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
+            EXPECT_EQ(texture->CopyBitmap().pixels, bitmap.pixels);
+        } else if (const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(asset)) {
+            EXPECT_EQ(atlas->Find("all")->GetTexture()->CopyBitmap().pixels, bitmap.pixels);
+        } else if (const auto face = std::dynamic_pointer_cast<Font>(asset)) {
+            EXPECT_GT(face->Render(face->Find('W').glyph, 40, 0).coverage.size(), 400u);
+        } else {
+            const auto clip = std::dynamic_pointer_cast<AudioClip>(asset);
+            EXPECT_EQ(clip->Decode(), AudioClip(sound).Decode());
+        }
+        asset.reset();
+        EXPECT_TRUE(held.expired()) << entry.name;
+    }
 }
 
 // The packer has no GPU, so this is where a mistake in a shader's code shows.

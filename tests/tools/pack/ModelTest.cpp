@@ -61,7 +61,7 @@ TEST(ModelTest, ShapesAreClosedAndFaceOutward) {
         {"{extrude: [[0, 0], [0, 2], [1, 2], [1, 1], [3, 1], [3, 0]], depth: 2, axis: x}", 8},
         {"{tube: [[0, 0, 0], [0, 3, 0], [0, 3, 2]], width: 1, sides: 4}", 2.5f},
     };
-    for (const auto& [yaml, volume] : cases) EXPECT_NEAR(Volume(Make(yaml)->GetLevels()[0]), volume, 0.02f) << yaml;
+    for (const auto& [yaml, volume] : cases) EXPECT_NEAR(Volume(Make(yaml)->ReadLevel(0)), volume, 0.02f) << yaml;
 }
 
 TEST(ModelTest, PlacesAndCopiesEntries) {
@@ -92,7 +92,7 @@ TEST(ModelTest, PlacesAndCopiesEntries) {
     for (const auto& [yaml, min, max, triangles] : cases) {
         const std::shared_ptr<Mesh> mesh = Make(yaml);
         EXPECT_LT(glm::distance(mesh->GetBounds().min, min) + glm::distance(mesh->GetBounds().max, max), 1e-3f) << yaml;
-        EXPECT_EQ(Triangles(mesh->GetLevels()[0]), triangles) << yaml;
+        EXPECT_EQ(Triangles(mesh->ReadLevel(0)), triangles) << yaml;
     }
 }
 
@@ -113,7 +113,7 @@ TEST(ModelTest, PaintsFromTheInsideOut) {
     };
     for (const auto& [yaml, color, glow] : cases) {
         const Mesh::Vertex top =
-            std::ranges::max(Make(yaml)->GetLevels()[0].vertices, {}, [](const auto& v) { return v.position.y; });
+            std::ranges::max(Make(yaml)->ReadLevel(0).vertices, {}, [](const auto& v) { return v.position.y; });
         EXPECT_EQ(top.color, color) << yaml;
         EXPECT_THAT(top.glow, testing::Pointwise(testing::FloatNear(1), glow)) << yaml;
     }
@@ -122,7 +122,7 @@ TEST(ModelTest, PaintsFromTheInsideOut) {
 TEST(ModelTest, DarkensCreasesAndCastsShadowsAlongTheSun) {
     const std::shared_ptr<Mesh> mesh =
         Make("{sun: [1, -1, 0], parts: [{plane: 2}, {use: Post, shadow: true, hide: bottom}]}");
-    const Mesh::Level& level = mesh->GetLevels()[0];
+    const Mesh::Level level = mesh->ReadLevel(0);
     float farthestShadow = 0;
     for (size_t i = 0; i < level.indices.size(); ++i) {
         const Mesh::Vertex& vertex = level.vertices[level.indices[i]];
@@ -139,13 +139,60 @@ TEST(ModelTest, CoarserLevelsKeepTheSameChanceAndServeSmallSizes) {
     const char* yaml = "{box: 1~2, bevel: 0.1, scatter: 6, area: 9}";
     const std::shared_ptr<Mesh> mesh = Mesh::Decode(Make(yaml)->Encode());
     EXPECT_EQ(mesh->Encode(), Make(yaml)->Encode());
-    const Mesh::Level& coarse = mesh->GetLevels().at(mesh->ChooseLevel(1));
+    const Mesh::Level coarse = mesh->ReadLevel(mesh->ChooseLevel(1));
     EXPECT_EQ(mesh->ChooseLevel(1000), 0u);
-    EXPECT_LT(Triangles(coarse) * 3, Triangles(mesh->GetLevels()[0]));
+    EXPECT_LT(Triangles(coarse) * 3, Triangles(mesh->ReadLevel(0)));
     Engine::Bounds bounds;
     for (const Mesh::Vertex& vertex : coarse.vertices) bounds.Include(vertex.position);
     EXPECT_NEAR(bounds.GetDiameter(), mesh->GetBounds().GetDiameter(), 1e-3f);
     EXPECT_THROW(Mesh::Decode(mesh->Encode().substr(0, 200)), std::runtime_error);
+}
+
+// A mesh's packed bytes with one thing in its first level changed: a vertex's byte at `offset` past the vertices'
+// start, an index, or the count of solid indices.
+std::string Damaged(const Mesh& mesh, std::string_view what) {
+    const Mesh::Level level = mesh.ReadLevel(0);
+    std::string bytes = mesh.Encode();
+    const auto place = [&](const auto& values) {
+        return bytes.find(
+            std::string_view(reinterpret_cast<const char*>(values.data()), values.size() * sizeof values[0]));
+    };
+    const auto put = [&](size_t at, uint32_t value, size_t size) {
+        bytes.replace(at, size, reinterpret_cast<const char*>(&value), size);
+    };
+    if (what == "bone") put(place(level.vertices) + offsetof(Mesh::Vertex, bone), mesh.GetBones().size(), 1);
+    if (what == "index") put(place(level.indices), level.vertices.size(), 4);
+    if (what == "solid") put(place(level.indices) + level.indices.size() * 4 + 4, level.indices.size() + 3, 4);
+    return bytes;
+}
+
+TEST(ModelTest, APackedMeshReadsItsTrianglesOnlyWhenAskedAndRefusesDamagedOnesThen) {
+    const std::shared_ptr<Mesh> built = Make("{box: 1~2, bevel: 0.1, scatter: 6, area: 9}");
+    auto bytes = std::make_shared<const std::string>(built->Encode());
+    const std::weak_ptr<const std::string> held = bytes;
+    std::shared_ptr<Mesh> mesh = Mesh::Decode(*bytes, bytes);
+    bytes.reset();
+    ASSERT_FALSE(held.expired());
+    for (size_t i = 0; i < built->GetLevels().size(); ++i) {
+        const Mesh::Level read = mesh->ReadLevel(i), original = built->ReadLevel(i);
+        EXPECT_EQ(read.indices, original.indices);
+        EXPECT_EQ(read.vertices.size(), original.vertices.size());
+        EXPECT_EQ(read.solidCount, mesh->GetLevels()[i].solidCount);
+        EXPECT_EQ(read.indices.size(), mesh->GetLevels()[i].indexCount);
+    }
+    mesh.reset();
+    EXPECT_TRUE(held.expired());
+
+    // Counts that don't fit are seen at once; the triangles only once they are read.
+    EXPECT_THROW(Mesh::Decode(Damaged(*built, "solid")), std::runtime_error);
+    for (const char* what : {"bone", "index"}) {
+        const std::shared_ptr<Mesh> damaged = Mesh::Decode(Damaged(*built, what));
+        EXPECT_THROW(damaged->ReadLevel(0), std::runtime_error) << what;
+        EXPECT_NO_THROW(damaged->ReadLevel(1)) << what;
+    }
+    Mesh::Level level = built->ReadLevel(0);
+    level.indices.back() = static_cast<uint32_t>(level.vertices.size());
+    EXPECT_THROW(Mesh(built->GetBones(), {level}), std::runtime_error);
 }
 
 TEST(ModelTest, NamesTheLineOfEachMistake) {

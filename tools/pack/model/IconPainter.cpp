@@ -112,7 +112,7 @@ private:
 }  // namespace
 
 Bitmap PaintIcon(const Mesh& mesh, const IconStyle& style) {
-    const Mesh::Level& level = mesh.GetLevels().front();
+    const Mesh::Level level = mesh.ReadLevel(0);
     const Matrix4 toView = glm::mat4_cast(glm::conjugate(ViewRotation(style.view)));
     std::vector<Corner> corners;
     Bounds bounds;

@@ -221,7 +221,7 @@ private:
             const Mesh* mesh = renderer->GetMesh().get();
             if (!mesh || !described.insert(mesh).second) continue;
             report << "  " << mesh->GetName() << " triangles:";
-            for (const Mesh::Level& level : mesh->GetLevels()) report << ' ' << level.indices.size() / 3;
+            for (const Mesh::LevelInfo& level : mesh->GetLevels()) report << ' ' << level.indexCount / 3;
             report << '\n';
         }
         if (!m_Clip) return;
