@@ -1,7 +1,10 @@
 #include "engine/app/Prefs.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/Package.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "pellam/resources/ResLoader.h"
 #include "pellam/resources/ResMgr.h"
 #include "pellam/resources/SceneMgr.h"
@@ -160,6 +163,50 @@ TEST_F(BundleTest, AScenesBundleIsHeldOnlyWhileItLoads) {
     EXPECT_TRUE(Engine::Scenes::Find("yard") && Engine::Scenes::Find("roof"));
     EXPECT_EQ(AssetBundleRes::s_ActiveCount, 0);
     EXPECT_FALSE(SceneMgr::S()->LoadBuildInSceneSync("absent"));
+}
+
+TEST_F(BundleTest, AnAtlasGoesWithItsSpritesOnceNobodyHoldsAnyOfThem) {
+    const Engine::Sprite::Layout layout{.rect = {0, 0, 4, 4}};
+    const std::string sheet = Engine::SpriteAtlas::Encode({Engine::Bitmap::Blank(8, 4).EncodePng()},
+                                                          {{"left", 0, layout}, {"right", 0, layout}});
+    const std::string left = Engine::SpriteAtlas::EncodeSprite("Sheet", "left");
+    const std::string right = Engine::SpriteAtlas::EncodeSprite("Sheet", "right");
+    const std::vector<Engine::BundleFile::Entry> entries{{"Sheet", Engine::SpriteAtlas::kKind, "sheet.svg", sheet},
+                                                         {"left", Engine::Sprite::kKind, "sheet.svg", left},
+                                                         {"right", Engine::Sprite::kKind, "sheet.svg", right},
+                                                         {"note", Engine::TextAsset::kKind, "note.txt", "N"}};
+    const auto file = Engine::BundleFile::Decode(Engine::BundleFile::Encode(entries));
+    const auto open = [&file] {
+        Engine::AssetLibrary::Get().AddOpen(file);
+        return std::make_shared<Engine::Bundle>(file);
+    };
+    const auto decoded = [&file](std::string_view key) { return file->Find(key)->decoded; };
+
+    // A held sprite keeps its atlas and the other sprites; an asset of its own goes.
+    auto bundle = open();
+    auto held = bundle->Load("left");
+    ASSERT_TRUE(held && bundle->Load("right") && bundle->Load("note"));
+    const std::weak_ptr<Engine::Asset> atlas = decoded("sheet");
+    bundle->Unload(true);
+    EXPECT_FALSE(atlas.expired());
+    EXPECT_TRUE(decoded("right"));
+    EXPECT_FALSE(decoded("note"));
+
+    held.reset();
+    EXPECT_TRUE(file->ReleaseUnused());
+    EXPECT_TRUE(atlas.expired());
+    for (const std::string_view key : {"sheet", "left", "right"}) EXPECT_FALSE(decoded(key)) << key;
+    EXPECT_FALSE(file->ReleaseUnused());
+
+    // It decodes again when it is asked for, and goes as the bundle closes.
+    bundle = open();
+    auto sprite = std::dynamic_pointer_cast<Engine::Sprite>(bundle->Load("right"));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetTexture()->GetWidth(), 8);
+    const std::weak_ptr<Engine::Asset> again = decoded("sheet");
+    sprite.reset();
+    bundle->Unload(true);
+    EXPECT_TRUE(again.expired());
 }
 
 TEST_F(BundleTest, ASpriteRendererShowsOnlyItsLastRequest) {
