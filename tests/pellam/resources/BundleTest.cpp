@@ -1,9 +1,11 @@
 #include "engine/app/Prefs.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Package.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "pellam/resources/ResLoader.h"
 #include "pellam/resources/ResMgr.h"
@@ -207,6 +209,32 @@ TEST_F(BundleTest, AnAtlasGoesWithItsSpritesOnceNobodyHoldsAnyOfThem) {
     sprite.reset();
     bundle->Unload(true);
     EXPECT_TRUE(again.expired());
+}
+
+TEST_F(BundleTest, TheStartPagesPicturesGoWithTheLastOfThemAndComeBack) {
+    auto logoPage = ResLoader::Allocate("Logo");
+    ASSERT_TRUE(logoPage->LoadSync<Engine::Template>("Resources/UI/Panels/LogoPanel/LogoPanel"));
+    ASSERT_TRUE(m_Loader->LoadSync<Engine::Template>("LoadingPanel"));
+    std::vector<std::weak_ptr<Engine::Asset>> atlases;
+    for (const std::string_view name : {"LogoAtlas", "LogoBackdropAtlas", "LoadingAtlas"}) {
+        atlases.push_back(Engine::Assets::Find(name));
+        ASSERT_FALSE(atlases.back().expired()) << name;
+    }
+
+    // The loading page shows the logo too.
+    ResLoader::RecycleAndClear(logoPage);
+    Step();
+    EXPECT_FALSE(atlases[0].expired());
+    ResLoader::RecycleAndClear(m_Loader);
+    Step();
+    for (const auto& atlas : atlases) EXPECT_TRUE(atlas.expired());
+
+    m_Loader = ResLoader::Allocate("Again");
+    const auto page = m_Loader->LoadSync<Engine::Template>("LoadingPanel");
+    ASSERT_TRUE(page);
+    const auto street = page->GetRoot()->Find("Street")->GetComponent<Engine::Image>()->GetSprite();
+    ASSERT_TRUE(street);
+    EXPECT_EQ(street->GetTexture()->GetHeight(), 1632);
 }
 
 TEST_F(BundleTest, ASpriteRendererShowsOnlyItsLastRequest) {
