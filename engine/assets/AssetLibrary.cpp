@@ -29,7 +29,17 @@ void AssetLibrary::AddLoose(std::string name, std::shared_ptr<Asset> asset) {
 void AssetLibrary::Clear() {
     m_Loose.clear();
     m_Open.clear();
+    m_Closed.clear();
     m_Packed.clear();
+}
+
+bool AssetLibrary::ReleaseClosed() {
+    bool released = false;
+    for (const auto& file : m_Closed) {
+        while (file->ReleaseUnused()) released = true;
+    }
+    if (!released) m_Closed.clear();
+    return released;
 }
 
 BundleFile::Entry* AssetLibrary::FindEntry(std::string_view key) const {
@@ -110,15 +120,27 @@ std::shared_ptr<Asset> Find(std::string_view name) {
 
 bool Exists(std::string_view name) { return AssetLibrary::Get().Contains(name); }
 
-std::shared_ptr<Asset> LoadResource(std::string_view path) {
+namespace {
+
+BundleFile::Entry* FindResource(std::string_view path) {
     const auto& packed = AssetLibrary::Get().GetPacked();
     const auto resources = packed.find("builtin/resources");
-    const BundleFile::Entry* entry =
-        resources == packed.end() ? nullptr : resources->second->Find(BundleFile::KeyOf(path));
+    return resources == packed.end() ? nullptr : resources->second->Find(BundleFile::KeyOf(path));
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> LoadResource(std::string_view path) {
+    const BundleFile::Entry* entry = FindResource(path);
     if (!entry) return nullptr;
     const auto folderOf = [](std::string_view file) { return file.substr(0, file.rfind('/') + 1); };
     const bool inThatFolder = Base::EqualsIgnoreCase(folderOf(entry->path), "resources/" + std::string(folderOf(path)));
     return inThatFolder ? Find(path) : nullptr;
+}
+
+void ReleaseResource(std::string_view path) {
+    BundleFile::Entry* entry = FindResource(path);
+    if (entry && entry->decoded.use_count() == 1) entry->decoded.reset();
 }
 
 void Add(std::string name, std::shared_ptr<Asset> asset) {

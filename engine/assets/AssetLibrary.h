@@ -33,6 +33,12 @@ public:
     void RemoveOpen(const std::shared_ptr<BundleFile>& file);
     void AddLoose(std::string name, std::shared_ptr<Asset> asset);
     void Clear();
+    // Objects destroyed in a frame hold their assets until it ends, so a bundle that closes and frees its unused
+    // assets does so once more then.
+    void ReleaseAfterFrame(std::shared_ptr<BundleFile> file) { m_Closed.push_back(std::move(file)); }
+    // Call it once the frame's destroyed objects are gone, and again after those that it frees are: it tells whether
+    // it freed any.
+    bool ReleaseClosed();
 
     bool Contains(std::string_view name) const;
     // Null when there is no such asset. These throw when it is damaged.
@@ -45,6 +51,7 @@ private:
     std::map<std::string, HeldAssetDecoder, std::less<>> m_Decoders;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> m_Loose;
     std::vector<std::shared_ptr<BundleFile>> m_Open;
+    std::vector<std::shared_ptr<BundleFile>> m_Closed;
     Bundles m_Packed;
     ReferenceListener m_ReferenceListener;
     std::string_view m_Decoding;

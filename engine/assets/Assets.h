@@ -29,6 +29,10 @@ std::shared_ptr<T> LoadResource(std::string_view path) {
     return std::dynamic_pointer_cast<T>(LoadResource(path));
 }
 
+// Drops the decoded copy of a built-in resource if nobody else holds it, as a bundle that closes drops its own. It is
+// decoded again when it is next loaded.
+void ReleaseResource(std::string_view path);
+
 // Makes an asset that was built in code known by name, ahead of the package's.
 void Add(std::string name, std::shared_ptr<Asset> asset);
 

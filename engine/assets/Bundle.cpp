@@ -69,7 +69,10 @@ void Bundle::Unload(bool releaseAssets) {
     const std::shared_ptr<BundleFile> file = std::exchange(m_File, nullptr);
     if (!file) return;
     AssetLibrary::Get().RemoveOpen(file);
-    if (releaseAssets) file->ReleaseUnused();
+    if (!releaseAssets) return;
+    // Dropping one asset can leave those it referred to unused.
+    while (file->ReleaseUnused()) continue;
+    AssetLibrary::Get().ReleaseAfterFrame(file);
 }
 
 }  // namespace Engine

@@ -51,8 +51,9 @@ public:
     std::shared_ptr<Asset> Load(std::string_view name) const;
     std::shared_ptr<LoadRequest<Asset>> LoadAsync(std::string_view name) const;
 
-    // Closes the bundle. With `releaseAssets`, its decoded assets that nobody holds go too. Assets that are held,
-    // and objects made from them, stay good either way.
+    // Closes the bundle. With `releaseAssets`, its decoded assets that nobody holds go too, now and again at the end of
+    // the frame, when the objects destroyed in it have let go of theirs. Assets that are held, and objects made from
+    // them, stay good either way.
     void Unload(bool releaseAssets);
 
 private:

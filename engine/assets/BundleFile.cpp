@@ -1,5 +1,7 @@
 #include "engine/assets/BundleFile.h"
 
+#include <vector>
+
 #include "base/Bytes.h"
 #include "base/Text.h"
 
@@ -60,10 +62,16 @@ BundleFile::Entry* BundleFile::Find(std::string_view key) {
 }
 
 bool BundleFile::ReleaseUnused() {
-    bool released = false;
+    // Entries can share one count: each sprite of an atlas holds the whole atlas. Those go together, once they are all
+    // that holds it.
+    std::map<std::weak_ptr<Asset>, std::vector<Entry*>, std::owner_less<>> holders;
     for (auto& [key, entry] : m_Entries) {
-        if (entry.decoded.use_count() != 1) continue;
-        entry.decoded.reset();
+        if (entry.decoded) holders[entry.decoded].push_back(&entry);
+    }
+    bool released = false;
+    for (const auto& [asset, entries] : holders) {
+        if (asset.use_count() != static_cast<long>(entries.size())) continue;
+        for (Entry* entry : entries) entry->decoded.reset();
         released = true;
     }
     return released;

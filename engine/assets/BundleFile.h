@@ -34,7 +34,8 @@ public:
 
     std::map<std::string, Entry, std::less<>>& GetEntries() { return m_Entries; }
     Entry* Find(std::string_view key);
-    // Drops the decoded assets that nobody else holds, and tells whether there were any.
+    // Drops the decoded assets that nobody else holds, and tells whether there were any. Entries that share an asset,
+    // as the sprites of an atlas share it, are dropped together.
     bool ReleaseUnused();
 
 private:

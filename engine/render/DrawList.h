@@ -41,6 +41,9 @@ struct FlatStyle {
     Vector3 sortPoint{0};  // Runs that must keep their order, such as those of one canvas, give the same point.
     bool depthTest = true;
     float additive = 0;  // 0 covers what lies behind, 1 adds to it.
+    // Screen pixels to a canvas unit where it is drawn, which spares a sprite page the detail that can't show; 0 when
+    // it isn't known, which keeps all of it. It doesn't keep neighbours from sharing a call.
+    float pixelsPerUnit = 0;
 };
 
 // The space that a view takes in, as the six planes of its clip space in the world.

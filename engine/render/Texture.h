@@ -58,6 +58,10 @@ public:
     // white.
     bool IsWhite() const { return m_IsWhite; }
     void SetWhite(bool isWhite) { m_IsWhite = isWhite; }
+    // Of a page of sprites: the fewest of its pixels that any of them spreads over a canvas unit. It tells how much of
+    // its detail a screen can show (see Device::ChooseFirstLevel); 0, as for any other texture, says that all of it.
+    float GetPixelsPerUnit() const { return m_PixelsPerUnit; }
+    void SetPixelsPerUnit(float pixels) { m_PixelsPerUnit = pixels; }
 
     // Changes whenever the pixels do.
     uint32_t GetVersion() const { return m_Version; }
@@ -74,6 +78,7 @@ private:
     TextureFilter m_Filter = TextureFilter::Smooth;
     TextureWrap m_Wrap = TextureWrap::Clamp;
     bool m_IsWhite = false;
+    float m_PixelsPerUnit = 0;
     uint32_t m_Version = 1;
 };
 

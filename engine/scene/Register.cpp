@@ -1,6 +1,7 @@
 #include "engine/scene/Register.h"
 
 #include "engine/app/App.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Package.h"
 #include "engine/assets/Settings.h"
 #include "engine/scene/SceneLoader.h"
@@ -23,7 +24,9 @@ void RegisterScene() {
     App::AddSystem(Phase::LateUpdate, [] { World::Get().RunLateUpdates(); });
     App::AddSystem(Phase::EndOfFrame, [] { World::Get().GetRoutines().ResumeAtEndOfFrame(); });
     App::AddSystem(Phase::Destruction, [] {
-        World::Get().EndFrame();
+        // The assets of a closed bundle can be templates, whose originals go the same way.
+        do World::Get().EndFrame();
+        while (AssetLibrary::Get().ReleaseClosed());
         Package::ForgetReadPages();
     });
     App::AtShutdown([] { SceneLoader::Get().Clear(); });

@@ -78,7 +78,8 @@ std::vector<Batch> MakeBatches(Canvas& root, const DrawList& list) {
                 .clip = item.inherited.clip,
                 .sortingOrder = item.order,
                 .sortPoint = root.Object().GetPosition(),
-                .depthTest = view.camera != nullptr},
+                .depthTest = view.camera != nullptr,
+                .pixelsPerUnit = pixelsPerUnit},
                {&mesh, toWorld, tint, item.graphic->GetAdditive(), *bounds});
     }
     return batches;

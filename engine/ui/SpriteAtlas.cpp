@@ -1,5 +1,7 @@
 #include "engine/ui/SpriteAtlas.h"
 
+#include <algorithm>
+
 #include "base/Bytes.h"
 #include "engine/assets/Assets.h"
 
@@ -28,7 +30,11 @@ SpriteAtlas::SpriteAtlas(std::string_view packed, const std::shared_ptr<const vo
     for (std::size_t left = reader.ReadCount(); left > 0; --left) {
         const std::string name(reader.ReadText());
         const std::shared_ptr<Texture>& page = pages.at(reader.Read<int>());
-        (m_Sprites[name] = std::make_shared<Sprite>(page, reader.Read<Sprite::Layout>()))->SetName(name);
+        const auto layout = reader.Read<Sprite::Layout>();
+        (m_Sprites[name] = std::make_shared<Sprite>(page, layout))->SetName(name);
+        // The coarsest sprite of a page decides how much of it a screen needs.
+        const float known = page->GetPixelsPerUnit();
+        page->SetPixelsPerUnit(known > 0 ? std::min(known, layout.pixelsPerUnit) : layout.pixelsPerUnit);
     }
 }
 

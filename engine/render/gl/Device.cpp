@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 
 #include "base/Console.h"
 #include "base/Format.h"
@@ -61,25 +63,6 @@ void HalveRow(const uint8_t* upper, const uint8_t* lower, int width, uint8_t* ou
     }
 }
 
-Bitmap HalfSized(const Bitmap& level) {
-    Bitmap half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
-    half.pixels.resize(static_cast<size_t>(half.width) * static_cast<size_t>(half.height) * 4);
-    return half;
-}
-
-// The next smaller level; an odd last row is dropped. Made here because the software renderer's own mipmapping first
-// compiles a blitter, which costs more than a frame.
-Bitmap Halved(const Bitmap& level) {
-    Bitmap half = HalfSized(level);
-    const auto row = [&level](int y) {
-        return level.pixels.data() + static_cast<size_t>(std::min(y, level.height - 1)) * level.width * 4;
-    };
-    for (int y = 0; y < half.height; ++y) {
-        HalveRow(row(2 * y + 1), row(2 * y), level.width, half.pixels.data() + static_cast<size_t>(y) * half.width * 4);
-    }
-    return half;
-}
-
 // Of a white picture only the alpha is kept, which the texture hands back as every component (see Picture): weighted by
 // its alpha, white is the alpha itself.
 void UploadRows(int level, int y, int width, int rows, const uint8_t* pixels, bool isWhite) {
@@ -94,52 +77,107 @@ void UploadRows(int level, int y, int width, int rows, const uint8_t* pixels, bo
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void Upload(int level, const Bitmap& bitmap, bool isWhite) {
-    UploadRows(level, 0, bitmap.width, bitmap.height, bitmap.pixels.data(), isWhite);
+// The size of a level: each halves the one above it, an odd last row or column dropped.
+glm::ivec2 SizeOfLevel(int width, int height, int level) {
+    glm::ivec2 size(width, height);
+    for (; level > 0; --level) size = glm::max(size / 2, 1);
+    return size;
 }
 
-void UploadLevels(Bitmap bitmap, int levels, bool isWhite) {
-    Premultiply(bitmap.pixels);
-    Upload(0, bitmap, isWhite);
-    for (int level = 1; level < levels; ++level) Upload(level, bitmap = Halved(bitmap), isWhite);
-}
-
-// Uploads a picture in bands, unpacking a packed one as it goes, and makes the second level on the way, so that no
-// whole copy of the picture is made beside the GPU's. The same pixels as UploadLevels gives.
-bool UploadLevelsInBands(const Texture& texture, int levels) {
-    constexpr int kBandRows = 32;
-    const int width = texture.GetWidth();
-    const int height = texture.GetHeight();
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> band(rowBytes * kBandRows);
-    int bandTop = height;  // The band holds the rows from bandTop - kBandRows up, as they arrive from the top down.
-    const auto flush = [&](int lowest) {
-        const int first = bandTop - kBandRows;
-        UploadRows(0, lowest, width, bandTop - lowest, band.data() + static_cast<size_t>(lowest - first) * rowBytes,
-                   texture.IsWhite());
-        bandTop = lowest;
-    };
-    Bitmap half = levels > 1 ? HalfSized(Bitmap{width, height, {}}) : Bitmap{};
-    std::vector<uint8_t> upper(levels > 1 ? rowBytes : 0);
-    const bool isRead = texture.ReadRows([&](int y, std::span<uint8_t> row) {
-        Premultiply(row);
-        std::ranges::copy(row, band.begin() + static_cast<ptrdiff_t>(y - (bandTop - kBandRows)) * rowBytes);
-        if (y == std::max(bandTop - kBandRows, 0)) flush(y);
-        if (levels == 1) return;
-        if (y % 2 == 1) {
-            std::ranges::copy(row, upper.begin());
-        } else if (y / 2 < half.height) {
-            HalveRow(y + 1 < height ? upper.data() : row.data(), row.data(), width,
-                     half.pixels.data() + static_cast<size_t>(y / 2) * half.width * 4);
-        }
-    });
-    if (!isRead) return false;
-    for (int level = 1; level < levels; ++level) {
-        if (level > 1) half = Halved(half);
-        Upload(level, half, texture.IsWhite());
+// One level of a picture as its rows arrive from the top down: it uploads them in bands if it is stored, and halves
+// them for the next level, so that no whole level is ever held. The levels are made here because the software
+// renderer's own mipmapping first compiles a blitter, which costs more than a frame.
+class LevelWriter {
+public:
+    LevelWriter(glm::ivec2 size, int level, bool isStored, bool isWhite, LevelWriter* next)
+        : m_Size(size), m_Level(level), m_IsWhite(isWhite), m_Next(next), m_BandTop(size.y) {
+        const size_t rowBytes = static_cast<size_t>(size.x) * 4;
+        if (isStored) m_Band.resize(rowBytes * kBandRows);
+        if (next) m_Upper.resize(rowBytes), m_Half.resize(static_cast<size_t>(next->m_Size.x) * 4);
     }
-    return true;
+
+    void Take(int y, std::span<uint8_t> row) {
+        if (!m_Band.empty()) Store(y, row);
+        if (!m_Next) return;
+        if (y % 2 == 1) {
+            std::ranges::copy(row, m_Upper.begin());
+        } else if (y / 2 < m_Next->m_Size.y) {
+            HalveRow(y + 1 < m_Size.y ? m_Upper.data() : row.data(), row.data(), m_Size.x, m_Half.data());
+            m_Next->Take(y / 2, m_Half);
+        }
+    }
+
+private:
+    static constexpr int kBandRows = 32;
+
+    // The band holds the rows from m_BandTop - kBandRows up.
+    void Store(int y, std::span<const uint8_t> row) {
+        const size_t rowBytes = row.size();
+        const int first = m_BandTop - kBandRows;
+        std::ranges::copy(row, m_Band.begin() + static_cast<ptrdiff_t>(y - first) * static_cast<ptrdiff_t>(rowBytes));
+        if (y != std::max(first, 0)) return;
+        UploadRows(m_Level, y, m_Size.x, m_BandTop - y, m_Band.data() + static_cast<size_t>(y - first) * rowBytes,
+                   m_IsWhite);
+        m_BandTop = y;
+    }
+
+    glm::ivec2 m_Size;
+    int m_Level;
+    bool m_IsWhite;
+    LevelWriter* m_Next;
+    int m_BandTop;
+    std::vector<uint8_t> m_Band, m_Upper, m_Half;
+};
+
+// Uploads the levels from `first` on, of which there are `count`, into levels 0 and on of the bound storage. The
+// picture is read in rows and halved on the way down, from a packed one as it is unpacked, so that no whole copy of
+// it is made beside the GPU's; levels above `first` are made only to be halved.
+void UploadLevels(const Texture& texture, int first, int count) {
+    const auto upload = [&](const auto& read) {
+        std::vector<std::unique_ptr<LevelWriter>> writers(static_cast<size_t>(first + count));
+        for (int level = first + count - 1; level >= 0; --level) {
+            writers[level] = std::make_unique<LevelWriter>(
+                SizeOfLevel(texture.GetWidth(), texture.GetHeight(), level), level - first, level >= first,
+                texture.IsWhite(), level + 1 < first + count ? writers[level + 1].get() : nullptr);
+        }
+        return read([&](int y, std::span<uint8_t> row) {
+            Premultiply(row);
+            writers.front()->Take(y, row);
+        });
+    };
+    if (upload([&](const Bitmap::RowTaker& take) { return texture.ReadRows(take); })) return;
+    Bitmap bitmap = texture.CopyBitmap();
+    upload([&bitmap](const Bitmap::RowTaker& take) {
+        const size_t rowBytes = static_cast<size_t>(bitmap.width) * 4;
+        for (int y = bitmap.height - 1; y >= 0; --y)
+            take(y, std::span(bitmap.pixels).subspan(static_cast<size_t>(y) * rowBytes, rowBytes));
+        return true;
+    });
 }
+
+// The finest first level that a texture's draws asked for in the device's current frame and in the one before. A
+// texture drawn at two sizes keeps the finer one rather than being uploaded again for each, and it is made coarser
+// only after a whole frame in which every draw asked for that.
+class Demand {
+public:
+    // The first level to keep, for a draw that asks for `level`.
+    int Ask(int level, long long frame) {
+        if (m_Frame != frame) {
+            m_Before = m_Frame == frame - 1 ? m_Now : kNone;
+            m_Now = kNone;
+            m_Frame = frame;
+        }
+        m_Now = std::min(m_Now, level);
+        return std::min(m_Now, m_Before);
+    }
+
+private:
+    static constexpr int kNone = std::numeric_limits<int>::max();
+
+    long long m_Frame = -2;
+    int m_Now = kNone;
+    int m_Before = kNone;
+};
 
 void SetSampling(TextureFilter filter, TextureWrap wrap) {
     const GLint enlarging = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -187,8 +225,10 @@ struct Device::Picture {
     uint32_t version = 0;
     bool hasMipmaps = false;
     glm::ivec2 size{0};
+    int firstLevel = 0;  // Of the texture's, which is the GPU's level 0.
     int levels = 0;
     bool isWhite = false;  // Then it holds only the alpha, and gives it as every component.
+    Demand demand;
 
     Picture() { glGenTextures(1, &id); }
     ~Picture() { glDeleteTextures(1, &id); }
@@ -263,7 +303,20 @@ const Program* Device::GetProgram(const std::shared_ptr<Shader>& shader, const s
     return program.get();
 }
 
-void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
+int Device::ChooseFirstLevel(const Texture& texture, float pixelsPerUnit) {
+    const float density = texture.GetPixelsPerUnit();
+    if (texture.GetFilter() != TextureFilter::Mipmapped || density <= 0 || !(pixelsPerUnit > 0)) return 0;
+    const int last = CountLevels(texture) - 1;
+    return std::clamp(static_cast<int>(std::floor(std::log2(density / pixelsPerUnit))), 0, last);
+}
+
+int Device::CountLevels(const Texture& texture) {
+    if (texture.GetFilter() != TextureFilter::Mipmapped) return 1;
+    const auto longer = static_cast<unsigned>(std::max(texture.GetWidth(), texture.GetHeight()));
+    return std::min<int>(kLastMipLevel, std::bit_width(longer) - 1) + 1;
+}
+
+void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPerUnit) {
     const TextureFilter filter = texture->GetFilter();
     if (const auto target = std::dynamic_pointer_cast<RenderTexture>(texture)) {
         glBindTexture(GL_TEXTURE_2D, GetSurface(target).GetTextureId());
@@ -273,33 +326,34 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture) {
     std::unique_ptr<Picture>& picture = m_Pictures[texture];
     if (!picture) picture = std::make_unique<Picture>();
     const bool mipmapped = filter == TextureFilter::Mipmapped;
-    if (picture->version != texture->GetVersion() || (mipmapped && !picture->hasMipmaps)) {
-        const int width = texture->GetWidth();
-        const int height = texture->GetHeight();
+    const int firstLevel = picture->demand.Ask(ChooseFirstLevel(*texture, pixelsPerUnit), m_Frame);
+    if (picture->version != texture->GetVersion() || (mipmapped && !picture->hasMipmaps) ||
+        picture->firstLevel != firstLevel) {
+        const glm::ivec2 size = SizeOfLevel(texture->GetWidth(), texture->GetHeight(), firstLevel);
+        const int levels = CountLevels(*texture) - firstLevel;
+        const bool isWhite = texture->IsWhite();
         // The storage is made once with all of its levels: levels given one by one would be gathered into a
         // complete texture at the first draw, by a copy of them all.
-        const int levels =
-            mipmapped
-                ? std::min<int>(kLastMipLevel, std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1) + 1
-                : 1;
-        const bool isWhite = texture->IsWhite();
-        if (picture->size != glm::ivec2(width, height) || picture->levels != levels || picture->isWhite != isWhite) {
+        if (picture->size != size || picture->levels != levels || picture->isWhite != isWhite) {
+            const Demand demand = picture->demand;
             picture = std::make_unique<Picture>();
+            picture->demand = demand;
             glBindTexture(GL_TEXTURE_2D, picture->id);
-            glTexStorage2D(GL_TEXTURE_2D, levels, isWhite ? GL_R8 : GL_RGBA8, width, height);
+            glTexStorage2D(GL_TEXTURE_2D, levels, isWhite ? GL_R8 : GL_RGBA8, size.x, size.y);
             if (isWhite) {
                 for (const GLenum component : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
                     glTexParameteri(GL_TEXTURE_2D, component, GL_RED);
             }
-            picture->size = {width, height};
+            picture->size = size;
             picture->levels = levels;
             picture->isWhite = isWhite;
         } else {
             glBindTexture(GL_TEXTURE_2D, picture->id);
         }
-        if (!UploadLevelsInBands(*texture, levels)) UploadLevels(texture->CopyBitmap(), levels, isWhite);
+        UploadLevels(*texture, firstLevel, levels);
         picture->version = texture->GetVersion();
         picture->hasMipmaps = mipmapped;
+        picture->firstLevel = firstLevel;
     } else {
         glBindTexture(GL_TEXTURE_2D, picture->id);
     }
@@ -362,6 +416,7 @@ void Device::ShowOnWindow(const Surface& surface, glm::ivec2 corner) {
 }
 
 void Device::Collect() {
+    ++m_Frame;
     m_Programs.Collect();
     m_Pictures.Collect();
     m_Surfaces.Collect();

@@ -23,7 +23,16 @@ public:
 
     // Null for a shader that doesn't compile, which is logged once.
     const Program* GetProgram(const std::shared_ptr<Shader>& shader, const std::string& defines);
-    void BindTexture(const std::shared_ptr<Texture>& texture);
+    // `pixelsPerUnit` is the screen pixels to a canvas unit where it is drawn, or 0 when that isn't known.
+    void BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPerUnit = 0);
+    // The first level of a texture's mipmap that the GPU is given when it is drawn at `pixelsPerUnit`. A sprite page
+    // of d pixels to a canvas unit is sampled at level log2(d / pixelsPerUnit) where its sprites have their own size,
+    // so the levels before the floor of that are never read, yet they are four fifths of its memory. Only a sprite
+    // enlarged more than 1.4 times would have reached them. It keeps the chain's last level, so that the smallest
+    // sprites look the same too.
+    static int ChooseFirstLevel(const Texture& texture, float pixelsPerUnit);
+    // Of its whole mipmap, or 1 when it has none.
+    static int CountLevels(const Texture& texture);
     // False for a level whose triangles are damaged, which is logged once and never drawn.
     bool BindMesh(const std::shared_ptr<Mesh>& mesh, size_t level);
     // Replaces the unlit triangles of the view being drawn.
@@ -69,6 +78,7 @@ private:
     };
 
     bool m_Software;
+    long long m_Frame = 0;  // Counts the calls of Collect.
     Cache<Shader, std::map<std::string, std::unique_ptr<Program>>> m_Programs;
     Cache<Texture, std::unique_ptr<Picture>> m_Pictures;
     Cache<RenderTexture, std::unique_ptr<Surface>> m_Surfaces;

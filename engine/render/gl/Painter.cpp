@@ -215,7 +215,7 @@ void Painter::PaintFlat(const FlatStyle& style, uint32_t firstIndex, uint32_t in
     const Material& material = MaterialOf(style);
     const std::shared_ptr<Texture>& texture = material.GetTexture() ? material.GetTexture() : style.texture;
     if (!Use(material, texture ? "#define TEXTURED\n" : "", toClip)) return;
-    if (texture) m_Device.BindTexture(texture);
+    if (texture) m_Device.BindTexture(texture, style.pixelsPerUnit);
     SetClip(style.clip);
     Switch(GL_DEPTH_TEST, style.depthTest && m_HasDepth);
     glDisable(GL_CULL_FACE);

@@ -48,7 +48,9 @@ void UIDataModule::RegisterAllPanel() {
     AddPanel(UIID::GuideWordsPanel, "GamePanel/GuidePanel/GuideWordsPanel");
     AddPanel(UIID::WorldUIPanel, "GamePanel/WorldUIPanel/WorldUIPanel");
     AddPanel(EngineUI::RatePanel, "GamePanel/RatePanel");
-    AddPanel(UIID::LoadingPanel, "GamePanel/LoadingPanel/LoadingPanel", kKeepOne);
+    // Not kept once closed, so that its bundle closes, and its large pictures leave memory until the next change of
+    // scene.
+    AddPanel(UIID::LoadingPanel, "GamePanel/LoadingPanel/LoadingPanel");
     AddPanel(UIID::SettingPanel, "GamePanel/SettingPanel/SettingPanel");
     AddPanel(UIID::GameSettingPanel, "GamePanel/SettingPanel/GameSettingPanel");
     AddPanel(UIID::GamingPanel, "GamePanel/GamingPanel/GamingPanel");

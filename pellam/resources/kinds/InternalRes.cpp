@@ -24,6 +24,11 @@ Engine::Routine InternalRes::LoadOverFrames() {
     FinishLoad(request->GetResult(), "Failed to Load Resources:" + name());
 }
 
+void InternalRes::OnReleaseRes() {
+    BaseRes::OnReleaseRes();
+    Engine::Assets::ReleaseResource(Name2Path(name()));
+}
+
 void InternalRes::AcceptLoaderStrategySync(IResLoader& loader, IResLoaderStrategy& strategy) {
     strategy.OnSyncLoadFinish(loader, *this);
 }

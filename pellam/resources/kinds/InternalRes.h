@@ -20,6 +20,8 @@ public:
 
 private:
     Engine::Routine LoadOverFrames() override;
+    // The built-in copy goes too, unless someone else holds it, and with it what it alone held.
+    void OnReleaseRes() override;
 };
 
 }  // namespace Pellam

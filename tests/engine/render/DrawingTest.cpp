@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/text/Font.h"
@@ -209,6 +210,42 @@ Bitmap Speckled() {
     return bitmap;
 }
 
+// The levels that the GPU should be given: the picture weighted by its alpha, then its means of 2 x 2 pixels, odd rows
+// and columns dropped.
+std::vector<Bitmap> MakeLevels(const Bitmap& bitmap) {
+    std::vector<Bitmap> levels{bitmap};
+    for (uint8_t* pixel = levels[0].pixels.data(); pixel < levels[0].pixels.data() + bitmap.pixels.size(); pixel += 4) {
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + 127) / 255);
+    }
+    for (int level = 1; level <= 2; ++level) {
+        const Bitmap& larger = levels.back();
+        Bitmap smaller = Bitmap::Blank(larger.width / 2, larger.height / 2);
+        for (size_t i = 0; i < smaller.pixels.size(); ++i) {
+            const size_t x = i / 4 % smaller.width, y = i / 4 / smaller.width,
+                         at = (2 * y * larger.width + 2 * x) * 4 + i % 4;
+            const size_t above = at + larger.width * 4;
+            smaller.pixels[i] = static_cast<uint8_t>(
+                (larger.pixels[at] + larger.pixels[at + 4] + larger.pixels[above] + larger.pixels[above + 4] + 2) / 4);
+        }
+        levels.push_back(std::move(smaller));
+    }
+    return levels;
+}
+
+// Whether the screen shows the level pixel for pixel with its bottom left there, on black.
+testing::AssertionResult ShowsLevel(const Bitmap& screen, const Bitmap& level, int left, int bottom) {
+    for (int y = 0; y < level.height; ++y) {
+        for (int x = 0; x < level.width; ++x) {
+            const Color pixel = level.GetPixel(x, y);
+            const Color shown = screen.GetPixel(left + x, bottom + y);
+            if (glm::distance(shown.ToVector(), Color{pixel.r, pixel.g, pixel.b}.ToVector()) >= 0.03f) {
+                return testing::AssertionFailure() << level.width << " wide, at " << left << ": " << x << " " << y;
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST_F(DrawingTest, PicturesReachTheGpuRowByRowWithTheirSmallerLevels) {
     const Bitmap bitmap = Speckled();
     const std::string file = bitmap.EncodePng();
@@ -229,22 +266,7 @@ TEST_F(DrawingTest, PicturesReachTheGpuRowByRowWithTheirSmallerLevels) {
     const auto packed = Texture::FromPackedPng(file, nullptr);
     const auto held = std::make_shared<Texture>(bitmap);
     for (const auto& texture : {packed, held}) texture->SetFilter(TextureFilter::Mipmapped);
-    std::vector<Bitmap> levels{bitmap};
-    for (uint8_t* pixel = levels[0].pixels.data(); pixel < levels[0].pixels.data() + bitmap.pixels.size(); pixel += 4) {
-        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + 127) / 255);
-    }
-    for (int level = 1; level <= 2; ++level) {
-        const Bitmap& larger = levels.back();
-        Bitmap smaller = Bitmap::Blank(larger.width / 2, larger.height / 2);
-        for (size_t i = 0; i < smaller.pixels.size(); ++i) {
-            const size_t x = i / 4 % smaller.width, y = i / 4 / smaller.width,
-                         at = (2 * y * larger.width + 2 * x) * 4 + i % 4;
-            const size_t above = at + larger.width * 4;
-            smaller.pixels[i] = static_cast<uint8_t>(
-                (larger.pixels[at] + larger.pixels[at + 4] + larger.pixels[above] + larger.pixels[above + 4] + 2) / 4);
-        }
-        levels.push_back(std::move(smaller));
-    }
+    const std::vector<Bitmap> levels = MakeLevels(bitmap);
     AddDrawSource([packed, held](DrawList& list) {
         if (list.GetView().camera) return;
         for (const auto& [texture, left] : {std::pair(packed, 0.f), std::pair(held, 75.f)}) {
@@ -259,17 +281,86 @@ TEST_F(DrawingTest, PicturesReachTheGpuRowByRowWithTheirSmallerLevels) {
     });
     const Bitmap screen = CaptureScreen();
     for (const int left : {0, 75}) {
-        for (const auto& [level, bottom] : {std::pair(0, 0), std::pair(2, 100)}) {
-            const Bitmap& expected = levels[level];
-            for (int y = 0; y < expected.height; ++y) {
-                for (int x = 0; x < expected.width; ++x) {
-                    const Color pixel = expected.GetPixel(x, y);
-                    ASSERT_THAT(screen.GetPixel(left + x, bottom + y), Shows(Color{pixel.r, pixel.g, pixel.b}))
-                        << left << " " << level << " " << x << " " << y;
-                }
+        EXPECT_TRUE(ShowsLevel(screen, levels[0], left, 0));
+        EXPECT_TRUE(ShowsLevel(screen, levels[2], left, 100));
+    }
+}
+
+TEST(TextureDetailTest, LeavesOutTheLevelsThatTheScreenCantShow) {
+    struct Case {
+        int width, height;
+        TextureFilter filter;
+        float texturePixels, screenPixels;
+        int firstLevel;
+    };
+    // A sprite of 1.5 pixels to a unit needs its own pixels on a 1080-pixel phone, but at 540 its second level shows.
+    const Case cases[] = {{2048, 1712, TextureFilter::Mipmapped, 1.5f, 1.44f, 0},
+                          {2048, 1712, TextureFilter::Mipmapped, 1.5f, 0.96f, 0},
+                          {2048, 1712, TextureFilter::Mipmapped, 1.5f, 0.75f, 1},
+                          {2048, 1712, TextureFilter::Mipmapped, 1.5f, 0.72f, 1},
+                          {2048, 1712, TextureFilter::Mipmapped, 1.5f, 0.36f, 2},
+                          // The last level stays, however small the screen.
+                          {2048, 1712, TextureFilter::Mipmapped, 1.5f, 0.01f, 2},
+                          {2, 2, TextureFilter::Mipmapped, 1.5f, 0.01f, 1},
+                          {1, 1, TextureFilter::Mipmapped, 1.5f, 0.01f, 0},
+                          // Where the sizes aren't known, or the texture has no smaller levels, it is kept whole.
+                          {2048, 1712, TextureFilter::Mipmapped, 1.5f, 0, 0},
+                          {2048, 1712, TextureFilter::Mipmapped, 0, 0.72f, 0},
+                          {2048, 1712, TextureFilter::Smooth, 1.5f, 0.72f, 0}};
+    for (const Case& test : cases) {
+        Texture texture(test.width, test.height);
+        texture.SetFilter(test.filter);
+        texture.SetPixelsPerUnit(test.texturePixels);
+        EXPECT_EQ(Device::ChooseFirstLevel(texture, test.screenPixels), test.firstLevel)
+            << test.width << " " << test.texturePixels << " " << test.screenPixels;
+    }
+}
+
+TEST_F(DrawingTest, APageDrawnSmallGoesToTheGpuWithoutItsFinestLevelUntilItIsDrawnLarger) {
+    const Bitmap bitmap = Speckled();
+    const std::vector<Bitmap> levels = MakeLevels(bitmap);
+    const std::string file = bitmap.EncodePng();
+    const auto packed = Texture::FromPackedPng(file, nullptr);
+    const auto held = std::make_shared<Texture>(bitmap);
+    for (const auto& texture : {packed, held}) {
+        texture->SetFilter(TextureFilter::Mipmapped);
+        texture->SetPixelsPerUnit(2);
+    }
+    // Drawn at one screen pixel to a canvas unit, the pictures' own pixels never show.
+    struct Drawn {
+        Vector2 size;
+        float screenPixels;
+    };
+    const auto drawn = std::make_shared<Drawn>(Drawn{{18, 11}, 1});
+    AddDrawSource([=](DrawList& list) {
+        if (list.GetView().camera) return;
+        for (const auto& [texture, left] : {std::pair(packed, 0.f), std::pair(held, 75.f)}) {
+            for (const auto& [bottom, size] : {std::pair(0.f, drawn->size), std::pair(100.f, Vector2(9, 5))}) {
+                const FlatVertex quad[] = {{{left, bottom, 0}, {0, 0}},
+                                           {{left, bottom + size.y, 0}, {0, 1}},
+                                           {{left + size.x, bottom + size.y, 0}, {1, 1}},
+                                           {{left + size.x, bottom, 0}, {1, 0}}};
+                list.AddQuads({.texture = texture, .pixelsPerUnit = drawn->screenPixels}, quad);
             }
         }
+    });
+    Bitmap screen = CaptureScreen();
+    for (const int left : {0, 75}) {
+        EXPECT_TRUE(ShowsLevel(screen, levels[1], left, 0));
+        EXPECT_TRUE(ShowsLevel(screen, levels[2], left, 100));
     }
+
+    // A screen twice as fine needs them whole, and gets them at the next draw.
+    *drawn = {{37, 23}, 2};
+    screen = CaptureScreen();
+    for (const int left : {0, 75}) EXPECT_TRUE(ShowsLevel(screen, levels[0], left, 0));
+
+    // Back on the coarse screen, they are given up once a whole frame has done without them.
+    drawn->screenPixels = 1;
+    screen = CaptureScreen();
+    for (const int left : {0, 75}) EXPECT_TRUE(ShowsLevel(screen, levels[0], left, 0));
+    screen = CaptureScreen();
+    for (const int left : {0, 75}) EXPECT_FALSE(ShowsLevel(screen, levels[0], left, 0));
 }
 
 TEST_F(DrawingTest, AWhitePictureKeepsItsAlphaAndTakesTheColourItIsDrawnWith) {

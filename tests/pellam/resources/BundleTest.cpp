@@ -1,7 +1,12 @@
 #include "engine/app/Prefs.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/Package.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "pellam/resources/ResLoader.h"
 #include "pellam/resources/ResMgr.h"
 #include "pellam/resources/SceneMgr.h"
@@ -160,6 +165,76 @@ TEST_F(BundleTest, AScenesBundleIsHeldOnlyWhileItLoads) {
     EXPECT_TRUE(Engine::Scenes::Find("yard") && Engine::Scenes::Find("roof"));
     EXPECT_EQ(AssetBundleRes::s_ActiveCount, 0);
     EXPECT_FALSE(SceneMgr::S()->LoadBuildInSceneSync("absent"));
+}
+
+TEST_F(BundleTest, AnAtlasGoesWithItsSpritesOnceNobodyHoldsAnyOfThem) {
+    const Engine::Sprite::Layout layout{.rect = {0, 0, 4, 4}};
+    const std::string sheet = Engine::SpriteAtlas::Encode({Engine::Bitmap::Blank(8, 4).EncodePng()},
+                                                          {{"left", 0, layout}, {"right", 0, layout}});
+    const std::string left = Engine::SpriteAtlas::EncodeSprite("Sheet", "left");
+    const std::string right = Engine::SpriteAtlas::EncodeSprite("Sheet", "right");
+    const std::vector<Engine::BundleFile::Entry> entries{{"Sheet", Engine::SpriteAtlas::kKind, "sheet.svg", sheet},
+                                                         {"left", Engine::Sprite::kKind, "sheet.svg", left},
+                                                         {"right", Engine::Sprite::kKind, "sheet.svg", right},
+                                                         {"note", Engine::TextAsset::kKind, "note.txt", "N"}};
+    const auto file = Engine::BundleFile::Decode(Engine::BundleFile::Encode(entries));
+    const auto open = [&file] {
+        Engine::AssetLibrary::Get().AddOpen(file);
+        return std::make_shared<Engine::Bundle>(file);
+    };
+    const auto decoded = [&file](std::string_view key) { return file->Find(key)->decoded; };
+
+    // A held sprite keeps its atlas and the other sprites; an asset of its own goes.
+    auto bundle = open();
+    auto held = bundle->Load("left");
+    ASSERT_TRUE(held && bundle->Load("right") && bundle->Load("note"));
+    const std::weak_ptr<Engine::Asset> atlas = decoded("sheet");
+    bundle->Unload(true);
+    EXPECT_FALSE(atlas.expired());
+    EXPECT_TRUE(decoded("right"));
+    EXPECT_FALSE(decoded("note"));
+
+    held.reset();
+    EXPECT_TRUE(file->ReleaseUnused());
+    EXPECT_TRUE(atlas.expired());
+    for (const std::string_view key : {"sheet", "left", "right"}) EXPECT_FALSE(decoded(key)) << key;
+    EXPECT_FALSE(file->ReleaseUnused());
+
+    // It decodes again when it is asked for, and goes as the bundle closes.
+    bundle = open();
+    auto sprite = std::dynamic_pointer_cast<Engine::Sprite>(bundle->Load("right"));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetTexture()->GetWidth(), 8);
+    const std::weak_ptr<Engine::Asset> again = decoded("sheet");
+    sprite.reset();
+    bundle->Unload(true);
+    EXPECT_TRUE(again.expired());
+}
+
+TEST_F(BundleTest, TheStartPagesPicturesGoWithTheLastOfThemAndComeBack) {
+    auto logoPage = ResLoader::Allocate("Logo");
+    ASSERT_TRUE(logoPage->LoadSync<Engine::Template>("Resources/UI/Panels/LogoPanel/LogoPanel"));
+    ASSERT_TRUE(m_Loader->LoadSync<Engine::Template>("LoadingPanel"));
+    std::vector<std::weak_ptr<Engine::Asset>> atlases;
+    for (const std::string_view name : {"LogoAtlas", "LogoBackdropAtlas", "LoadingAtlas"}) {
+        atlases.push_back(Engine::Assets::Find(name));
+        ASSERT_FALSE(atlases.back().expired()) << name;
+    }
+
+    // The loading page shows the logo too.
+    ResLoader::RecycleAndClear(logoPage);
+    Step();
+    EXPECT_FALSE(atlases[0].expired());
+    ResLoader::RecycleAndClear(m_Loader);
+    Step();
+    for (const auto& atlas : atlases) EXPECT_TRUE(atlas.expired());
+
+    m_Loader = ResLoader::Allocate("Again");
+    const auto page = m_Loader->LoadSync<Engine::Template>("LoadingPanel");
+    ASSERT_TRUE(page);
+    const auto street = page->GetRoot()->Find("Street")->GetComponent<Engine::Image>()->GetSprite();
+    ASSERT_TRUE(street);
+    EXPECT_EQ(street->GetTexture()->GetHeight(), 1632);
 }
 
 TEST_F(BundleTest, ASpriteRendererShowsOnlyItsLastRequest) {
