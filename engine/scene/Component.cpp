@@ -56,7 +56,13 @@ void Component::StopAllRoutines() { World::Get().GetRoutines().StopAllOf(*this);
 void Component::WatchLocalPosition() { m_Object->m_PositionWatcher = this; }
 
 // A class that doesn't override these is called once and then left out. So an override never calls them.
-void Component::OnUpdate() { m_InUpdates = false; }
-void Component::OnLateUpdate() { m_InLateUpdates = false; }
+void Component::OnUpdate() {
+    m_InUpdates = false;
+    World::Get().NoteIdleHook();
+}
+void Component::OnLateUpdate() {
+    m_InLateUpdates = false;
+    World::Get().NoteIdleHook();
+}
 
 }  // namespace Engine

@@ -186,6 +186,7 @@ void World::DestroyNow(std::span<SceneObject* const> roots) {
         if (done == components.size()) break;
         RunDeathHooks(std::span(components).subspan(done));
     }
+    if (!components.empty()) m_ListsChanged = true;
 
     for (SceneObject* top : tops) Detach(*top);
     for (Component* component : components) component->EndLife();
@@ -198,6 +199,7 @@ void World::DestroyNow(std::span<SceneObject* const> roots) {
 
 void World::DestroyNow(Component& component) {
     if (std::exchange(component.m_Dying, true)) return;
+    m_ListsChanged = true;
     RunDeathHooks(std::array{&component});
     component.EndLife();
 
@@ -305,9 +307,11 @@ void World::EndFrame() {
     // A destructor may let go of a template, whose original then joins the graveyard.
     do {
         m_Routines.Sweep();
-        std::erase_if(m_Starting, [](const Component* c) { return c->m_Dying; });
-        std::erase_if(m_Updating, [](const Component* c) { return c->m_Dying || !c->m_InUpdates; });
-        std::erase_if(m_LateUpdating, [](const Component* c) { return c->m_Dying || !c->m_InLateUpdates; });
+        if (std::exchange(m_ListsChanged, false)) {
+            std::erase_if(m_Starting, [](const Component* c) { return c->m_Dying; });
+            std::erase_if(m_Updating, [](const Component* c) { return c->m_Dying || !c->m_InUpdates; });
+            std::erase_if(m_LateUpdating, [](const Component* c) { return c->m_Dying || !c->m_InLateUpdates; });
+        }
         std::exchange(m_Graveyard, {});
     } while (!m_Graveyard.empty());
 }

@@ -44,6 +44,8 @@ public:
     void DestroyNow(Component& component);
     void DestroyLater(Handle<SceneObject> object, std::optional<double> gameSeconds = {});
     void DestroyLater(Handle<Component> component) { m_DoomedComponents.push_back(component); }
+    // A component has nothing to do in updates or late updates, and leaves those lists at the end of the frame.
+    void NoteIdleHook() { m_ListsChanged = true; }
 
     // Scenes
 
@@ -97,6 +99,8 @@ private:
     std::vector<Component*> m_Starting;
     std::vector<Component*> m_Updating;
     std::vector<Component*> m_LateUpdating;
+    // Some component on the lists above is dying or has left them; until then EndFrame spares the walk over them.
+    bool m_ListsChanged = false;
     RoutineRunner m_Routines;
 
     std::vector<DoomedObject> m_DoomedObjects;

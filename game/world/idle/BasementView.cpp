@@ -100,6 +100,7 @@ void BasementView::Init(std::shared_ptr<BasementData> data) {
         m_LstTrubo.push_back(segment->GetComponent<Engine::Image>());
         segment->SetActive(false);
     }
+    m_LitTurbo = 0;
 
     m_Events.SetEventSystem(EventSystem::S());
     m_Events.Register(EventID::OnUpdateBasement, {this, &BasementView::OnUpdateBasement});
@@ -131,10 +132,13 @@ void BasementView::OnDestroy() {
 
 void BasementView::Tick(float /*fDeltaTime*/) {
     m_ObjTurboUI->SetActive(m_Data->isTurbo);
+    // The segments light up from the first, one for each tap that the turbo holds, and all of them while it runs.
+    // They change only now and then, so the loop over them is spared while the count stays.
     const float taps = m_Data->turbo() / Define::TRUBO_ONCE;
-    for (std::size_t i = 0; i < m_LstTrubo.size(); ++i) {
-        m_LstTrubo[i]->Object().SetActive(m_Data->isTurbo || taps > static_cast<float>(i));
-    }
+    std::size_t lit = 0;
+    while (lit < m_LstTrubo.size() && (m_Data->isTurbo || taps > static_cast<float>(lit))) ++lit;
+    if (std::exchange(m_LitTurbo, lit) == lit) return;
+    for (std::size_t i = 0; i < m_LstTrubo.size(); ++i) m_LstTrubo[i]->Object().SetActive(i < lit);
 }
 
 void BasementView::UpdateLvInfo() {

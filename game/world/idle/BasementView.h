@@ -100,6 +100,7 @@ private:
     int m_TimerUpdateUI = -1;
     int m_TimerUpgradeInfo = -1;
     std::vector<Handle<Engine::Image>> m_LstTrubo;
+    std::size_t m_LitTurbo = 0;  // How many of them Tick has shown.
     EventRegisterHelper m_Events;
 };
 
