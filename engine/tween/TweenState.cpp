@@ -16,6 +16,8 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr long long kMostLoopsAtOnce = 100;
 
 std::vector<std::shared_ptr<TweenState>> g_Running;
+// Those that left the list in this frame's step, let go of once the list is whole again.
+std::vector<std::shared_ptr<TweenState>> g_Leaving;
 
 }  // namespace
 
@@ -38,8 +40,26 @@ std::vector<std::shared_ptr<TweenState>> TweenState::GetRunning(Base::Life targe
     return running;
 }
 
+void TweenState::ForEachRunning(Base::Life target, const std::function<void(TweenState&)>& action) {
+    for (const auto& state : g_Running) {
+        if (!state->m_Sequence && state->HasTarget(target) && state->IsActive()) action(*state);
+    }
+}
+
 void TweenState::AdvanceAll() {
-    g_Running = GetRunning();
+    // The list keeps what GetRunning would give, in its order, without being built anew.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < g_Running.size(); ++i) {
+        std::shared_ptr<TweenState>& state = g_Running[i];
+        if (state->m_Sequence || !state->IsActive()) {
+            g_Leaving.push_back(std::move(state));
+            continue;
+        }
+        if (i != kept) g_Running[kept] = std::move(state);
+        ++kept;
+    }
+    g_Running.resize(kept);
+    g_Leaving.clear();
     // Those that callbacks add lie beyond `count`, and wait for the next frame.
     for (std::size_t i = 0, count = g_Running.size(); i < count; ++i) {
         TweenState& state = *g_Running[i];

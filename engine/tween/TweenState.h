@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     static std::vector<std::shared_ptr<TweenState>> GetRunning();
     // The same, of those alone that have this target.
     static std::vector<std::shared_ptr<TweenState>> GetRunning(Base::Life target);
+    // Goes through those without copying them. The action must not start tweens or run their callbacks.
+    static void ForEachRunning(Base::Life target, const std::function<void(TweenState&)>& action);
     static void AdvanceAll();
     static void DropAll();
 

@@ -102,15 +102,20 @@ std::vector<std::shared_ptr<TweenState>> FindByTarget(Handle<Base::Tracked> targ
 
 void SetDefaultEase(Ease ease) { g_DefaultEase = ease; }
 
+// Killing a tween changes nothing that decides whether another one is listed.
 void KillAll(Handle<Base::Tracked> target) {
-    for (const auto& state : FindByTarget(target)) state->Kill();
+    TweenState::ForEachRunning(target.GetLife(), [](TweenState& state) { state.Kill(); });
 }
 
 void CompleteAll(Handle<Base::Tracked> target) {
     for (const auto& state : FindByTarget(target)) state->Complete();
 }
 
-bool IsAnyActive(Handle<Base::Tracked> target) { return !FindByTarget(target).empty(); }
+bool IsAnyActive(Handle<Base::Tracked> target) {
+    bool any = false;
+    TweenState::ForEachRunning(target.GetLife(), [&any](TweenState& /*state*/) { any = true; });
+    return any;
+}
 
 Sequence MakeSequence() {
     const auto state = std::make_shared<SequenceState>();

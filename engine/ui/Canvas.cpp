@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/app/App.h"
 #include "engine/render/Camera.h"
@@ -94,25 +95,35 @@ std::optional<Vector2> Canvas::ScreenToLocal(const SceneObject& object, Vector2 
 }
 
 const std::vector<Canvas::Entry>& Canvas::GetEntries() {
-    if (m_GatheredVersion != Object().GetStructureVersion()) {
-        m_GatheredVersion = Object().GetStructureVersion();
-        m_Entries.clear();
-        Gather(Object());
-    }
+    if (m_GatheredVersion == Object().GetStructureVersion()) return m_Entries;
+    m_GatheredVersion = Object().GetStructureVersion();
+    std::swap(m_Entries, m_LastEntries);
+    std::swap(m_Parts, m_LastParts);
+    m_Entries.clear();
+    m_Parts.clear();
+    m_NextLastPart = 0;
+    Gather(Object());
     return m_Entries;
 }
 
 namespace {
 
-// Handle::As, but remembering which classes aren't a T. Floating numbers make their canvas gather again in most
-// frames, and a cast that fails walks a class's whole ancestry.
-template <class T>
-Handle<T> Cast(Component& component) {
-    static std::vector<const ComponentClass*> others;
-    if (!component.GetLife().IsAlive() || std::ranges::find(others, &component.GetClass()) != others.end()) return {};
-    const Handle<T> result = Handle(&component).template As<T>();
-    if (!result) others.push_back(&component.GetClass());
-    return result;
+// What a class of component is to a canvas. Floating numbers make their canvas gather again in most frames, and a
+// cast that fails walks a class's whole ancestry, so each class is cast once.
+enum Kind : std::uint8_t { kModifier = 1, kRect = 2, kHandler = 4, kGraphic = 8, kLayout = 16 };
+
+std::uint8_t KindOf(Component& component) {
+    static std::unordered_map<const ComponentClass*, std::uint8_t> kinds;
+    const auto [found, added] = kinds.try_emplace(&component.GetClass());
+    if (added) {
+        std::uint8_t& kind = found->second;
+        if (dynamic_cast<Modifier*>(&component)) kind |= kModifier;
+        if (dynamic_cast<UIRect*>(&component)) kind |= kRect;
+        if (dynamic_cast<PointerHandler*>(&component)) kind |= kHandler;
+        if (dynamic_cast<Graphic*>(&component)) kind |= kGraphic;
+        if (dynamic_cast<Layout*>(&component)) kind |= kLayout;
+    }
+    return found->second;
 }
 
 }  // namespace
@@ -126,26 +137,57 @@ void Canvas::Gather(const SceneObject& object) {
     // Modifiers go first, since they apply to the rest of their own object too.
     const std::size_t firstModifier = m_Entries.size();
     for (const auto& owned : object.Components()) {
-        if (!owned->IsEnabled()) continue;
-        if (const auto modifier = Cast<Modifier>(*owned)) m_Entries.push_back({.modifier = modifier});
+        if (owned->IsEnabled() && owned->GetLife().IsAlive() && (KindOf(*owned) & kModifier))
+            m_Entries.push_back({.modifier = Handle(owned.get()).As<Modifier>()});
     }
     const std::size_t endOfModifiers = m_Entries.size();
 
     for (const auto& owned : object.Components()) {
         Component& component = *owned;
-        if (!component.IsEnabled()) continue;
-        if (const auto rect = Cast<UIRect>(component)) {
-            m_Entries.push_back({.rect = rect});
+        if (!component.IsEnabled() || !component.GetLife().IsAlive()) continue;
+        const std::uint8_t kind = KindOf(component);
+        if (kind & kRect) {
+            m_Entries.push_back({.rect = static_cast<UIRect*>(&component)});
             continue;
         }
-        if (Cast<PointerHandler>(component)) m_Entries.push_back({.handler = &component});
-        if (const auto graphic = Cast<Graphic>(component)) m_Entries.push_back({.graphic = graphic});
-        if (const auto layout = Cast<Layout>(component)) m_Entries.push_back({.layout = layout});
+        if (kind & kHandler) m_Entries.push_back({.handler = &component});
+        if (kind & kGraphic) m_Entries.push_back({.graphic = Handle(&component).As<Graphic>()});
+        if (kind & kLayout) m_Entries.push_back({.layout = Handle(&component).As<Layout>()});
     }
     for (const SceneObject* child : object.Children()) {
-        if (child->IsActiveSelf()) Gather(*child);
+        if (!child->IsActiveSelf()) continue;
+        if (&object == &Object()) {
+            GatherChild(*child);
+        } else {
+            Gather(*child);
+        }
     }
     for (std::size_t i = firstModifier; i < endOfModifiers; ++i) m_Entries[i].end = m_Entries.size();
+}
+
+// Children mostly keep their order, and one that has gone leaves the rest behind it, so the search goes on from
+// the last one found.
+void Canvas::GatherChild(const SceneObject& child) {
+    const Part wanted{child.GetLife(), child.GetStructureVersion()};
+    const auto isWanted = [&wanted](const Part& part) {
+        return part.object == wanted.object && part.version == wanted.version;
+    };
+    const auto last =
+        std::find_if(m_LastParts.begin() + static_cast<std::ptrdiff_t>(m_NextLastPart), m_LastParts.end(), isWanted);
+    Part& part = m_Parts.emplace_back(wanted);
+    part.begin = m_Entries.size();
+    if (last == m_LastParts.end()) {
+        Gather(child);
+    } else {
+        m_NextLastPart = static_cast<std::size_t>(last - m_LastParts.begin()) + 1;
+        const auto shift = static_cast<std::ptrdiff_t>(part.begin) - static_cast<std::ptrdiff_t>(last->begin);
+        for (std::size_t i = last->begin; i < last->end; ++i) {
+            Entry& entry = m_Entries.emplace_back(m_LastEntries[i]);
+            // Only a modifier's entry has an end, and it always lies beyond the entry itself.
+            if (entry.end != 0) entry.end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(entry.end) + shift);
+        }
+    }
+    part.end = m_Entries.size();
 }
 
 void Canvas::FitToScreen() {

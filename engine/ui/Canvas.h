@@ -58,7 +58,8 @@ public:
     std::optional<Vector2> ScreenToLocal(const SceneObject& object, Vector2 position) const;
 
     // The active UI components below it in hierarchy order, one to an entry, down to and including the canvases
-    // inside it.
+    // inside it. The list is gathered again whenever the structure below changes, and a child of the canvas's own
+    // object whose branch is as it was gives the entries it gave last time.
     struct Entry {
         std::size_t end = 0;  // Of a modifier: the first entry that is outside its branch.
         Handle<UIRect> rect;
@@ -76,7 +77,15 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    // What a child of the canvas's own object gave at the last gathering: its entries lie from `begin` to `end`.
+    struct Part {
+        Base::Life object;
+        std::uint32_t version = 0;
+        std::size_t begin = 0, end = 0;
+    };
+
     void Gather(const SceneObject& object);
+    void GatherChild(const SceneObject& child);
     Handle<Canvas> GetOuter() const;
 
     Space m_Space = Space::Screen;
@@ -90,6 +99,11 @@ private:
 
     std::vector<Entry> m_Entries;
     std::uint32_t m_GatheredVersion = 0;
+    std::vector<Part> m_Parts;
+    // While gathering: the last list and its parts, and how far through those the children have come.
+    std::vector<Entry> m_LastEntries;
+    std::vector<Part> m_LastParts;
+    std::size_t m_NextLastPart = 0;
 };
 
 constexpr auto EnumNames(Canvas::Space) {

@@ -37,9 +37,10 @@ void Layout::Apply(const SceneObject& object) {
 }
 
 void Layout::ApplyToCanvases() {
+    static std::vector<Handle<Layout>> layouts;  // Kept from frame to frame for its room.
     for (const Handle<Canvas>& root : Canvas::GetRoots()) {
         root->FitToScreen();
-        std::vector<Handle<Layout>> layouts;
+        layouts.clear();
         Gather(*root, layouts);
         Run(layouts);
     }
@@ -67,19 +68,24 @@ void GroupLayout::Describe(Fields<GroupLayout>& fields) {
     fields.Optional("fit", &GroupLayout::m_Fit);
 }
 
-std::vector<Handle<UIRect>> GroupLayout::GetItems() const {
+const std::vector<Handle<UIRect>>& GroupLayout::GetItems() const {
+    if (m_ItemsVersion != Object().GetStructureVersion()) {
+        m_Items.clear();
+        for (SceneObject* child : Object().Children()) {
+            if (child->IsActiveSelf() && !FindExact<Floating>(*child)) m_Items.push_back(UIRect::Ensure(child));
+        }
+        // Read afterwards, as a rectangle that Ensure adds changes it.
+        m_ItemsVersion = Object().GetStructureVersion();
+    }
     const Vector2 corner(0, 1);
-    std::vector<Handle<UIRect>> items;
-    for (SceneObject* child : Object().Children()) {
-        if (!child->IsActiveSelf() || FindExact<Floating>(*child)) continue;
-        const Handle<UIRect> item = items.emplace_back(UIRect::Ensure(child));
+    for (const Handle<UIRect>& item : m_Items) {
         if (item->GetAnchorMin() != corner || item->GetAnchorMax() != corner) {
             const Vector2 size = item->GetSize();
             item->SetAnchors(corner, corner);
             item->SetExtent(size);
         }
     }
-    return items;
+    return m_Items;
 }
 
 Vector2 GroupLayout::GetRoom() const { return UIRect::Of(Object()).GetSize() - m_Padding.GetTotal(); }
@@ -116,7 +122,7 @@ Vector2 LineLayout::GetContentSize(const std::vector<Handle<UIRect>>& items) con
 }
 
 void LineLayout::Arrange() {
-    const auto items = GetItems();
+    const auto& items = GetItems();
     const int across = 1 - m_Axis;
     const Vector2 room = GetRoom();
     const float gap = m_Spacing[m_Axis];
@@ -152,7 +158,7 @@ Vector2 GridLayout::GetContentSize(const std::vector<Handle<UIRect>>& items) con
 }
 
 void GridLayout::Arrange() {
-    const auto items = GetItems();
+    const auto& items = GetItems();
     const int columns = CountColumns();
     const Vector2 start = GetStart(GetContentSize(items));
     for (int i = 0; i < std::ssize(items); ++i) {

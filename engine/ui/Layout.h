@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/UIRect.h"
@@ -44,7 +45,8 @@ public:
     static void Describe(Fields<GroupLayout>& fields);
 
 protected:
-    std::vector<Handle<UIRect>> GetItems() const;
+    // The children that it places. Good until the structure below it changes, which nothing in a layout pass does.
+    const std::vector<Handle<UIRect>>& GetItems() const;
     // The size that the items take together, without the padding.
     virtual Vector2 GetContentSize(const std::vector<Handle<UIRect>>& items) const = 0;
     // The space inside the padding, and where content of that size starts in it. Both run from the top left, y down.
@@ -60,6 +62,10 @@ private:
     Margins m_Padding;
     Spot m_Align;
     Fit m_Fit = Fit::None;
+
+    // Found again only when the structure below has changed: finding them was most of the cost of a layout pass.
+    mutable std::vector<Handle<UIRect>> m_Items;
+    mutable std::uint32_t m_ItemsVersion = 0;
 };
 
 // Puts its children one after another, each at its own size unless it is told to stretch or share.

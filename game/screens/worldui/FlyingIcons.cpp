@@ -1,5 +1,10 @@
 #include "game/screens/worldui/FlyingIcons.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/helpers/GameExtensions.h"
@@ -17,9 +22,17 @@ constexpr float kScatter = 2;  // In the world of the UI's camera.
 constexpr float kPulseSeconds = 0.2f;
 constexpr float kFlightSeconds = 0.5f;
 
+// Coins fly many times a second, and the search by name went through the whole UI each time. A counter found once is
+// looked for again only when it is gone, renamed or no longer in the UI; the top bar is the only panel with them.
 Handle<SceneObject> FindCounter(std::string_view name) {
     const Handle<UIRoot> root = UIMgr::S()->uiRoot();
-    return root && !name.empty() ? GameExtensions::FindAllChild(root->GetObject(), name) : nullptr;
+    if (!root || name.empty()) return nullptr;
+    static std::vector<std::pair<std::string, Handle<SceneObject>>> found;
+    auto known = std::ranges::find(found, name, &std::pair<std::string, Handle<SceneObject>>::first);
+    if (known == found.end()) known = found.insert(found.end(), {std::string(name), nullptr});
+    const Handle<SceneObject> counter = known->second;
+    if (counter && counter->GetName() == name && counter->IsInside(*root->GetObject())) return counter;
+    return known->second = GameExtensions::FindAllChild(root->GetObject(), name);
 }
 
 void AddPulse(const Engine::Sequence& sequence, Handle<SceneObject> icon, float scale) {

@@ -1,5 +1,7 @@
 #include "game/world/idle/BoostEntries.h"
 
+#include <utility>
+
 #include "engine/app/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -12,7 +14,7 @@ namespace Torvane::Game {
 
 void BoostEnter::Init() {
     m_Button->clicked.Add({this, &BoostEnter::OnClick});
-    ShowSeconds(GetSavedSeconds());
+    Show(GetSavedSeconds());
 }
 
 void BoostEnter::Open() {
@@ -24,8 +26,13 @@ void BoostEnter::Close() { EventSystem::S()->UnRegister(m_Begun, {this, &BoostEn
 
 void BoostEnter::OnUpdate() {
     m_LastTime = std::max(m_LastTime - Engine::Time::Delta(), 0.0);
-    ShowSeconds(static_cast<int>(m_LastTime));
+    Show(static_cast<int>(m_LastTime));
     if (m_ObjRunning) m_ObjRunning->SetActive(m_LastTime > 0);
+}
+
+// The countdown changes once a second, and formatting it in every frame cost more than the rest of the button.
+void BoostEnter::Show(int seconds) {
+    if (std::exchange(m_Shown, seconds) != seconds) ShowSeconds(seconds);
 }
 
 void BoostEnter::OnBegin(int /*key*/, const Args& /*args*/) { m_LastTime = GetSavedSeconds(); }

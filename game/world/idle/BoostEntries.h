@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
 #include "game/core/EventID.h"
@@ -34,9 +36,12 @@ protected:
 private:
     void OnUpdate() override;
     void OnBegin(int key, const Args& args);
+    // Only this writes the countdown.
+    void Show(int seconds);
 
     EventID m_Begun;
     double m_LastTime = 0;  // At six hours, a float would lose a part of every frame.
+    std::optional<int> m_Shown;
 };
 
 class DoubleIncomeEnter final : public BoostEnter {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -52,6 +54,33 @@ TEST_F(WorldUITest, BurstsOutgrowTheirPoolsLandOnTheCounterAndAllReturn) {
 
     m_Panel->SetEffectState(false);
     EXPECT_FALSE(m_Panel->AllocateCoinUI(m_Point));
+}
+
+// A coin remembers where its counter was found.
+TEST_F(WorldUITest, CoinsFindTheirCounterAgainOnceItIsGoneRenamedOrOutOfTheUI) {
+    const std::function<void(Handle<SceneObject>)> retirements[] = {
+        [](Handle<SceneObject> counter) { Engine::DestroyNow(counter); },
+        [](Handle<SceneObject> counter) { counter->SetName("Retired"); },
+        [](Handle<SceneObject> counter) { counter->SetParent(nullptr); },
+    };
+    const Vector3 start = m_Panel->Object().GetPosition();
+    const Handle<SceneObject> bar = TopInfoPanel::S()->GetObject();
+    for (const auto& retire : retirements) {
+        m_Panel->AllocateCoinUIRandomLow(start);
+        Wait(1.5);
+        const Handle<SceneObject> counter = bar->FindDescendant("TopUICoinIcon");
+        const Handle<SceneObject> replacement = SceneObject::Create("TopUICoinIcon", counter->GetParent());
+        replacement->SetLocalPosition(counter->GetLocalPosition() + Vector3(-100, -100, 0));
+        retire(counter);
+
+        m_Panel->AllocateCoinUIRandomLow(start);
+        const auto coins = bar->GetComponentsInChildren<WorldUI_Coin>();
+        ASSERT_EQ(coins.size(), 10u);
+        Wait(1);
+        for (const auto& coin : coins)
+            EXPECT_LT(glm::distance(coin->Object().GetPosition(), replacement->GetPosition()), 0.01f);
+        Wait(0.5);
+    }
 }
 
 TEST_F(WorldUITest, LabelsShowTheirTextForTheirTimeAlsoWhenUsedAgain) {
