@@ -177,19 +177,25 @@ Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
     return DivideOrZero(glm::conjugate(m_Rotation) * (inParent - m_Position), m_Scale);
 }
 
-void SceneObject::RefreshMatrix() const {
-    const glm::mat3 turn = glm::mat3_cast(m_Rotation);
-    const Matrix4 local(Vector4(turn[0] * m_Scale.x, 0), Vector4(turn[1] * m_Scale.y, 0),
-                        Vector4(turn[2] * m_Scale.z, 0), Vector4(m_Position, 1));
-    m_WorldMatrix = m_Parent ? m_Parent->GetWorldMatrix() * local : local;
-    m_MatrixStale = false;
-    ++m_PlacementVersion;
+void SceneObject::Check() const {
+    const SceneObject* parent = m_Parent;
+    // Checks the parent first, and so on up to the top.
+    const Matrix4* above = parent ? &parent->GetWorldMatrix() : nullptr;
+    if (m_Moved || (parent && parent->m_PlacementVersion != m_ParentVersion)) {
+        const glm::mat3 turn = glm::mat3_cast(m_Rotation);
+        const Matrix4 local(Vector4(turn[0] * m_Scale.x, 0), Vector4(turn[1] * m_Scale.y, 0),
+                            Vector4(turn[2] * m_Scale.z, 0), Vector4(m_Position, 1));
+        m_WorldMatrix = above ? *above * local : local;
+        m_ParentVersion = parent ? parent->m_PlacementVersion : 0;
+        m_Moved = false;
+        ++m_PlacementVersion;
+    }
+    m_CheckedAt = s_Moves;
 }
 
-// Everything below a stale object is stale too, so the walk can stop there.
 void SceneObject::MarkMoved() {
-    if (std::exchange(m_MatrixStale, true)) return;
-    for (SceneObject* child : m_Children) child->MarkMoved();
+    m_Moved = true;
+    ++s_Moves;
 }
 
 void SceneObject::MarkRestructured() {

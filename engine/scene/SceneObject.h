@@ -101,14 +101,16 @@ public:
     void LookAt(Vector3 point, Vector3 up = kUp);
 
     const Matrix4& GetWorldMatrix() const {
-        if (m_MatrixStale) RefreshMatrix();
+        if (m_CheckedAt != s_Moves) Check();
         return m_WorldMatrix;
     }
     Vector3 TransformPoint(Vector3 local) const { return Vector3(GetWorldMatrix() * Vector4(local, 1)); }
     // An axis whose scale is 0 gives 0.
     Vector3 InverseTransformPoint(Vector3 world) const;
     // Differs from its earlier value whenever the world matrix may have changed.
-    std::uint32_t GetPlacementVersion() const { return GetWorldMatrix(), m_PlacementVersion; }
+    std::uint32_t GetPlacementVersion() const {
+        return GetWorldMatrix(), static_cast<std::uint32_t>(m_PlacementVersion);
+    }
     // Differs from its earlier value whenever, at or below this object, a child or a component came, went or was
     // reordered, switched on or off, or a layer changed.
     std::uint32_t GetStructureVersion() const { return m_StructureVersion; }
@@ -172,30 +174,38 @@ private:
     std::vector<Handle<Component>> Collect(bool (*test)(const Component&), Reach reach, Inactive inactive,
                                            bool firstOnly) const;
     std::vector<SceneObject*>* Siblings() const;
-    void RefreshMatrix() const;
+    void Check() const;
     void MarkMoved();
     void MarkRestructured();
 
+    // A world matrix is made when it is read, and kept. It holds while the object's own placement stays and its
+    // parent's matrix is the one it was made from. Proving that walks up to the top, so a count of every placement
+    // change anywhere lets a read skip the walk when nothing has moved since the object was last checked. A move
+    // costs the same whatever lies below the object.
+    static inline std::uint64_t s_Moves = 1;
+
+    // The placement comes first, for the walks that read and mark it.
+    SceneObject* m_Parent = nullptr;
+    mutable std::uint64_t m_CheckedAt = 0;  // The count of moves when the matrix was last known to hold.
+    mutable std::uint64_t m_PlacementVersion = 0;
+    mutable std::uint64_t m_ParentVersion = 0;  // The parent's, when the matrix was made.
+    Vector3 m_Position{};
+    Quaternion m_Rotation = kNoRotation;
+    Vector3 m_Scale{1};
+    mutable bool m_Moved = true;  // The local placement or the parent changed since the matrix was made.
+    bool m_ActiveSelf = true;
+    bool m_Active = false;
+    bool m_Dying = false;
+    mutable Matrix4 m_WorldMatrix{1};
+
+    Handle<Component> m_PositionWatcher;
+    std::vector<SceneObject*> m_Children;
+    std::vector<std::unique_ptr<Component>> m_Components;
+    Scene* m_Scene = nullptr;  // Set on top-level objects only.
     std::string m_Name;
     std::string m_Tag{kUntagged};
     std::uint64_t m_Id = 0;
     int m_Layer = 0;
-    bool m_ActiveSelf = true;
-    bool m_Active = false;
-    bool m_Dying = false;
-    mutable bool m_MatrixStale = true;
-
-    Scene* m_Scene = nullptr;  // Set on top-level objects only.
-    SceneObject* m_Parent = nullptr;
-    std::vector<SceneObject*> m_Children;
-    std::vector<std::unique_ptr<Component>> m_Components;
-    Handle<Component> m_PositionWatcher;
-
-    Vector3 m_Position{};
-    Quaternion m_Rotation = kNoRotation;
-    Vector3 m_Scale{1};
-    mutable Matrix4 m_WorldMatrix{1};
-    mutable std::uint32_t m_PlacementVersion = 0;
     std::uint32_t m_StructureVersion = 1;
 };
 

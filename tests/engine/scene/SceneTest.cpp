@@ -242,6 +242,37 @@ TEST_F(SceneTest, PlacementFollowsTheHierarchy) {
     ExpectNear(child->GetEuler(), {45, 90, 0});
 }
 
+// World placements are kept between reads: whichever levels were read in between, a move above shows below.
+TEST_F(SceneTest, AKeptWorldPlacementFollowsEveryMoveAbove) {
+    const auto top = SceneObject::Create("top");
+    const auto middle = SceneObject::Create("middle", top);
+    const auto bottom = SceneObject::Create("bottom", middle);
+    bottom->SetLocalPosition({0, 0, 1});
+    ExpectNear(bottom->GetPosition(), {0, 0, 1});
+    const std::uint32_t before = bottom->GetPlacementVersion();
+
+    top->SetLocalPosition({1, 0, 0});
+    ExpectNear(middle->GetPosition(), {1, 0, 0});
+    middle->SetLocalEuler({0, 90, 0});
+    top->SetLocalScale(Vector3(2));
+    ExpectNear(bottom->GetPosition(), {3, 0, 0});
+    const std::uint32_t after = bottom->GetPlacementVersion();
+    EXPECT_NE(after, before);
+    SceneObject::Create("elsewhere")->SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(bottom->GetPlacementVersion(), after);
+
+    // New parents whose placements were worked out equally often.
+    const auto left = SceneObject::Create("left");
+    const auto right = SceneObject::Create("right");
+    left->SetLocalPosition({-1, 0, 0});
+    right->SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(left->GetPlacementVersion(), right->GetPlacementVersion());
+    bottom->SetParent(left, Keep::Local);
+    ExpectNear(bottom->GetPosition(), {-1, 0, 1});
+    bottom->SetParent(right, Keep::Local);
+    ExpectNear(bottom->GetPosition(), {3, 0, 1});
+}
+
 TEST_F(SceneTest, AHeldLoadReplacesTheSceneOnlyWhenAllowed) {
     AddScene("Next", "children: [{name: new, Probe: {other: other}}, {name: other}]");
     const auto old = Make("old");
