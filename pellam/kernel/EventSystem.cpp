@@ -50,15 +50,16 @@ bool EventSystem::Deliver(int key, const Args& param, bool guarded) {
     // A handler may reset or even destroy this bus.
     const std::shared_ptr<ListenerWrap> wrap = found->second;
     for (auto at = wrap->listeners.begin(); at != wrap->listeners.end();) {
-        const ListenerWrap::Listener current = *at;
+        // The handler is called in place: a delegate may be removed, and its list grow, during its own call.
+        const uint64_t serial = at->serial;
         const bool wasLast = at + 1 == wrap->listeners.end();
         if (guarded) {
-            ERunner::Run(current.handler, key, param);
+            ERunner::Run(at->handler, key, param);
         } else {
-            current.handler(key, param);
+            at->handler(key, param);
         }
-        at = wrap->FirstFrom(current.serial);
-        if (at != wrap->listeners.end() && at->serial == current.serial) {
+        at = wrap->FirstFrom(serial);
+        if (at != wrap->listeners.end() && at->serial == serial) {
             ++at;
         } else if (wasLast) {
             break;

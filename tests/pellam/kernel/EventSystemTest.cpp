@@ -55,6 +55,22 @@ TEST_F(EventBus, HandlersMayChangeTheListDuringASend) {
     }
 }
 
+TEST_F(EventBus, AHandlerHeldOnlyByTheBusMayRemoveItselfAndGrowTheList) {
+    // The bus calls its handlers in place, so this one's list moves and its own entry dies while it runs.
+    auto heard = std::make_shared<std::string>();
+    OnEvent self;
+    self = [this, heard, &self](int, const Args&) {
+        m_Bus.UnRegister(kKey, self);
+        self = nullptr;
+        for (int i = 0; i < 64; ++i) m_Bus.Register(kKey, [](int, const Args&) {});
+        *heard += "still here";
+    };
+    m_Bus.Register(kKey, self);
+    m_Bus.Register(kKey, [heard](int, const Args&) { *heard += ", then the next"; });
+    EXPECT_TRUE(m_Bus.Send(kKey));
+    EXPECT_EQ(*heard, "still here, then the next");
+}
+
 TEST_F(EventBus, AResetOrAnExceptionEndsTheSend) {
     for (const char name : {'A', 'B', 'C'}) Add(name);
     m_Deeds['B'] = [] { throw std::runtime_error("B fails"); };
