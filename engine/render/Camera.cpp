@@ -62,7 +62,10 @@ const Atmosphere& Camera::GetAtmosphere() const {
 
 Vector2 Camera::GetPixelSize() const { return glm::max(m_Target ? m_Target->GetSize() : Screen::GetSize(), 1.f); }
 
-float Camera::GetAspect() const { return GetPixelSize().x / GetPixelSize().y; }
+float Camera::GetAspect() const {
+    const Vector2 size = GetPixelSize();
+    return size.x / size.y;
+}
 
 Vector3 Camera::WorldToViewport(Vector3 world) const {
     const Vector3 local = glm::conjugate(Object().GetRotation()) * (world - Object().GetPosition());
