@@ -42,7 +42,7 @@ Tween Tween::SetRealTime(bool realTime) const {
 
 Tween Tween::AddTarget(Handle<Base::Tracked> target) const {
     const auto state = m_State.lock();
-    if (state && target.GetLife() != Base::Life{}) state->targets.push_back(target.GetLife());
+    if (state && target.GetLife() != Base::Life{}) state->targets.Add(target.GetLife());
     return *this;
 }
 

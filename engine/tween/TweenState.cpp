@@ -70,11 +70,9 @@ void TweenState::AdvanceAll() {
 
 void TweenState::DropAll() { g_Running.clear(); }
 
-bool TweenState::IsActive() const {
-    return !m_Ended && std::ranges::all_of(targets, &Base::Life::IsAlive) && (!m_Sequence || m_Sequence->IsActive());
-}
+bool TweenState::IsActive() const { return !m_Ended && targets.AreAlive() && (!m_Sequence || m_Sequence->IsActive()); }
 
-bool TweenState::HasTarget(Base::Life target) const { return std::ranges::find(targets, target) != targets.end(); }
+bool TweenState::HasTarget(Base::Life target) const { return targets.Contains(target); }
 
 void TweenState::Complete() {
     if (loops < 0) loops = static_cast<int>(m_Loop) + 1;
@@ -134,9 +132,9 @@ void SequenceState::Add(float start, const std::shared_ptr<TweenState>& tween) {
 
     tween->m_Sequence = this;
     if (tween->loops < 0) tween->loops = 1;
-    for (Base::Life target : tween->targets) {
-        if (!HasTarget(target)) targets.push_back(target);
-    }
+    tween->targets.ForEach([this](Base::Life target) {
+        if (!HasTarget(target)) targets.Add(target);
+    });
     seconds = std::max(seconds, start + tween->delay + static_cast<float>(tween->GetLength()));
     m_LastStart = start;
     m_Steps.insert(std::ranges::upper_bound(m_Steps, start, {}, &Step::start), {start, tween});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -8,8 +9,38 @@
 
 namespace Engine {
 
+// The objects that a tween dies with. Nearly every tween has one, and it sits inline, as every tween step asks
+// whether they are alive.
+class TweenTargets {
+public:
+    void Add(Base::Life target) {
+        if (m_First == Base::Life{}) {
+            m_First = target;
+        } else {
+            m_More.push_back(target);
+        }
+    }
+    bool AreAlive() const {
+        return (m_First == Base::Life{} || m_First.IsAlive()) && std::ranges::all_of(m_More, &Base::Life::IsAlive);
+    }
+    bool Contains(Base::Life target) const {
+        return target != Base::Life{} && (target == m_First || std::ranges::find(m_More, target) != m_More.end());
+    }
+    // In the order they were added.
+    template <class Action>
+    void ForEach(Action action) const {
+        if (m_First == Base::Life{}) return;
+        action(m_First);
+        for (Base::Life target : m_More) action(target);
+    }
+
+private:
+    Base::Life m_First;  // Empty while there are none; the first to be added.
+    std::vector<Base::Life> m_More;
+};
+
 // What a Tween names: the clock, the loops and the ease of one change, and nothing of what it changes. The list of
-// running tweens owns it, or else its sequence does. Only this folder uses it.
+// running tweens owns it, or else its sequence does. Only this folder uses it, also through the templates of Tweens.h.
 class TweenState {
 public:
     // Adds a new tween to the running ones.
@@ -37,7 +68,7 @@ public:
     Ease ease = Ease::Linear;
     EaseShape easeShape;
     bool realTime = false;
-    std::vector<Base::Life> targets;
+    TweenTargets targets;
     Tween::Callback whenDone;
 
 protected:
