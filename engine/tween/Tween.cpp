@@ -23,7 +23,10 @@ Tween Tween::SetEase(Ease ease, EaseShape shape) const {
 }
 
 Tween Tween::SetDelay(float seconds) const {
-    if (const auto state = m_State.lock()) state->delay = std::max(0.0f, seconds);
+    if (const auto state = m_State.lock()) {
+        state->delay = std::max(0.0f, seconds);
+        state->TimingChanged();
+    }
     return *this;
 }
 
@@ -31,6 +34,7 @@ Tween Tween::SetLoops(int count, LoopMode mode) const {
     if (const auto state = m_State.lock()) {
         state->loops = count == 0 ? 1 : count;
         state->loopMode = mode;
+        state->TimingChanged();
     }
     return *this;
 }

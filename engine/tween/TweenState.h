@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class SequenceState;
+
 // The objects that a tween dies with. Nearly every tween has one, and it sits inline, as every tween step asks
 // whether they are alive.
 class TweenTargets {
@@ -60,6 +62,8 @@ public:
     bool HasTarget(Base::Life target) const;
     void Kill() { m_Ended = true; }
     void Complete();
+    // To be called after the delay or the loops have changed.
+    void TimingChanged();
 
     float seconds = 0;  // Of one loop.
     float delay = 0;
@@ -84,6 +88,9 @@ private:
 
     // The length of all loops, without the delay.
     double GetLength() const;
+    // Where a time counted from before the delay puts a tween. A sequence works it out for its steps before it
+    // seeks them, and must agree with Seek.
+    static double PositionAt(double time, float delay, double length);
     // Goes to a time counted from before the delay, forwards or backwards.
     void Seek(double time);
     void ShowLoop(float part);
@@ -93,7 +100,7 @@ private:
     long long m_Loop = 0;
     bool m_Ended = false;
     bool m_ReportedDone = false;
-    const TweenState* m_Sequence = nullptr;
+    SequenceState* m_Sequence = nullptr;
 };
 
 class SequenceState final : public TweenState {
@@ -104,14 +111,26 @@ public:
     float GetLastStart() const { return m_LastStart; }
 
 private:
+    friend class TweenState;
+
+    // A step's timing and where it last was are kept here too, so that the many steps that are waiting or done
+    // are passed over without reaching into them. Only the sequence seeks a step, but for Complete, which also
+    // kills it, and a dead step never moves again.
     struct Step {
         float start;
         std::shared_ptr<TweenState> tween;
+        float delay = 0;
+        double length = 0;
+        double position = kNotBegun;
+
+        void Remember();
+        void Seek(double time);
     };
 
     void Show(float progress) override;
     void Retreat() override;
     void Rewind() override;
+    void StepTimingChanged(const TweenState& tween);
 
     std::vector<Step> m_Steps;  // By start, and then as they were added.
     float m_LastStart = 0;
