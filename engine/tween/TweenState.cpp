@@ -140,7 +140,7 @@ void SequenceState::Add(float start, const std::shared_ptr<TweenState>& tween) {
 
     tween->m_Sequence = this;
     if (tween->loops < 0) tween->loops = 1;
-    Step step{start, tween};
+    Step step{.start = start, .tween = tween};
     step.Remember();
     tween->targets.ForEach([this](Base::Life target) {
         if (!HasTarget(target)) targets.Add(target);

@@ -118,8 +118,8 @@ private:
     // kills it, and a dead step never moves again.
     struct Step {
         float start;
-        std::shared_ptr<TweenState> tween;
         float delay = 0;
+        std::shared_ptr<TweenState> tween;
         double length = 0;
         double position = kNotBegun;
 
