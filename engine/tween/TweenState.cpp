@@ -159,7 +159,13 @@ void SequenceState::Step::Remember() {
 void SequenceState::Step::Seek(double time) {
     // Where the position stays, the tween's own Seek would do nothing.
     if (PositionAt(time, delay, length) == position) return;
-    tween->Seek(time);
+    try {
+        tween->Seek(time);
+    } catch (...) {
+        // It has moved all the same before what it shows threw.
+        position = tween->m_Position;
+        throw;
+    }
     position = tween->m_Position;
 }
 
