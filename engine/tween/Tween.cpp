@@ -23,7 +23,10 @@ Tween Tween::SetEase(Ease ease, EaseShape shape) const {
 }
 
 Tween Tween::SetDelay(float seconds) const {
-    if (const auto state = m_State.lock()) state->delay = std::max(0.0f, seconds);
+    if (const auto state = m_State.lock()) {
+        state->delay = std::max(0.0f, seconds);
+        state->TimingChanged();
+    }
     return *this;
 }
 
@@ -31,6 +34,7 @@ Tween Tween::SetLoops(int count, LoopMode mode) const {
     if (const auto state = m_State.lock()) {
         state->loops = count == 0 ? 1 : count;
         state->loopMode = mode;
+        state->TimingChanged();
     }
     return *this;
 }
@@ -42,7 +46,7 @@ Tween Tween::SetRealTime(bool realTime) const {
 
 Tween Tween::AddTarget(Handle<Base::Tracked> target) const {
     const auto state = m_State.lock();
-    if (state && target.GetLife() != Base::Life{}) state->targets.push_back(target.GetLife());
+    if (state && target.GetLife() != Base::Life{}) state->targets.Add(target.GetLife());
     return *this;
 }
 

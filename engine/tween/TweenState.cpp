@@ -70,11 +70,9 @@ void TweenState::AdvanceAll() {
 
 void TweenState::DropAll() { g_Running.clear(); }
 
-bool TweenState::IsActive() const {
-    return !m_Ended && std::ranges::all_of(targets, &Base::Life::IsAlive) && (!m_Sequence || m_Sequence->IsActive());
-}
+bool TweenState::IsActive() const { return !m_Ended && targets.AreAlive() && (!m_Sequence || m_Sequence->IsActive()); }
 
-bool TweenState::HasTarget(Base::Life target) const { return std::ranges::find(targets, target) != targets.end(); }
+bool TweenState::HasTarget(Base::Life target) const { return targets.Contains(target); }
 
 void TweenState::Complete() {
     if (loops < 0) loops = static_cast<int>(m_Loop) + 1;
@@ -82,14 +80,22 @@ void TweenState::Complete() {
     Kill();
 }
 
+void TweenState::TimingChanged() {
+    if (m_Sequence) m_Sequence->StepTimingChanged(*this);
+}
+
 double TweenState::GetLength() const {
     if (!(seconds > 0)) return 0;
     return loops < 0 ? kForever : static_cast<double>(seconds) * loops;
 }
 
+double TweenState::PositionAt(double time, float delay, double length) {
+    return time < delay ? kNotBegun : std::min(time - delay, length);
+}
+
 void TweenState::Seek(double time) {
     const double length = GetLength();
-    const double position = time < delay ? kNotBegun : std::min(time - delay, length);
+    const double position = PositionAt(time, delay, length);
     if (position == m_Position || !IsActive()) return;
     m_Position = position;
     if (position == kNotBegun) {
@@ -134,12 +140,39 @@ void SequenceState::Add(float start, const std::shared_ptr<TweenState>& tween) {
 
     tween->m_Sequence = this;
     if (tween->loops < 0) tween->loops = 1;
-    for (Base::Life target : tween->targets) {
-        if (!HasTarget(target)) targets.push_back(target);
-    }
+    Step step{.start = start, .tween = tween};
+    step.Remember();
+    tween->targets.ForEach([this](Base::Life target) {
+        if (!HasTarget(target)) targets.Add(target);
+    });
     seconds = std::max(seconds, start + tween->delay + static_cast<float>(tween->GetLength()));
     m_LastStart = start;
-    m_Steps.insert(std::ranges::upper_bound(m_Steps, start, {}, &Step::start), {start, tween});
+    m_Steps.insert(std::ranges::upper_bound(m_Steps, start, {}, &Step::start), std::move(step));
+}
+
+void SequenceState::Step::Remember() {
+    delay = tween->delay;
+    length = tween->GetLength();
+    position = tween->m_Position;
+}
+
+void SequenceState::Step::Seek(double time) {
+    // Where the position stays, the tween's own Seek would do nothing.
+    if (PositionAt(time, delay, length) == position) return;
+    try {
+        tween->Seek(time);
+    } catch (...) {
+        // It has moved all the same before what it shows threw.
+        position = tween->m_Position;
+        throw;
+    }
+    position = tween->m_Position;
+}
+
+void SequenceState::StepTimingChanged(const TweenState& tween) {
+    for (Step& step : m_Steps) {
+        if (step.tween.get() == &tween) step.Remember();
+    }
 }
 
 void SequenceState::Show(float progress) {
@@ -149,14 +182,14 @@ void SequenceState::Show(float progress) {
     m_Progress = progress;
     // Backwards the later steps let go first, so that where two change one value the earlier has the last word.
     for (std::size_t i = 0; i < m_Steps.size(); ++i) {
-        const Step& step = m_Steps[forwards ? i : m_Steps.size() - 1 - i];
-        step.tween->Seek(time - step.start);
+        Step& step = m_Steps[forwards ? i : m_Steps.size() - 1 - i];
+        step.Seek(time - step.start);
     }
 }
 
 void SequenceState::Retreat() {
     m_Progress = 0;
-    for (const Step& step : m_Steps | std::views::reverse) step.tween->Seek(-kForever);
+    for (Step& step : m_Steps | std::views::reverse) step.Seek(-kForever);
 }
 
 void SequenceState::Rewind() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -8,8 +9,40 @@
 
 namespace Engine {
 
+class SequenceState;
+
+// The objects that a tween dies with. Nearly every tween has one, and it sits inline, as every tween step asks
+// whether they are alive.
+class TweenTargets {
+public:
+    void Add(Base::Life target) {
+        if (m_First == Base::Life{}) {
+            m_First = target;
+        } else {
+            m_More.push_back(target);
+        }
+    }
+    bool AreAlive() const {
+        return (m_First == Base::Life{} || m_First.IsAlive()) && std::ranges::all_of(m_More, &Base::Life::IsAlive);
+    }
+    bool Contains(Base::Life target) const {
+        return target != Base::Life{} && (target == m_First || std::ranges::find(m_More, target) != m_More.end());
+    }
+    // In the order they were added.
+    template <class Action>
+    void ForEach(Action action) const {
+        if (m_First == Base::Life{}) return;
+        action(m_First);
+        for (Base::Life target : m_More) action(target);
+    }
+
+private:
+    Base::Life m_First;  // Empty while there are none; the first to be added.
+    std::vector<Base::Life> m_More;
+};
+
 // What a Tween names: the clock, the loops and the ease of one change, and nothing of what it changes. The list of
-// running tweens owns it, or else its sequence does. Only this folder uses it.
+// running tweens owns it, or else its sequence does. Only this folder uses it, also through the templates of Tweens.h.
 class TweenState {
 public:
     // Adds a new tween to the running ones.
@@ -29,6 +62,8 @@ public:
     bool HasTarget(Base::Life target) const;
     void Kill() { m_Ended = true; }
     void Complete();
+    // To be called after the delay or the loops have changed.
+    void TimingChanged();
 
     float seconds = 0;  // Of one loop.
     float delay = 0;
@@ -37,7 +72,7 @@ public:
     Ease ease = Ease::Linear;
     EaseShape easeShape;
     bool realTime = false;
-    std::vector<Base::Life> targets;
+    TweenTargets targets;
     Tween::Callback whenDone;
 
 protected:
@@ -53,6 +88,9 @@ private:
 
     // The length of all loops, without the delay.
     double GetLength() const;
+    // Where a time counted from before the delay puts a tween. A sequence works it out for its steps before it
+    // seeks them, and must agree with Seek.
+    static double PositionAt(double time, float delay, double length);
     // Goes to a time counted from before the delay, forwards or backwards.
     void Seek(double time);
     void ShowLoop(float part);
@@ -62,7 +100,7 @@ private:
     long long m_Loop = 0;
     bool m_Ended = false;
     bool m_ReportedDone = false;
-    const TweenState* m_Sequence = nullptr;
+    SequenceState* m_Sequence = nullptr;
 };
 
 class SequenceState final : public TweenState {
@@ -73,14 +111,26 @@ public:
     float GetLastStart() const { return m_LastStart; }
 
 private:
+    friend class TweenState;
+
+    // A step's timing and where it last was are kept here too, so that the many steps that are waiting or done
+    // are passed over without reaching into them. Only the sequence seeks a step, but for Complete, which also
+    // kills it, and a dead step never moves again.
     struct Step {
         float start;
+        float delay = 0;
         std::shared_ptr<TweenState> tween;
+        double length = 0;
+        double position = kNotBegun;
+
+        void Remember();
+        void Seek(double time);
     };
 
     void Show(float progress) override;
     void Retreat() override;
     void Rewind() override;
+    void StepTimingChanged(const TweenState& tween);
 
     std::vector<Step> m_Steps;  // By start, and then as they were added.
     float m_LastStart = 0;

@@ -10,20 +10,6 @@ namespace {
 
 Ease g_DefaultEase = Ease::Linear;
 
-class CustomState final : public TweenState {
-public:
-    explicit CustomState(std::function<Tweens::Show()> start) : m_Start(std::move(start)) {}
-
-private:
-    void Show(float progress) override {
-        if (!m_Show) m_Show = m_Start();
-        m_Show(progress);
-    }
-
-    std::function<Tweens::Show()> m_Start;
-    Tweens::Show m_Show;
-};
-
 // One of an object's placement values.
 template <class T>
 struct Placement {
@@ -40,7 +26,7 @@ constexpr Placement<Quaternion> kLocalRotation{&SceneObject::GetLocalRotation, &
 // Sets the value to `curve(start value, progress)`.
 template <class T, class Curve>
 Tween Drive(Handle<SceneObject> object, Placement<T> value, float seconds, Curve curve) {
-    return Custom(object, seconds, [=]() -> Show {
+    return Detail::Make(object, seconds, [=] {
         return [=, from = (*object.*value.get)()](float progress) { (*object.*value.set)(curve(from, progress)); };
     });
 }
@@ -87,18 +73,18 @@ Tween DriveJump(Handle<SceneObject> object, Placement<Vector3> value, Vector3 to
     });
 }
 
-Tween Launch(const std::shared_ptr<TweenState>& state, float seconds) {
-    state->seconds = seconds;
-    state->ease = g_DefaultEase;
-    TweenState::Launch(state);
-    return Tween(state);
-}
-
 std::vector<std::shared_ptr<TweenState>> FindByTarget(Handle<Base::Tracked> target) {
     return TweenState::GetRunning(target.GetLife());
 }
 
 }  // namespace
+
+Tween Detail::Launch(const std::shared_ptr<TweenState>& state, float seconds) {
+    state->seconds = seconds;
+    state->ease = g_DefaultEase;
+    TweenState::Launch(state);
+    return Tween(state);
+}
 
 void SetDefaultEase(Ease ease) { g_DefaultEase = ease; }
 
@@ -123,10 +109,10 @@ Sequence MakeSequence() {
     return Sequence(state);
 }
 
-Tween Pause(float seconds) { return Launch(std::make_shared<TweenState>(), seconds); }
+Tween Pause(float seconds) { return Detail::Launch(std::make_shared<TweenState>(), seconds); }
 
 Tween Custom(Handle<Base::Tracked> target, float seconds, std::function<Show()> start) {
-    return Launch(std::make_shared<CustomState>(std::move(start)), seconds).AddTarget(target);
+    return Detail::Make(target, seconds, std::move(start));
 }
 
 Tween Move(Handle<SceneObject> object, Vector3 to, float seconds) { return DriveTo(object, kPosition, to, seconds); }
@@ -160,7 +146,7 @@ Tween RotateLocal(Handle<SceneObject> object, Vector3 degrees, float seconds, Tu
 }
 
 Tween RotateBy(Handle<SceneObject> object, Vector3 degrees, float seconds) {
-    return Custom(object, seconds, [=]() -> Show {
+    return Detail::Make(object, seconds, [=] {
         return [=, added = kNoRotation](float progress) mutable {
             const Quaternion wanted = FromEuler(degrees * progress);
             object->SetLocalRotation(glm::normalize(object->GetLocalRotation() * glm::conjugate(added) * wanted));
@@ -190,7 +176,7 @@ Tween JumpLocal(Handle<SceneObject> object, Vector3 to, float height, int jumps,
 }
 
 Tween FollowPath(Handle<SceneObject> object, std::vector<Vector3> points, float seconds, int resolution) {
-    return Custom(object, seconds, [=, points = std::move(points)]() mutable -> Show {
+    return Detail::Make(object, seconds, [=, points = std::move(points)]() mutable {
         points.insert(points.begin(), object->GetPosition());
         return
             [object, path = Path(points, resolution)](float progress) { object->SetPosition(path.GetPoint(progress)); };

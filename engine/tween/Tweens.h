@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenState.h"
 
 namespace Engine {
 
@@ -65,6 +68,35 @@ Tween JumpLocal(Handle<SceneObject> object, Vector3 to, float height, int jumps,
 // number of pieces that each stretch between two points is measured in.
 Tween FollowPath(Handle<SceneObject> object, std::vector<Vector3> points, float seconds, int resolution = 10);
 
+namespace Detail {
+
+// A tween whose change is kept beside its clock, in one allocation: stepping the many short tweens of the UI
+// touches little memory. `Start` runs once, when the tween first moves, and gives what shows the progress.
+template <class Start>
+class StartedState final : public TweenState {
+public:
+    explicit StartedState(Start start) : m_Start(std::move(start)) {}
+
+private:
+    void Show(float progress) override {
+        if (!m_Show) m_Show.emplace(m_Start());
+        (*m_Show)(progress);
+    }
+
+    Start m_Start;
+    std::optional<std::invoke_result_t<Start&>> m_Show;
+};
+
+// Adds a new tween with the default ease to the running ones.
+Tween Launch(const std::shared_ptr<TweenState>& state, float seconds);
+
+template <class Start>
+Tween Make(Handle<Base::Tracked> target, float seconds, Start start) {
+    return Launch(std::make_shared<StartedState<Start>>(std::move(start)), seconds).AddTarget(target);
+}
+
+}  // namespace Detail
+
 // What all the others are made of. `start` runs once, when the tween first moves, and gives the function that
 // shows the eased progress, which may lie outside 0 to 1. Neither runs once the target is gone. The target may be
 // `{}`, for a tween that touches no object.
@@ -74,7 +106,7 @@ Tween Custom(Handle<Base::Tracked> target, float seconds, std::function<Show()> 
 // Any number, vector or colour, from what `get` gives at the start. Whole numbers are rounded to the nearest.
 template <class Get, class Set, class T = std::decay_t<std::invoke_result_t<Get>>>
 Tween Value(Handle<Base::Tracked> target, Get get, Set set, std::type_identity_t<T> to, float seconds) {
-    return Custom(target, seconds, [get, set, to]() -> Show {
+    return Detail::Make(target, seconds, [get, set, to] {
         return [from = get(), set, to](float progress) {
             if constexpr (std::is_integral_v<T>) {
                 set(static_cast<T>(std::llround(std::lerp(double(from), double(to), double(progress)))));

@@ -87,16 +87,17 @@ private:
     void Resize();
     void FollowObject();
 
+    // Refresh compares these three in every frame for every rectangle, so they lie together, first.
+    Vector2 m_Position{0};
+    Vector2 m_Extent{100};
+    Vector4 m_Applied{0};  // The position and the extent as this component last took them in.
     Vector2 m_AnchorMin{0.5f};
     Vector2 m_AnchorMax{0.5f};
     Vector2 m_Pivot{0.5f};
-    Vector2 m_Position{0};
-    Vector2 m_Extent{100};
 
     Rect m_ParentRect;
     Rect m_Rect;
-    Vector2 m_Placed{0};   // The local position as this component last knew it.
-    Vector4 m_Applied{0};  // The position and the extent, likewise.
+    Vector2 m_Placed{0};  // The local position as this component last knew it.
     bool m_Loaded = false;
 };
 

@@ -93,6 +93,19 @@ TEST_F(TweenTest, AnOvershootingSequenceRepeatsNoCallAndEndsOnItsLastValue) {
     EXPECT_EQ(GetX(), 5);
 }
 
+// A sequence passes over the steps that wait or are done by what it knows of their timing, which must follow changes.
+TEST_F(TweenTest, AStepRetimedAfterJoiningItsSequenceFollowsItsNewTiming) {
+    const Tween step = MoveX(4, 1).SetDelay(1);
+    Tweens::MakeSequence().Then(step).Wait(2);
+    step.SetDelay(0);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(GetX(), 2);
+    Run(0.5f);
+    step.SetLoops(2, LoopMode::PingPong);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(GetX(), 2);
+}
+
 TEST_F(TweenTest, KillingAndCompletingByTargetReachWholeSequences) {
     const auto other = SceneObject::Create("Other");
     Tweens::MakeSequence().Then(MoveX(4, 1)).Call(Note('k'));
