@@ -37,6 +37,7 @@ private:
         Vector4 from{};
         Vector4 shown{};
         bool written = false;
+        bool settled = false;  // Shows its track's one value in full, which it will go on showing.
         Handle<Component> component;
         const FieldList::Field* field = nullptr;
     };
