@@ -36,7 +36,8 @@ void Track::SetCurve(int axis, std::span<const Key> keys) {
     const auto begin = m_Keys.begin() + m_Starts[axis], end = m_Keys.begin() + m_Starts[axis + 1];
     const auto growth = static_cast<std::int64_t>(keys.size()) - (end - begin);
     m_Keys.insert(m_Keys.erase(begin, end), keys.begin(), keys.end());
-    for (std::size_t i = axis + 1; i < m_Starts.size(); ++i) m_Starts[i] = static_cast<std::uint32_t>(m_Starts[i] + growth);
+    for (std::size_t i = axis + 1; i < m_Starts.size(); ++i)
+        m_Starts[i] = static_cast<std::uint32_t>(m_Starts[i] + growth);
     // A curve of one key holds it throughout.
     m_Constant = true;
     for (std::size_t i = 0; i + 1 < m_Starts.size(); ++i) m_Constant = m_Constant && m_Starts[i + 1] - m_Starts[i] <= 1;

@@ -15,7 +15,7 @@ namespace Engine {
 // What a clip does to one property of one object: up to four curves, one number over time each. A curve holds still
 // before its first key and after its last.
 struct Track {
-    enum class Property { Move, Turn, Scale, Active, Field };
+    enum class Property : std::uint8_t { Move, Turn, Scale, Active, Field };
 
     struct Key {
         float time;
@@ -45,7 +45,7 @@ private:
 
 public:
     Property property = Property::Move;
-    std::string object;  // A descendant's name, a path that starts with one, or empty for the rig's own object.
+    std::string object;     // A descendant's name, a path that starts with one, or empty for the rig's own object.
     std::string component;  // With `field`, for Property::Field.
     std::string field;
 };

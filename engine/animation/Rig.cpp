@@ -67,7 +67,7 @@ void Rig::SetClip(SceneObject& root, std::shared_ptr<AnimationClip> clip) {
 }
 
 void Rig::Bind(Handle<SceneObject> object, const Track& track) {
-    Channel channel{.object = object, .property = track.property, .track = &track};
+    Channel channel{.property = track.property, .track = &track, .object = object};
     if (track.property == Property::Field) {
         channel.component = FindComponent(*object, track.component);
         if (!channel.component) return;
@@ -113,14 +113,14 @@ void Rig::PoseChannels(Part part) {
         if (!isPosed(channel) || (channel.settled && blend >= 1)) continue;
         const Vector4 wanted = channel.track ? channel.track->Evaluate(time) : channel.neutral;
         const Vector4 value = Blend(channel.property, channel.from, wanted, blend);
-        const bool shows = !channel.object || (channel.written && value == channel.shown);
+        const bool shows = (channel.written && value == channel.shown) || !channel.object;
         if (!shows) {
             channel.shown = value;
             channel.written = true;
         }
         // Most poses hold still, and from here on they would only find that nothing has changed.
-        channel.settled = blend >= 1 && channel.track && channel.track->IsConstant() && channel.written &&
-                          value == channel.shown;
+        channel.settled =
+            blend >= 1 && channel.track && channel.track->IsConstant() && channel.written && value == channel.shown;
         if (!shows) Write(channel);
     }
     if (blend < 1) return;
