@@ -6,21 +6,45 @@
 
 namespace Engine {
 
-float Curve::Evaluate(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+namespace {
+
+// It must have a key.
+float EvaluateCurve(std::span<const Track::Key> keys, float time) {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Track::Key::time);
     if (next == keys.begin()) return next->value;
-    const Key& previous = *std::prev(next);
+    const Track::Key& previous = *std::prev(next);
     if (next == keys.end()) return previous.value;
     const float progress = (time - previous.time) / (next->time - previous.time);
     return previous.value + (next->value - previous.value) * ApplyEase(next->ease, progress);
 }
 
+}  // namespace
+
 Vector4 Track::Evaluate(float time) const {
     Vector4 value = GetNeutral();
     for (int i = 0; i < Vector4::length(); ++i) {
-        if (!curves[i].keys.empty()) value[i] = curves[i].Evaluate(time);
+        if (m_Starts[i] != m_Starts[i + 1]) value[i] = EvaluateCurve(GetCurve(i), time);
     }
     return value;
+}
+
+std::span<const Track::Key> Track::GetCurve(int axis) const {
+    return std::span(m_Keys).subspan(m_Starts[axis], m_Starts[axis + 1] - m_Starts[axis]);
+}
+
+void Track::SetCurve(int axis, std::span<const Key> keys) {
+    const auto begin = m_Keys.begin() + m_Starts[axis], end = m_Keys.begin() + m_Starts[axis + 1];
+    const auto growth = static_cast<std::int64_t>(keys.size()) - (end - begin);
+    m_Keys.insert(m_Keys.erase(begin, end), keys.begin(), keys.end());
+    for (std::size_t i = axis + 1; i < m_Starts.size(); ++i)
+        m_Starts[i] = static_cast<std::uint32_t>(m_Starts[i] + growth);
+    // A curve of one key holds it throughout.
+    m_Constant = true;
+    for (std::size_t i = 0; i + 1 < m_Starts.size(); ++i) m_Constant = m_Constant && m_Starts[i + 1] - m_Starts[i] <= 1;
+}
+
+void Track::StretchTimes(float oldLength, float newLength) {
+    for (Key& key : m_Keys) key.time = key.time / oldLength * newLength;
 }
 
 bool Track::HasSameTarget(const Track& other) const {
@@ -60,9 +84,7 @@ void AnimationClip::AddEvent(float time, std::string method) {
 
 void AnimationClip::Borrow(const AnimationClip& source) {
     for (Track track : source.m_Tracks) {
-        for (Curve& curve : track.curves) {
-            for (Curve::Key& key : curve.keys) key.time = key.time / source.m_Length * m_Length;
-        }
+        track.StretchTimes(source.m_Length, m_Length);
         AddTrack(std::move(track));
     }
 }
@@ -70,8 +92,8 @@ void AnimationClip::Borrow(const AnimationClip& source) {
 void AnimationClip::AddTrack(Track track) {
     const auto same = std::ranges::find_if(m_Tracks, [&](const Track& other) { return other.HasSameTarget(track); });
     if (same == m_Tracks.end()) return m_Tracks.push_back(std::move(track));
-    for (std::size_t i = 0; i < track.curves.size(); ++i) {
-        if (!track.curves[i].keys.empty()) same->curves[i] = std::move(track.curves[i]);
+    for (int i = 0; i < Vector4::length(); ++i) {
+        if (!track.GetCurve(i).empty()) same->SetCurve(i, track.GetCurve(i));
     }
 }
 

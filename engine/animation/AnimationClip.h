@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,34 +12,42 @@
 
 namespace Engine {
 
-// One number over time. Before its first key and after its last it holds still.
-struct Curve {
+// What a clip does to one property of one object: up to four curves, one number over time each. A curve holds still
+// before its first key and after its last.
+struct Track {
+    enum class Property : std::uint8_t { Move, Turn, Scale, Active, Field };
+
     struct Key {
         float time;
         float value;
         Ease ease;  // Of the way to this key from the one before.
     };
 
-    // It must have a key.
-    float Evaluate(float time) const;
-
-    std::vector<Key> keys;  // By time.
-};
-
-// What a clip does to one property of one object.
-struct Track {
-    enum class Property { Move, Turn, Scale, Active, Field };
-
     // Moves and turns are added to the rest pose, and scales multiply it.
     Vector4 GetNeutral() const { return Vector4(property == Property::Scale ? 1.0f : 0.0f); }
     Vector4 Evaluate(float time) const;
+    // Whether Evaluate gives the same value at every time.
+    bool IsConstant() const { return m_Constant; }
     bool HasSameTarget(const Track& other) const;
 
-    std::string object;  // A descendant's name, a path that starts with one, or empty for the rig's own object.
+    // By time. A curve without keys stays neutral.
+    std::span<const Key> GetCurve(int axis) const;
+    void SetCurve(int axis, std::span<const Key> keys);
+    // Moves every key to the same part of a clip of the new length.
+    void StretchTimes(float oldLength, float newLength);
+
+private:
+    // What a pose reads comes first, and the keys of all the curves lie in one block: curve i has those from
+    // m_Starts[i] up to m_Starts[i + 1].
+    std::vector<Key> m_Keys;
+    std::array<std::uint32_t, 5> m_Starts{};
+    bool m_Constant = true;
+
+public:
     Property property = Property::Move;
+    std::string object;     // A descendant's name, a path that starts with one, or empty for the rig's own object.
     std::string component;  // With `field`, for Property::Field.
     std::string field;
-    std::array<Curve, 4> curves;  // One without keys stays neutral.
 };
 
 struct ClipEvent {

@@ -57,6 +57,7 @@ void Rig::SetClip(SceneObject& root, std::shared_ptr<AnimationClip> clip) {
         channel.track = nullptr;
         channel.from = channel.shown;
         channel.written = false;
+        channel.settled = false;
     }
     m_Clip = std::move(clip);
     if (!m_Clip) return;
@@ -66,7 +67,7 @@ void Rig::SetClip(SceneObject& root, std::shared_ptr<AnimationClip> clip) {
 }
 
 void Rig::Bind(Handle<SceneObject> object, const Track& track) {
-    Channel channel{.object = object, .property = track.property, .track = &track};
+    Channel channel{.property = track.property, .track = &track, .object = object};
     if (track.property == Property::Field) {
         channel.component = FindComponent(*object, track.component);
         if (!channel.component) return;
@@ -109,13 +110,18 @@ void Rig::PoseChannels(Part part) {
     // By index, since switching an object on runs hooks that may set another clip.
     for (std::size_t i = 0; i < m_Channels.size(); ++i) {
         Channel& channel = m_Channels[i];
-        if (!isPosed(channel)) continue;
+        if (!isPosed(channel) || (channel.settled && blend >= 1)) continue;
         const Vector4 wanted = channel.track ? channel.track->Evaluate(time) : channel.neutral;
         const Vector4 value = Blend(channel.property, channel.from, wanted, blend);
-        if (!channel.object || (channel.written && value == channel.shown)) continue;
-        channel.shown = value;
-        channel.written = true;
-        Write(channel);
+        const bool shows = (channel.written && value == channel.shown) || !channel.object;
+        if (!shows) {
+            channel.shown = value;
+            channel.written = true;
+        }
+        // Most poses hold still, and from here on they would only find that nothing has changed.
+        channel.settled =
+            blend >= 1 && channel.track && channel.track->IsConstant() && channel.written && value == channel.shown;
+        if (!shows) Write(channel);
     }
     if (blend < 1) return;
     std::erase_if(m_Channels,

@@ -29,14 +29,16 @@ public:
 private:
     // One property that is being held.
     struct Channel {
-        Handle<SceneObject> object;
+        // What every pose reads comes first; a pose that holds still reads only the first bytes.
         Track::Property property;
-        const Track* track = nullptr;  // Null on the way back to rest.
-        Vector4 rest{};
-        Vector4 neutral{};  // The track value that shows the rest value.
-        Vector4 from{};
-        Vector4 shown{};
         bool written = false;
+        bool settled = false;          // Shows its track's one value in full, which it will go on showing.
+        const Track* track = nullptr;  // Null on the way back to rest.
+        Handle<SceneObject> object;
+        Vector4 shown{};
+        Vector4 rest{};
+        Vector4 from{};
+        Vector4 neutral{};  // The track value that shows the rest value.
         Handle<Component> component;
         const FieldList::Field* field = nullptr;
     };

@@ -93,8 +93,11 @@ Track TrackReader::ReadTrack(const Node& entry) const {
     }
 
     const int width = track.property == Property::Field ? 4 : track.property == Property::Active ? 1 : 3;
+    std::vector<Track::Key> curve;
     for (int i = axis.value_or(0); i < (axis ? *axis + 1 : width); ++i) {
-        for (const Key& key : keys) track.curves[i].keys.push_back({key.time, key.value[i], key.ease});
+        curve.clear();
+        for (const Key& key : keys) curve.push_back({key.time, key.value[i], key.ease});
+        track.SetCurve(i, curve);
     }
     return track;
 }

@@ -151,13 +151,17 @@ void ParticleSystem::Advance(float seconds) {
 void ParticleSystem::MoveParticles(float seconds) {
     const Vector3 down = m_WorldSpace || m_Gravity == 0 ? -kUp : glm::conjugate(Object().GetRotation()) * -kUp;
     const float slowing = std::exp(-m_Drag * seconds);
+    // The dead are dropped in the same pass, keeping the order of the living.
+    auto kept = m_Particles.begin();
     for (Particle& particle : m_Particles) {
         particle.age += seconds;
+        if (particle.age >= particle.lifetime) continue;
         particle.velocity = (particle.velocity + down * m_Gravity * particle.scale * seconds) * slowing;
         particle.position += particle.velocity * seconds;
         particle.angle += particle.spin * seconds;
+        *kept++ = particle;
     }
-    std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    m_Particles.erase(kept, m_Particles.end());
 }
 
 void ParticleSystem::RunClock(float seconds) {
