@@ -128,9 +128,13 @@ std::uint8_t KindOf(Component& component) {
 
 }  // namespace
 
+void Canvas::AddEntry(Entry::Kind kind, void* target, const Component& component) {
+    m_Entries.push_back({.kind = kind, .target = target, .life = component.GetLife()});
+}
+
 void Canvas::Gather(const SceneObject& object) {
     if (Canvas* inner = FindExact<Canvas>(object); inner && inner != this) {
-        if (inner->IsEnabled()) m_Entries.push_back({.canvas = inner});
+        if (inner->IsEnabled()) AddEntry(Entry::Kind::Canvas, inner, *inner);
         return;
     }
 
@@ -138,7 +142,7 @@ void Canvas::Gather(const SceneObject& object) {
     const std::size_t firstModifier = m_Entries.size();
     for (const auto& owned : object.Components()) {
         if (owned->IsEnabled() && owned->GetLife().IsAlive() && (KindOf(*owned) & kModifier))
-            m_Entries.push_back({.modifier = Handle(owned.get()).As<Modifier>()});
+            AddEntry(Entry::Kind::Modifier, static_cast<Modifier*>(owned.get()), *owned);
     }
     const std::size_t endOfModifiers = m_Entries.size();
 
@@ -147,12 +151,12 @@ void Canvas::Gather(const SceneObject& object) {
         if (!component.IsEnabled() || !component.GetLife().IsAlive()) continue;
         const std::uint8_t kind = KindOf(component);
         if (kind & kRect) {
-            m_Entries.push_back({.rect = static_cast<UIRect*>(&component)});
+            AddEntry(Entry::Kind::Rect, static_cast<UIRect*>(&component), component);
             continue;
         }
-        if (kind & kHandler) m_Entries.push_back({.handler = &component});
-        if (kind & kGraphic) m_Entries.push_back({.graphic = Handle(&component).As<Graphic>()});
-        if (kind & kLayout) m_Entries.push_back({.layout = Handle(&component).As<Layout>()});
+        if (kind & kHandler) AddEntry(Entry::Kind::Handler, &component, component);
+        if (kind & kGraphic) AddEntry(Entry::Kind::Graphic, static_cast<Graphic*>(&component), component);
+        if (kind & kLayout) AddEntry(Entry::Kind::Layout, dynamic_cast<Layout*>(&component), component);
     }
     for (const SceneObject* child : object.Children()) {
         if (!child->IsActiveSelf()) continue;
@@ -162,7 +166,8 @@ void Canvas::Gather(const SceneObject& object) {
             Gather(*child);
         }
     }
-    for (std::size_t i = firstModifier; i < endOfModifiers; ++i) m_Entries[i].end = m_Entries.size();
+    for (std::size_t i = firstModifier; i < endOfModifiers; ++i)
+        m_Entries[i].end = static_cast<std::uint32_t>(m_Entries.size());
 }
 
 // Children mostly keep their order, and one that has gone leaves the rest behind it, so the search goes on from
@@ -184,7 +189,7 @@ void Canvas::GatherChild(const SceneObject& child) {
         for (std::size_t i = last->begin; i < last->end; ++i) {
             Entry& entry = m_Entries.emplace_back(m_LastEntries[i]);
             // Only a modifier's entry has an end, and it always lies beyond the entry itself.
-            if (entry.end != 0) entry.end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(entry.end) + shift);
+            if (entry.end != 0) entry.end = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(entry.end) + shift);
         }
     }
     part.end = m_Entries.size();

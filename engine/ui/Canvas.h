@@ -61,13 +61,23 @@ public:
     // inside it. The list is gathered again whenever the structure below changes, and a child of the canvas's own
     // object whose branch is as it was gives the entries it gave last time.
     struct Entry {
-        std::size_t end = 0;  // Of a modifier: the first entry that is outside its branch.
-        Handle<UIRect> rect;
-        Handle<Modifier> modifier;
-        Handle<Component> handler;
-        Handle<Graphic> graphic;
-        Handle<Layout> layout;
-        Handle<Canvas> canvas;
+        enum class Kind : std::uint8_t { Rect, Modifier, Handler, Graphic, Layout, Canvas };
+
+        std::uint32_t end = 0;  // Of a modifier: the first entry that is outside its branch.
+        Kind kind = Kind::Rect;
+        void* target = nullptr;  // The component as the class its kind names.
+        Base::Life life;
+
+        // Null unless the entry is of that kind and its component is still there. Good for the running call only.
+        UIRect* GetRect() const { return static_cast<UIRect*>(Get(Kind::Rect)); }
+        Modifier* GetModifier() const { return static_cast<Modifier*>(Get(Kind::Modifier)); }
+        Component* GetHandler() const { return static_cast<Component*>(Get(Kind::Handler)); }
+        Graphic* GetGraphic() const { return static_cast<Graphic*>(Get(Kind::Graphic)); }
+        Layout* GetLayout() const { return static_cast<Layout*>(Get(Kind::Layout)); }
+        Canvas* GetCanvas() const { return static_cast<Canvas*>(Get(Kind::Canvas)); }
+
+    private:
+        void* Get(Kind wanted) const { return kind == wanted && life.IsAlive() ? target : nullptr; }
     };
     const std::vector<Entry>& GetEntries();
 
@@ -84,6 +94,7 @@ private:
         std::size_t begin = 0, end = 0;
     };
 
+    void AddEntry(Entry::Kind kind, void* target, const Component& component);
     void Gather(const SceneObject& object);
     void GatherChild(const SceneObject& child);
     Handle<Canvas> GetOuter() const;

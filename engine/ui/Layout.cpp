@@ -20,24 +20,30 @@ void ChangeSize(UIRect& rect, Vector2 size) {
     g_Resized = true;
 }
 
-void Gather(Canvas& canvas, std::vector<Handle<Layout>>& layouts) {
+void Gather(Canvas& canvas, std::vector<Layout*>& layouts) {
     for (const Canvas::Entry& entry : canvas.GetEntries()) {
-        if (entry.rect) entry.rect->Refresh();
-        if (entry.layout) layouts.push_back(entry.layout);
-        if (entry.canvas) Gather(*entry.canvas, layouts);
+        if (UIRect* rect = entry.GetRect()) {
+            rect->Refresh();
+        } else if (Layout* layout = entry.GetLayout()) {
+            layouts.push_back(layout);
+        } else if (Canvas* inner = entry.GetCanvas()) {
+            Gather(*inner, layouts);
+        }
     }
 }
 
 }  // namespace
 
 void Layout::Apply(const SceneObject& object) {
-    auto layouts = object.GetComponentsInChildren<Layout>();
-    std::erase_if(layouts, [](const Handle<Layout>& layout) { return !layout.As<Component>()->IsEnabled(); });
+    std::vector<Layout*> layouts;
+    for (const Handle<Layout>& layout : object.GetComponentsInChildren<Layout>()) {
+        if (layout.As<Component>()->IsEnabled()) layouts.push_back(layout.Get());
+    }
     Run(layouts);
 }
 
 void Layout::ApplyToCanvases() {
-    static std::vector<Handle<Layout>> layouts;  // Kept from frame to frame for its room.
+    static std::vector<Layout*> layouts;  // Kept from frame to frame for its room.
     for (const Handle<Canvas>& root : Canvas::GetRoots()) {
         root->FitToScreen();
         layouts.clear();
@@ -46,11 +52,11 @@ void Layout::ApplyToCanvases() {
     }
 }
 
-void Layout::Run(const std::vector<Handle<Layout>>& layouts) {
+void Layout::Run(const std::vector<Layout*>& layouts) {
     for (int pass = 0; pass < kMostPasses; ++pass) {
         g_Resized = false;
-        for (const Handle<Layout>& layout : layouts | std::views::reverse) layout->Measure();
-        for (const Handle<Layout>& layout : layouts) layout->Arrange();
+        for (Layout* layout : layouts | std::views::reverse) layout->Measure();
+        for (Layout* layout : layouts) layout->Arrange();
         if (!g_Resized) return;
     }
 }

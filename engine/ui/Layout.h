@@ -33,7 +33,8 @@ protected:
     static void Resize(Handle<SceneObject> object, Fit fit, Vector2 size);
 
 private:
-    static void Run(const std::vector<Handle<Layout>>& layouts);
+    // Nothing in a pass destroys a component, so plain pointers serve.
+    static void Run(const std::vector<Layout*>& layouts);
 };
 
 // Makes the layout on its parent leave this object alone.

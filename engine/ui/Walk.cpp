@@ -20,18 +20,18 @@ void Collect(Canvas& canvas, const Canvas& root, int order, Inherited inherited,
         for (; !outers.empty() && outers.back().resumesAt <= i; outers.pop_back()) inherited = outers.back().inherited;
 
         const Canvas::Entry& entry = entries[i];
-        if (entry.modifier) {
+        if (Modifier* modifier = entry.GetModifier()) {
             outers.push_back({entry.end, inherited});
-            entry.modifier->Modify(inherited, root);
-        } else if (entry.graphic) {
-            items.push_back({entry.graphic.Get(), entry.graphic.Get(), &canvas, order, inherited});
-        } else if (entry.handler) {
-            items.push_back({entry.handler.Get(), nullptr, &canvas, order, inherited});
-        } else if (entry.canvas) {
-            Inherited inner = inherited;
-            const bool ownOrder = entry.canvas->HasOwnOrder();
-            if (ownOrder) inner.clip.reset();
-            Collect(*entry.canvas, root, ownOrder ? entry.canvas->GetSortingOrder() : order, inner, items);
+            modifier->Modify(inherited, root);
+        } else if (Graphic* graphic = entry.GetGraphic()) {
+            items.push_back({graphic, graphic, &canvas, order, inherited});
+        } else if (Component* handler = entry.GetHandler()) {
+            items.push_back({handler, nullptr, &canvas, order, inherited});
+        } else if (Canvas* inner = entry.GetCanvas()) {
+            Inherited within = inherited;
+            const bool ownOrder = inner->HasOwnOrder();
+            if (ownOrder) within.clip.reset();
+            Collect(*inner, root, ownOrder ? inner->GetSortingOrder() : order, within, items);
         }
     }
 }

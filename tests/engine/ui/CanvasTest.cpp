@@ -16,15 +16,15 @@ using CanvasTest = UITest;
 std::vector<std::string> Describe(Canvas& canvas) {
     std::vector<std::string> described;
     for (const Canvas::Entry& entry : canvas.GetEntries()) {
-        const Component* component = entry.rect       ? static_cast<const Component*>(entry.rect.Get())
-                                     : entry.modifier ? entry.modifier.Get()
-                                     : entry.handler  ? entry.handler.Get()
-                                     : entry.graphic  ? entry.graphic.Get()
-                                     : entry.layout   ? entry.layout.As<Component>().Get()
-                                                      : entry.canvas.Get();
+        const Component* component = entry.GetRect()       ? static_cast<const Component*>(entry.GetRect())
+                                     : entry.GetModifier() ? entry.GetModifier()
+                                     : entry.GetHandler()  ? entry.GetHandler()
+                                     : entry.GetGraphic()  ? entry.GetGraphic()
+                                     : entry.GetLayout()   ? dynamic_cast<const Component*>(entry.GetLayout())
+                                                           : entry.GetCanvas();
         const std::string& name = component->Object().GetName();
-        described.push_back(name + " " + component->GetClass().name + (entry.modifier ? " to " : "") +
-                            (entry.modifier ? std::to_string(entry.end) : ""));
+        described.push_back(name + " " + component->GetClass().name + (entry.GetModifier() ? " to " : "") +
+                            (entry.GetModifier() ? std::to_string(entry.end) : ""));
     }
     return described;
 }
