@@ -40,10 +40,15 @@ set(TORVANE_PRECOMPILED
     <optional> <set> <span> <string> <unordered_map> <variant> <vector>)
 set(TORVANE_PRECOMPILED_MATHS <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# A static library made of one folder.
+# A library made of one folder: static, but shared in the sanitizer builds, where each of the many test programs would
+# otherwise carry its own instrumented copy of the whole game.
 function(torvane_library name folder)
     torvane_sources(sources ${folder})
-    add_library(${name} STATIC ${sources})
+    if(TORVANE_SANITIZER)
+        add_library(${name} SHARED ${sources})
+    else()
+        add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_precompile_headers(${name} PRIVATE ${TORVANE_PRECOMPILED} ${TORVANE_PRECOMPILED_MATHS})
 endfunction()
