@@ -253,6 +253,16 @@ public:
     void Optional(std::string_view name, V C::*member) {
         Add(name, member);
     }
+    // As Optional, for a number that clips may drive while its owner needs to hear of every such write: `written`
+    // runs after each one.
+    template <class V, class C>
+    void Driven(std::string_view name, V C::*member, void (*written)(T&)) {
+        Field& field = Add(name, member);
+        field.setNumbers = [set = std::move(field.setNumbers), written](void* object, Vector4 numbers) {
+            set(object, numbers);
+            written(*static_cast<T*>(object));
+        };
+    }
     // A key that has no member of its own, such as a preset that sets several. `apply` takes (T&, const Node&).
     // Keys load in the order they are described, so describe a preset before the fields that may refine it.
     template <class F>

@@ -106,6 +106,23 @@ const std::vector<Canvas::Entry>& Canvas::GetEntries() {
     return m_Entries;
 }
 
+const std::vector<Canvas::Entry>& Canvas::GetLayouts() {
+    const std::uint32_t version = Object().GetStructureVersion();
+    if (m_LayoutsVersion == version) return m_Layouts;
+    m_Layouts.clear();
+    for (const Entry& entry : GetEntries()) {
+        if (const Layout* layout = entry.GetLayout()) {
+            if (!layout->IsIdle()) m_Layouts.push_back(entry);
+        } else if (Canvas* inner = entry.GetCanvas()) {
+            // The structure version of this canvas's object covers those of the canvases inside it.
+            const std::vector<Entry>& innerLayouts = inner->GetLayouts();
+            m_Layouts.insert(m_Layouts.end(), innerLayouts.begin(), innerLayouts.end());
+        }
+    }
+    m_LayoutsVersion = version;
+    return m_Layouts;
+}
+
 namespace {
 
 // What a class of component is to a canvas. Floating numbers make their canvas gather again in most frames, and a

@@ -80,6 +80,9 @@ public:
         void* Get(Kind wanted) const { return kind == wanted && life.IsAlive() ? target : nullptr; }
     };
     const std::vector<Entry>& GetEntries();
+    // The entries of the layouts that aren't idle, below it and in the canvases inside it, in hierarchy order.
+    // Gathered again whenever the structure below changes.
+    const std::vector<Entry>& GetLayouts();
 
     // Fits a topmost canvas to the screen and its camera. It happens by itself in every frame.
     void FitToScreen();
@@ -110,6 +113,8 @@ private:
 
     std::vector<Entry> m_Entries;
     std::uint32_t m_GatheredVersion = 0;
+    std::vector<Entry> m_Layouts;
+    std::uint32_t m_LayoutsVersion = 0;
     std::vector<Part> m_Parts;
     // While gathering: the last list and its parts, and how far through those the children have come.
     std::vector<Entry> m_LastEntries;

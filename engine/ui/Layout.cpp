@@ -20,14 +20,12 @@ void ChangeSize(UIRect& rect, Vector2 size) {
     g_Resized = true;
 }
 
-void Gather(Canvas& canvas, std::vector<Layout*>& layouts) {
+void RefreshRects(Canvas& canvas) {
     for (const Canvas::Entry& entry : canvas.GetEntries()) {
         if (UIRect* rect = entry.GetRect()) {
             rect->Refresh();
-        } else if (Layout* layout = entry.GetLayout()) {
-            layouts.push_back(layout);
         } else if (Canvas* inner = entry.GetCanvas()) {
-            Gather(*inner, layouts);
+            RefreshRects(*inner);
         }
     }
 }
@@ -46,8 +44,12 @@ void Layout::ApplyToCanvases() {
     static std::vector<Layout*> layouts;  // Kept from frame to frame for its room.
     for (const Handle<Canvas>& root : Canvas::GetRoots()) {
         root->FitToScreen();
+        // Nearly always, no clip has written into a rectangle, and then there is nothing to take in.
+        if (UIRect::AnyStale()) RefreshRects(*root);
         layouts.clear();
-        Gather(*root, layouts);
+        for (const Canvas::Entry& entry : root->GetLayouts()) {
+            if (Layout* layout = entry.GetLayout()) layouts.push_back(layout);
+        }
         Run(layouts);
     }
 }

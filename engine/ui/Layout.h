@@ -23,6 +23,10 @@ public:
     static void Apply(const SceneObject& object);
     static void ApplyToCanvases();
 
+    // Whether Measure and Arrange never do anything, so that the canvases may leave it out of their passes. It must
+    // not change once the component is loaded.
+    virtual bool IsIdle() const { return false; }
+
 protected:
     ~Layout() = default;
 

@@ -67,6 +67,7 @@ private:
     };
 
     void Measure() override;
+    bool IsIdle() const override { return m_Fit == Fit::None; }
     void MarkTextDirty();
     TextFormat GetFormat() const;
     Vector2 GetPreferredSize(bool wrap) const;

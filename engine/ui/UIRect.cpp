@@ -1,5 +1,7 @@
 #include "engine/ui/UIRect.h"
 
+#include <utility>
+
 #include "engine/ui/Walk.h"
 
 namespace Engine {
@@ -31,6 +33,9 @@ const Preset& ReadPreset(const Node& node) {
 
 // A position that differs by less is only rounding, and is left as its owner set it.
 constexpr float kTolerance = 0.002f;
+
+// How many rectangles are stale. While there are none, the canvases need not look at every rectangle in each frame.
+std::size_t g_StaleCount = 0;
 
 }  // namespace
 
@@ -64,7 +69,7 @@ void UIRect::Describe(Fields<UIRect>& fields) {
     fields.Optional("anchorMin", &UIRect::m_AnchorMin);
     fields.Optional("anchorMax", &UIRect::m_AnchorMax);
     fields.Optional("pivot", &UIRect::m_Pivot);
-    fields.Optional("pos", &UIRect::m_Position);
+    fields.Driven("pos", &UIRect::m_Position, &UIRect::MarkStale);
     fields.Shorthand("x", [](UIRect& rect, const Node& node) { rect.m_Position.x = node.AsFloat(); });
     fields.Shorthand("y", [](UIRect& rect, const Node& node) { rect.m_Position.y = node.AsFloat(); });
     fields.Shorthand("size", [](UIRect& rect, const Node& node) {
@@ -72,7 +77,7 @@ void UIRect::Describe(Fields<UIRect>& fields) {
     });
     fields.Shorthand("width", [](UIRect& rect, const Node& node) { setSize(rect, 0, node.AsFloat()); });
     fields.Shorthand("height", [](UIRect& rect, const Node& node) { setSize(rect, 1, node.AsFloat()); });
-    fields.Optional("extent", &UIRect::m_Extent);
+    fields.Driven("extent", &UIRect::m_Extent, &UIRect::MarkStale);
     fields.Shorthand("inset", [](UIRect& rect, const Node& node) {
         const auto inset = Read<Margins>(node);
         const Vector2 low(inset.left, inset.bottom), high(inset.right, inset.top);
@@ -84,6 +89,18 @@ void UIRect::Describe(Fields<UIRect>& fields) {
         }
     });
 }
+
+UIRect::UIRect() { ++g_StaleCount; }
+
+UIRect::~UIRect() {
+    if (m_Stale) --g_StaleCount;
+}
+
+void UIRect::MarkStale(UIRect& rect) {
+    if (!std::exchange(rect.m_Stale, true)) ++g_StaleCount;
+}
+
+bool UIRect::AnyStale() { return g_StaleCount != 0; }
 
 Handle<UIRect> UIRect::Ensure(Handle<SceneObject> object) {
     if (UIRect* found = FindExact<UIRect>(*object)) return found;
@@ -146,7 +163,10 @@ void UIRect::FillParent() {
 void UIRect::SetSize(Vector2 size) { SetExtent(size - m_ParentRect.GetSize() * (m_AnchorMax - m_AnchorMin)); }
 
 void UIRect::Refresh() {
-    if (m_Applied != Vector4(m_Position, m_Extent)) Resolve();
+    if (!m_Stale) return;
+    if (m_Applied != Vector4(m_Position, m_Extent)) return Resolve();
+    m_Stale = false;
+    --g_StaleCount;
 }
 
 void UIRect::OnLoaded() {
@@ -209,6 +229,11 @@ void UIRect::FollowObject() {
 
 void UIRect::Resize() {
     m_Applied = Vector4(m_Position, m_Extent);
+    // A value that isn't equal to itself stays stale, and is taken in again in every frame.
+    if (m_Stale && m_Applied == Vector4(m_Position, m_Extent)) {
+        m_Stale = false;
+        --g_StaleCount;
+    }
     const Vector2 size = m_ParentRect.GetSize() * (m_AnchorMax - m_AnchorMin) + m_Extent;
     const Rect rect{-size.x * m_Pivot.x, -size.y * m_Pivot.y, size.x, size.y};
     if (rect == m_Rect) return;

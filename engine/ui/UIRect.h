@@ -39,6 +39,9 @@ class UIRect final : public Component {
 public:
     static void Describe(Fields<UIRect>& fields);
 
+    UIRect();
+    ~UIRect() override;
+
     // The object's UIRect. Where it has none, it gets one that keeps the rectangle it had.
     static Handle<UIRect> Ensure(Handle<SceneObject> object);
     // The rectangle of any object in its own space; empty outside the UI.
@@ -72,8 +75,11 @@ public:
     void SetSize(Vector2 size);
     std::array<Vector3, 4> GetWorldCorners() const { return WorldCornersOf(Object()); }
 
-    // Takes in values that a clip wrote straight into the fields. The canvas calls it in every frame.
+    // Takes in values that a clip wrote straight into the fields. The canvases call it in every frame in which
+    // AnyStale says that some rectangle may need it.
     void Refresh();
+    // Whether any rectangle, anywhere, may have fields that differ from what it last took in.
+    static bool AnyStale();
 
 private:
     void OnLoaded() override;
@@ -86,6 +92,7 @@ private:
     void Resolve();
     void Resize();
     void FollowObject();
+    static void MarkStale(UIRect& rect);
 
     // Refresh compares these three in every frame for every rectangle, so they lie together, first.
     Vector2 m_Position{0};
@@ -99,6 +106,7 @@ private:
     Rect m_Rect;
     Vector2 m_Placed{0};  // The local position as this component last knew it.
     bool m_Loaded = false;
+    bool m_Stale = true;  // Until it has taken in its fields, and again after a clip has written into them.
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
+#include "engine/animation/Rig.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITest.h"
+#include "tools/pack/Importer.h"
 
 namespace Engine {
 namespace {
@@ -39,6 +41,24 @@ TEST_F(LayoutTest, ARectangleFollowsItsObjectAndSurvivesCopiesAndNewParents) {
     item->SetParent(Find("A"), Keep::World);
     item->SetParent(Find("B"), Keep::Local);
     ExpectRect("Item", {680, 180, 20, 20});
+}
+
+// A clip writes straight into the fields, and the next frame takes that in, also when the object was off meanwhile.
+TEST_F(LayoutTest, ARectangleTakesInWhatAClipWritesIntoIt) {
+    Build(R"([{name: Box, UIRect: {at: bottom-left, size: 100}, children: [{name: Inner, UIRect: {at: fill}}]}])");
+    const auto clip = std::make_shared<AnimationClip>(
+        Pack::ParseYaml("{length: 1, .UIRect.pos: [0, 200 100], .UIRect.extent: [100, 300 40]}", "slide"));
+    Rig rig = SampleClip(Find("Box"), clip, 1);
+    Step();
+    ExpectRect("Box", {200, 100, 300, 40});
+    ExpectRect("Inner", {200, 100, 300, 40});
+
+    Find("Box")->SetActive(false);
+    rig.Pose(0.5f);
+    Step();
+    Find("Box")->SetActive(true);
+    Step();
+    ExpectRect("Box", {100, 50, 200, 70});
 }
 
 TEST_F(LayoutTest, RowsAndGridsPlaceOnlyActiveChildren) {
