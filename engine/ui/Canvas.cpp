@@ -111,8 +111,8 @@ const std::vector<Canvas::Entry>& Canvas::GetLayouts() {
     if (m_LayoutsVersion == version) return m_Layouts;
     m_Layouts.clear();
     for (const Entry& entry : GetEntries()) {
-        if (const Layout* layout = entry.GetLayout()) {
-            if (!layout->IsIdle()) m_Layouts.push_back(entry);
+        if (entry.GetLayout()) {
+            m_Layouts.push_back(entry);
         } else if (Canvas* inner = entry.GetCanvas()) {
             // The structure version of this canvas's object covers those of the canvases inside it.
             const std::vector<Entry>& innerLayouts = inner->GetLayouts();
@@ -173,7 +173,10 @@ void Canvas::Gather(const SceneObject& object) {
         }
         if (kind & kHandler) AddEntry(Entry::Kind::Handler, &component, component);
         if (kind & kGraphic) AddEntry(Entry::Kind::Graphic, static_cast<Graphic*>(&component), component);
-        if (kind & kLayout) AddEntry(Entry::Kind::Layout, dynamic_cast<Layout*>(&component), component);
+        if (kind & kLayout) {
+            Layout* layout = dynamic_cast<Layout*>(&component);
+            if (!layout->IsIdle()) AddEntry(Entry::Kind::Layout, layout, component);
+        }
     }
     for (const SceneObject* child : object.Children()) {
         if (!child->IsActiveSelf()) continue;

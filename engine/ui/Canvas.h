@@ -58,8 +58,8 @@ public:
     std::optional<Vector2> ScreenToLocal(const SceneObject& object, Vector2 position) const;
 
     // The active UI components below it in hierarchy order, one to an entry, down to and including the canvases
-    // inside it. The list is gathered again whenever the structure below changes, and a child of the canvas's own
-    // object whose branch is as it was gives the entries it gave last time.
+    // inside it, but for idle layouts. The list is gathered again whenever the structure below changes, and a child of
+    // the canvas's own object whose branch is as it was gives the entries it gave last time.
     struct Entry {
         enum class Kind : std::uint8_t { Rect, Modifier, Handler, Graphic, Layout, Canvas };
 
@@ -80,8 +80,8 @@ public:
         void* Get(Kind wanted) const { return kind == wanted && life.IsAlive() ? target : nullptr; }
     };
     const std::vector<Entry>& GetEntries();
-    // The entries of the layouts that aren't idle, below it and in the canvases inside it, in hierarchy order.
-    // Gathered again whenever the structure below changes.
+    // The entries of the layouts, below it and in the canvases inside it, in hierarchy order. Gathered again
+    // whenever the structure below changes.
     const std::vector<Entry>& GetLayouts();
 
     // Fits a topmost canvas to the screen and its camera. It happens by itself in every frame.

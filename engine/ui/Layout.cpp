@@ -63,8 +63,9 @@ void Layout::Run(const std::vector<Layout*>& layouts) {
     }
 }
 
-void Layout::Resize(Handle<SceneObject> object, Fit fit, Vector2 size) {
-    UIRect& rect = *UIRect::Ensure(object);
+void Layout::Resize(SceneObject& object, Fit fit, Vector2 size) {
+    if (!m_OwnRect) m_OwnRect = UIRect::Ensure(&object);
+    UIRect& rect = *m_OwnRect;
     ChangeSize(rect, {fit == Fit::Width || fit == Fit::Both ? size.x : rect.GetSize().x,
                       fit == Fit::Height || fit == Fit::Both ? size.y : rect.GetSize().y});
 }
@@ -96,7 +97,11 @@ const std::vector<Handle<UIRect>>& GroupLayout::GetItems() const {
     return m_Items;
 }
 
-Vector2 GroupLayout::GetRoom() const { return UIRect::Of(Object()).GetSize() - m_Padding.GetTotal(); }
+Rect Layout::GetOwnRect(const SceneObject& object) const {
+    return m_OwnRect ? m_OwnRect->GetRect() : UIRect::Of(object);
+}
+
+Vector2 GroupLayout::GetRoom() const { return GetOwnRect(Object()).GetSize() - m_Padding.GetTotal(); }
 
 Vector2 GroupLayout::GetStart(Vector2 contentSize) const {
     const Vector2 share(m_Align.share.x, 1 - m_Align.share.y);
@@ -110,7 +115,7 @@ void GroupLayout::Place(UIRect& item, Vector2 corner, Vector2 size) {
 }
 
 void GroupLayout::Measure() {
-    if (m_Fit != Fit::None) Resize(GetObject(), m_Fit, GetContentSize(GetItems()) + m_Padding.GetTotal());
+    if (m_Fit != Fit::None) Resize(Object(), m_Fit, GetContentSize(GetItems()) + m_Padding.GetTotal());
 }
 
 void LineLayout::Describe(Fields<LineLayout>& fields) {
@@ -180,7 +185,7 @@ void ShrinkToFit::Describe(Fields<ShrinkToFit>& fields) {
 }
 
 void ShrinkToFit::Arrange() {
-    const Vector2 room = UIRect::Of(Object()).GetSize() - m_Margin.GetTotal();
+    const Vector2 room = GetOwnRect(Object()).GetSize() - m_Margin.GetTotal();
     if (!m_Content || room.x <= 0 || room.y <= 0) return;
     const Vector2 ratio = room / glm::max(m_Content->GetSize(), room);
     const Vector3 scale(std::min(ratio.x, ratio.y));

@@ -34,11 +34,16 @@ protected:
     virtual void Arrange() {}
 
     // Gives the object the size on those axes.
-    static void Resize(Handle<SceneObject> object, Fit fit, Vector2 size);
+    void Resize(SceneObject& object, Fit fit, Vector2 size);
+    // The rectangle of the layout's object, also before it has a UIRect of its own.
+    Rect GetOwnRect(const SceneObject& object) const;
 
 private:
     // Nothing in a pass destroys a component, so plain pointers serve.
     static void Run(const std::vector<Layout*>& layouts);
+
+    // The object's UIRect, once Resize has made sure of it: finding it again in every pass was much of a pass's cost.
+    Handle<UIRect> m_OwnRect;
 };
 
 // Makes the layout on its parent leave this object alone.

@@ -97,7 +97,7 @@ void Text::Measure() {
     } else if (const float width = GetRect().width; !m_FittedSize || m_FittedSize->x != width) {
         m_FittedSize = {width, GetPreferredHeight()};
     }
-    Resize(GetObject(), m_Fit, *m_FittedSize);
+    Resize(Object(), m_Fit, *m_FittedSize);
 }
 
 Text::Built Text::GetWanted(float pixelsPerUnit) const {
