@@ -6,6 +6,7 @@ namespace Engine {
 namespace {
 
 std::vector<Collider*> g_Enabled;
+std::uint64_t g_EnabledChanges = 0;
 
 }  // namespace
 
@@ -13,14 +14,22 @@ void Collider::Describe(Fields<Collider>& fields) { fields.Optional("center", &C
 
 const std::vector<Collider*>& Collider::GetEnabled() { return g_Enabled; }
 
+std::uint64_t Collider::GetEnabledChanges() { return g_EnabledChanges; }
+
 Vector3 Collider::GetStretch() const {
     const Matrix4& world = Object().GetWorldMatrix();
     return {glm::length(world[0]), glm::length(world[1]), glm::length(world[2])};
 }
 
-void Collider::OnEnable() { g_Enabled.push_back(this); }
+void Collider::OnEnable() {
+    g_Enabled.push_back(this);
+    ++g_EnabledChanges;
+}
 
-void Collider::OnDisable() { std::erase(g_Enabled, this); }
+void Collider::OnDisable() {
+    std::erase(g_Enabled, this);
+    ++g_EnabledChanges;
+}
 
 void SphereCollider::Describe(Fields<SphereCollider>& fields) {
     fields.Inherit<Collider>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
     static void Describe(Fields<Collider>& fields);
     // In the order in which they were enabled.
     static const std::vector<Collider*>& GetEnabled();
+    // Grows whenever that list changes.
+    static std::uint64_t GetEnabledChanges();
 
     Vector3 GetCenter() const { return m_Center; }
     void SetCenter(Vector3 center) { m_Center = center; }

@@ -150,7 +150,7 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::MoveParticles(float seconds) {
     const Vector3 down = m_WorldSpace || m_Gravity == 0 ? -kUp : glm::conjugate(Object().GetRotation()) * -kUp;
-    const float slowing = std::exp(-m_Drag * seconds);
+    const float slowing = m_Drag == 0 ? 1 : std::exp(-m_Drag * seconds);
     // The dead are dropped in the same pass, keeping the order of the living.
     auto kept = m_Particles.begin();
     for (Particle& particle : m_Particles) {
@@ -170,12 +170,15 @@ void ParticleSystem::RunClock(float seconds) {
     if (m_Clock >= 0) {
         if (std::exchange(m_BurstDue, false)) Emit(m_Burst, false);
         m_Owed += m_Rate * ((m_Loop ? m_Clock : std::min(m_Clock, duration)) - std::max(before, 0.f));
-        m_Owed += m_RatePerDistance * glm::distance(*m_LastPosition, Object().GetPosition());
+        if (m_RatePerDistance != 0)
+            m_Owed += m_RatePerDistance * glm::distance(*m_LastPosition, Object().GetPosition());
         const float whole = std::floor(m_Owed);
         m_Owed -= whole;
         Emit(static_cast<int>(std::min(whole, static_cast<float>(m_Most))), true);
     }
-    m_LastPosition = Object().GetPosition();
+    // Only the rate per distance and emitting along the way in world space look back at the last position, and
+    // reading the object's position costs a walk up its parents.
+    if (m_RatePerDistance != 0 || m_WorldSpace) m_LastPosition = Object().GetPosition();
     if (m_Clock < duration) return;
     m_Clock = std::fmod(m_Clock, duration);
     m_Emitting = m_BurstDue = m_Loop;

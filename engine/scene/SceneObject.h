@@ -31,8 +31,12 @@ public:
     // The names from the top down, joined by "/".
     std::string GetPath() const;
     const std::string& GetTag() const { return m_Tag; }
-    void SetTag(std::string_view tag) { m_Tag = tag; }
+    void SetTag(std::string_view tag) {
+        if (m_Tag != tag) m_Tag = tag, ++s_TagChanges;
+    }
     bool HasTag(std::string_view tag) const { return m_Tag == tag; }
+    // Grows whenever an object's tag changes, so that a list of tagged objects can tell that it is stale.
+    static std::uint64_t GetTagChanges() { return s_TagChanges; }
     // From 0 to 31.
     int GetLayer() const { return m_Layer; }
     void SetLayer(int layer);
@@ -183,6 +187,7 @@ private:
     // change anywhere lets a read skip the walk when nothing has moved since the object was last checked. A move
     // costs the same whatever lies below the object.
     static inline std::uint64_t s_Moves = 1;
+    static inline std::uint64_t s_TagChanges = 0;
 
     // The placement comes first, for the walks that read and mark it.
     SceneObject* m_Parent = nullptr;

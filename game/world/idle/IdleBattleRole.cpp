@@ -11,6 +11,7 @@
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDPropBase.h"
 #include "game/world/Staging.h"
+#include "game/world/battle/Tags.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleBattleEnemy.h"
@@ -24,6 +25,8 @@ using Define::RoleAnimState;
 constexpr float kArrivalDistance = 0.2f;
 constexpr float kSightPerReach = 1.5f;
 constexpr float kLyingSeconds = 2;
+// Only an enemy that is worth shooting at has this tag.
+constexpr std::string_view kTargetTags[] = {Tags::kEnemy};
 
 }  // namespace
 
@@ -86,7 +89,9 @@ void IdleBattleRole::RoleReady() {
 void IdleBattleRole::FindEnemy() {
     if (m_Parent->GetEnemy(m_Target)) return;
     const float sight = m_WeaponData->atkDis() * kSightPerReach;
-    for (const Handle<Engine::Collider>& collider : Engine::Physics::FindInSphere(Object().GetPosition(), sight)) {
+    const Vector3 position = Object().GetPosition();
+    for (const Handle<Engine::Collider>& collider :
+         Engine::Physics::FindTaggedInCapsule(kTargetTags, position, position, sight)) {
         if (const auto enemy = IdleBattleEnemy::TargetOn(collider->Object())) {
             m_Target = enemy->index;
             return RoleFire();

@@ -97,6 +97,18 @@ TEST_F(PhysicsTest, QueriesKeepTheirOrderAndSeeChangesAtOnce) {
     };
     EXPECT_EQ(tagged(20), "CB");
     EXPECT_EQ(tagged(7), "B");
+    // The tagged colliders are kept between queries, so every change of a tag or of what is enabled must show.
+    root->Find("A")->SetTag("Foe");
+    EXPECT_EQ(tagged(20), "CAB");
+    EXPECT_TRUE(Physics::IsTagInSphere("Foe", {}, 3.5f));
+    root->Find("A")->SetTag("Wall");
+    EXPECT_FALSE(Physics::IsTagInSphere("Foe", {}, 3.5f));
+    root->Find("B")->GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(tagged(20), "C");
+    root->Find("B")->GetComponent<Collider>()->SetEnabled(true);
+    root->Find("C")->GetComponent<Collider>()->SetEnabled(false);
+    root->Find("C")->GetComponent<Collider>()->SetEnabled(true);
+    EXPECT_EQ(tagged(20), "BC");
     EXPECT_EQ(along(20), "ABC");
     EXPECT_EQ(along(8), "AB");
     EXPECT_EQ(along(20, 1 << 8), "A");
