@@ -159,8 +159,6 @@ void SceneObject::SetPosition(Vector3 position) {
     SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion SceneObject::GetRotation() const { return m_Parent ? m_Parent->GetRotation() * m_Rotation : m_Rotation; }
-
 void SceneObject::SetRotation(Quaternion rotation) {
     SetLocalRotation(glm::normalize(m_Parent ? glm::inverse(m_Parent->GetRotation()) * rotation : rotation));
 }
@@ -186,6 +184,7 @@ void SceneObject::Check() const {
         const Matrix4 local(Vector4(turn[0] * m_Scale.x, 0), Vector4(turn[1] * m_Scale.y, 0),
                             Vector4(turn[2] * m_Scale.z, 0), Vector4(m_Position, 1));
         m_WorldMatrix = above ? *above * local : local;
+        m_WorldRotation = parent ? parent->m_WorldRotation * m_Rotation : m_Rotation;
         m_ParentVersion = parent ? parent->m_PlacementVersion : 0;
         m_Moved = false;
         ++m_PlacementVersion;

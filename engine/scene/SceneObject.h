@@ -91,7 +91,7 @@ public:
 
     Vector3 GetPosition() const { return Vector3(GetWorldMatrix()[3]); }
     void SetPosition(Vector3 position);
-    Quaternion GetRotation() const;
+    Quaternion GetRotation() const { return GetWorldMatrix(), m_WorldRotation; }
     void SetRotation(Quaternion rotation);
     Vector3 GetEuler() const { return ToEuler(GetRotation()); }
     void SetEuler(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
@@ -202,6 +202,8 @@ private:
     bool m_Active = false;
     bool m_Dying = false;
     mutable Matrix4 m_WorldMatrix{1};
+    // The product of the rotations from the top down, made with the matrix: the same as multiplying them at each read.
+    mutable Quaternion m_WorldRotation = kNoRotation;
 
     Handle<Component> m_PositionWatcher;
     std::vector<SceneObject*> m_Children;
