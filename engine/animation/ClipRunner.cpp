@@ -16,6 +16,7 @@ namespace {
 
 // An absurd speed skips loops rather than stall the frame.
 constexpr float kMostLoopsAtOnce = 64;
+constexpr std::ptrdiff_t kCacheLine = 64;
 
 std::vector<Handle<ClipRunner>> g_Runners;
 
@@ -56,7 +57,13 @@ void ClipRunner::Describe(Fields<ClipRunner>& fields) {
 
 void ClipRunner::AdvanceAll() {
     Sights sights;
-    for (const Handle<ClipRunner>& runner : std::vector(g_Runners)) {
+    const std::vector<Handle<ClipRunner>> runners(g_Runners);
+    // The runners are cold after drawing. Asking for all of them first lets their loads overlap, where the loop
+    // would wait for each in turn.
+    for (const Handle<ClipRunner>& runner : runners) {
+        if (const ClipRunner* ahead = runner.Get()) ahead->Prefetch();
+    }
+    for (const Handle<ClipRunner>& runner : runners) {
         if (!runner || !runner->IsActiveAndEnabled()) continue;
         Base::Guarded([&] {
             if (runner->m_CullRadius > 0)
@@ -75,6 +82,12 @@ void ClipRunner::CatchUpAll() {
             if (sights.See(runner->Object(), runner->m_CullRadius)) runner->m_Rig.HoldPlacements(false);
         });
     }
+}
+
+void ClipRunner::Prefetch() const {
+    const auto* const bytes = reinterpret_cast<const char*>(this);
+    const auto* const end = reinterpret_cast<const char*>(&m_Serial + 1);
+    for (const char* at = bytes; at < end; at += kCacheLine) __builtin_prefetch(at);
 }
 
 void ClipRunner::SetSpeed(float speed) { m_Speed = ToUsableSpeed(speed); }

@@ -53,6 +53,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // A hint that the runner's own state is wanted soon.
+    void Prefetch() const;
     void Advance();
     void RunClip(float step);
     void Deliver(const std::string& method);

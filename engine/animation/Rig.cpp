@@ -107,6 +107,13 @@ void Rig::PoseChannels(Part part) {
     const auto isPosed = [part](const Channel& channel) {
         return part == Part::All || IsPlacement(channel.property) == (part == Part::Placements);
     };
+    // The parts are cold by the time the animation step comes round. Asking for all of them first lets their loads
+    // overlap, where the loop below would wait for each in turn.
+    for (const Channel& channel : m_Channels) {
+        if (!isPosed(channel) || (channel.settled && blend >= 1)) continue;
+        __builtin_prefetch(channel.track);
+        if (const SceneObject* object = channel.object.Get()) object->PrefetchPlacement();
+    }
     // By index, since switching an object on runs hooks that may set another clip.
     for (std::size_t i = 0; i < m_Channels.size(); ++i) {
         Channel& channel = m_Channels[i];

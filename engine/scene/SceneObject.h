@@ -88,6 +88,13 @@ public:
     void SetLocalEuler(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
     Vector3 GetLocalScale() const { return m_Scale; }
     void SetLocalScale(Vector3 scale);
+    // A hint, and nothing more: the memory that the local setters touch is on its way. A caller about to place many
+    // objects that are cold asks for all of them first, and so waits for them once rather than once each.
+    void PrefetchPlacement() const {
+        __builtin_prefetch(&m_Position, 1);
+        __builtin_prefetch(&m_Moved, 1);
+        __builtin_prefetch(&m_PositionWatcher);
+    }
 
     Vector3 GetPosition() const { return Vector3(GetWorldMatrix()[3]); }
     void SetPosition(Vector3 position);
