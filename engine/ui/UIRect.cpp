@@ -100,6 +100,10 @@ void UIRect::MarkStale(UIRect& rect) {
     if (!std::exchange(rect.m_Stale, true)) ++g_StaleCount;
 }
 
+void UIRect::MarkTakenIn() {
+    if (std::exchange(m_Stale, false)) --g_StaleCount;
+}
+
 bool UIRect::AnyStale() { return g_StaleCount != 0; }
 
 Handle<UIRect> UIRect::Ensure(Handle<SceneObject> object) {
@@ -165,8 +169,7 @@ void UIRect::SetSize(Vector2 size) { SetExtent(size - m_ParentRect.GetSize() * (
 void UIRect::Refresh() {
     if (!m_Stale) return;
     if (m_Applied != Vector4(m_Position, m_Extent)) return Resolve();
-    m_Stale = false;
-    --g_StaleCount;
+    MarkTakenIn();
 }
 
 void UIRect::OnLoaded() {
@@ -230,10 +233,7 @@ void UIRect::FollowObject() {
 void UIRect::Resize() {
     m_Applied = Vector4(m_Position, m_Extent);
     // A value that isn't equal to itself stays stale, and is taken in again in every frame.
-    if (m_Stale && m_Applied == Vector4(m_Position, m_Extent)) {
-        m_Stale = false;
-        --g_StaleCount;
-    }
+    if (m_Applied == Vector4(m_Position, m_Extent)) MarkTakenIn();
     const Vector2 size = m_ParentRect.GetSize() * (m_AnchorMax - m_AnchorMin) + m_Extent;
     const Rect rect{-size.x * m_Pivot.x, -size.y * m_Pivot.y, size.x, size.y};
     if (rect == m_Rect) return;

@@ -93,6 +93,7 @@ private:
     void Resize();
     void FollowObject();
     static void MarkStale(UIRect& rect);
+    void MarkTakenIn();
 
     // Refresh compares these three in every frame for every rectangle, so they lie together, first.
     Vector2 m_Position{0};
