@@ -1,5 +1,7 @@
 #include "pellam/ui/stock/FloatMessagePanel.h"
 
+#include <algorithm>
+
 #include "engine/app/App.h"
 #include "engine/app/Time.h"
 #include "engine/ui/Image.h"
@@ -53,7 +55,12 @@ void FloatMessagePanel::OnPanelOpen(const Args& args) {
 }
 
 void FloatMessagePanel::PlayFloatMessage(const std::string& msg, Vector3 /*from*/, Vector3 /*to*/) {
-    if (!MonoSingleton::isApplicationQuit()) ShowMsg(FloatMsg{msg}, true);
+    if (!MonoSingleton::isApplicationQuit() && !IsShownOrWaiting(msg)) ShowMsg(FloatMsg{msg}, true);
+}
+
+bool FloatMessagePanel::IsShownOrWaiting(const std::string& msg) const {
+    const auto same = [&msg](const FloatMsg& waiting) { return waiting.message == msg; };
+    return std::ranges::find(m_Shown, msg) != m_Shown.end() || std::ranges::any_of(m_MsgList, same);
 }
 
 bool FloatMessagePanel::CheckIsShowAble() const {
@@ -74,25 +81,27 @@ void FloatMessagePanel::ShowMsg(const FloatMsg& msgVo, bool check) {
     Engine::UIRect::Ensure(item)->SetSize(
         {screen.x, screen.x * (screen.x > screen.y ? kLandscapeHeight : kPortraitHeight)});
     item->GetComponent<FloatMessageItem>()->SetFloatMsg(msgVo);
-    Animate(item);
+    Animate(item, msgVo.message);
     m_LastSendTime = Engine::Time::RealSeconds();
 }
 
-void FloatMessagePanel::Animate(Handle<SceneObject> item) {
+void FloatMessagePanel::Animate(Handle<SceneObject> item, std::string message) {
     using namespace Engine::Tweens;
     const auto background = item->GetComponentInChildren<Engine::Image>();
     const auto text = item->GetComponentInChildren<Engine::Text>();
     text->SetColor(m_InitColor);
     ++m_AnimItemCount;
+    m_Shown.push_back(message);
 
     const Engine::Sequence life =
         MakeSequence().Then(MoveLocal(item, m_EndPos, m_AnimTime).SetEase(Engine::Ease::Linear));
     if (background) life.With(Fade(background, 1, kFadeInSeconds));
     life.Then(Fade(text, 0, m_AnimTime));
     if (background) life.With(Fade(background, 0, m_AnimTime));
-    life.WhenDone({this, [this, item] {
+    life.WhenDone({this, [this, item, message = std::move(message)] {
                        m_GameObjectPool->Recycle(item);
                        --m_AnimItemCount;
+                       if (const auto it = std::ranges::find(m_Shown, message); it != m_Shown.end()) m_Shown.erase(it);
                    }});
 }
 

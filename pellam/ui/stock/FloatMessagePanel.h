@@ -27,7 +27,8 @@ private:
 };
 
 // Plays toasts above every other panel, and closes when none is left. Toasts start a little apart; those that must
-// wait leave newest first, and one that finds all the items in use is dropped.
+// wait leave newest first, and one that finds all the items in use is dropped. A text that is already on screen or
+// waiting is not shown a second time: a player who taps a refused button again sees one toast, not a pile.
 class FloatMessagePanel final : public AbstractPanel {
 public:
     static void Describe(Engine::Fields<FloatMessagePanel>& fields);
@@ -50,7 +51,8 @@ protected:
 private:
     void InitFloatMessage();
     void ShowMsg(const FloatMsg& msgVo, bool check);
-    void Animate(Handle<SceneObject> item);
+    void Animate(Handle<SceneObject> item, std::string message);
+    bool IsShownOrWaiting(const std::string& msg) const;
 
     Handle<SceneObject> m_Prefab;
     Handle<SceneObject> m_Root;
@@ -63,6 +65,7 @@ private:
     std::shared_ptr<GameObjectPool> m_GameObjectPool;
     double m_LastSendTime = 0;
     int m_AnimItemCount = 0;
+    std::vector<std::string> m_Shown;  // The texts of the items that animate.
     Color m_InitColor;
 };
 

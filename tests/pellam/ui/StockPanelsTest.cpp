@@ -35,6 +35,33 @@ TEST_F(StockPanels, ToastsLeaveNewestFirstDropBeyondFiveAndCloseTheirPanel) {
     EXPECT_EQ(toasts->GetComponentInChildren<Engine::Text>()->GetColor().a, 1);
 }
 
+TEST_F(StockPanels, ARepeatedToastIsShownOnceWhileItIsOnScreenOrWaiting) {
+    Wait(0.2);
+    FloatMessage::S()->ShowMsg("Not enough coins!");
+    Step();
+    const auto toasts = Part(EngineUI::FloatMessagePanel, "Toasts");
+    const auto shown = [&] {
+        std::string texts;
+        for (const auto& toast : toasts->GetChildren()) texts += *Engine::FindShownText(*toast) + ";";
+        return texts;
+    };
+    // Again while it moves, twice in one frame while another waits, and once more while it fades.
+    Wait(0.3);
+    for (const char* text : {"Not enough coins!", "Other", "Other", "Not enough coins!"}) {
+        FloatMessage::S()->ShowMsg(text);
+    }
+    Wait(1.2);
+    FloatMessage::S()->ShowMsg("Not enough coins!");
+    Step();
+    EXPECT_EQ(shown(), "Not enough coins!;Other;");
+
+    Wait(2.5);
+    EXPECT_EQ(UI()->GetPanelCount(), 0);
+    FloatMessage::S()->ShowMsg("Not enough coins!");
+    Step();
+    EXPECT_EQ(shown(), "Not enough coins!;");
+}
+
 TEST_F(StockPanels, TheLaterOfTwoMessageBoxesIsTheOneShown) {
     std::string answers;
     MsgBox::S()->Show("First", "a", false, MsgBoxUIStyle::S_Title_Ok, [&] { answers += "first "; });
