@@ -1,6 +1,7 @@
 #include "game/screens/worldui/FloatingLabels.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
@@ -22,6 +23,7 @@ const Vector2 kSlightRise{0, 10};
 void FloatingLabel::Describe(Engine::Fields<FloatingLabel>& fields) {
     fields.Inherit<WorldWidget>();
     fields.Required("m_Label", &FloatingLabel::m_Label);
+    fields.Optional("m_Icon", &FloatingLabel::m_Icon);
 }
 
 void FloatingLabel::Recycle() {
@@ -33,6 +35,7 @@ void FloatingLabel::Show(std::string text, const Motion& motion) {
     StopMoving();
     m_Label->SetText(std::move(text));
     m_Label->SetAlpha(1);
+    if (m_Icon) m_Icon->SetAlpha(1);
     SetScale(0);
     Tweens::Scale(GetObject(), motion.scale, kPopSeconds)
         .SetEase(Engine::Ease::OutBack)
@@ -44,12 +47,14 @@ void FloatingLabel::FadeOut(const Motion& motion) {
         const Vector3 end = Object().GetLocalPosition() + Vector3(*motion.drift, 0);
         Tweens::MoveLocal(GetObject(), end, motion.seconds).SetDelay(motion.delay);
     }
+    if (m_Icon) Tweens::Fade(m_Icon, 0, motion.seconds).SetDelay(motion.delay);
     Tweens::Fade(m_Label, 0, motion.seconds).SetDelay(motion.delay).WhenDone({this, &FloatingLabel::Recycle});
 }
 
 void FloatingLabel::StopMoving() {
     Tweens::KillAll(GetObject());
     Tweens::KillAll(m_Label);
+    if (m_Icon) Tweens::KillAll(m_Icon);
 }
 
 void FloatingLabel::ShowGain(std::string_view format, const BigInteger& value) {
@@ -70,7 +75,13 @@ void WorldUI_Hit::SetValue(const BigInteger& value, bool head, bool crit, bool o
 
 void WorldUI_HitIdle::ShowDamage(const BigInteger& value, Vector2 min, Vector2 max) {
     Scatter(min, max);
+    m_Total = value;
     Show(BigToShortString(value), {.seconds = 0.2f});
+}
+
+void WorldUI_HitIdle::AddValue(const BigInteger& value) {
+    m_Total = m_Total + value;
+    Show(BigToShortString(m_Total), {.seconds = 0.2f});
 }
 
 void WorldUI_Tokens::SetValue(int value, bool big) {

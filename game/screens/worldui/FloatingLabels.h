@@ -5,13 +5,12 @@
 #include <string_view>
 
 #include "game/screens/worldui/WorldWidget.h"
+#include "pellam/kernel/BigInteger.h"
 
 namespace Engine {
+class Image;
 class Text;
-}
-namespace Pellam {
-class BigInteger;
-}
+}  // namespace Engine
 
 namespace Torvane::Game {
 
@@ -38,6 +37,7 @@ protected:
     void Scatter(Vector2 min, Vector2 max);
 
     Handle<Engine::Text> m_Label;
+    Handle<Engine::Image> m_Icon;  // Optional: stands beside the number, and fades with it.
 
 private:
     void FadeOut(const Motion& motion);
@@ -56,19 +56,23 @@ class WorldUI_HitIdle final : public FloatingLabel {
 public:
     void SetValue(const BigInteger& value) { ShowDamage(value, {-50, 80}, {50, 160}); }
     void SetValueFps(const BigInteger& value) { ShowDamage(value, {-10, -10}, {10, 10}); }
+    // Adds a further hit to the number on show, where it stands, and pops it again.
+    void AddValue(const BigInteger& value);
 
 private:
     void ShowDamage(const BigInteger& value, Vector2 min, Vector2 max);
+
+    BigInteger m_Total;
 };
 
 class WorldUI_AddCoin final : public FloatingLabel {
 public:
-    void SetValue(const BigInteger& value) { ShowGain("+ ${0}", value); }
+    void SetValue(const BigInteger& value) { ShowGain("+{0}", value); }
 };
 
 class WorldUI_AddDiamond final : public FloatingLabel {
 public:
-    void SetValue(const BigInteger& value) { ShowGain("+ {0}", value); }
+    void SetValue(const BigInteger& value) { ShowGain("+{0}", value); }
 };
 
 class WorldUI_AddClips final : public FloatingLabel {

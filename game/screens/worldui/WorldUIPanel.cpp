@@ -1,5 +1,7 @@
 #include "game/screens/worldui/WorldUIPanel.h"
 
+#include <algorithm>
+
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
@@ -132,8 +134,17 @@ void WorldUIPanel::AllocateHitUI(Handle<SceneObject> position, const BigInteger&
 }
 
 Handle<WorldUI_HitIdle> WorldUIPanel::AllocateHitIdleUI(Handle<SceneObject> position, const BigInteger& hp) {
+    std::erase_if(m_IdleHits, [](const IdleHit& hit) { return !hit.target || !hit.label.Get(); });
+    const auto shown = std::ranges::find(m_IdleHits, position, &IdleHit::target);
+    if (shown != m_IdleHits.end()) {
+        const auto label = shown->label.Get().As<WorldUI_HitIdle>();
+        label->AddValue(hp);
+        return label;
+    }
     const auto label = Follow<WorldUI_HitIdle>(kHitIdle, position);
-    if (label) label->SetValue(hp);
+    if (!label) return label;
+    label->SetValue(hp);
+    m_IdleHits.push_back({position, WidgetLoan(label)});
     return label;
 }
 

@@ -28,6 +28,7 @@ public:
     void AllocateTokensUI(Handle<SceneObject> position, int Tokens, bool big);
     void AllocateDolloarUI(Handle<SceneObject> position, float dol, bool big);
     void AllocateHitUI(Handle<SceneObject> position, const BigInteger& hp, bool head, bool crit, bool offset);
+    // While the number over that enemy is still on show, the hit adds to it instead of piling a new one on top.
     Handle<WorldUI_HitIdle> AllocateHitIdleUI(Handle<SceneObject> position, const BigInteger& hp);
     Handle<WorldUI_HitIdle> AllocateHitFpsUI(Handle<SceneObject> position, const BigInteger& hp);
     Handle<WorldUI_AddCoin> AllocateAddCoin(Handle<SceneObject> position, const BigInteger& add);
@@ -76,7 +77,14 @@ private:
     template <class Widget, class Value>
     void Burst(std::string_view pool, int count, Vector3 position, Handle<SceneObject> parent, Value value);
 
+    struct IdleHit {
+        Handle<SceneObject> target;
+        WidgetLoan label;
+    };
+
     static inline Handle<WorldUIPanel> s_Instance;
+
+    std::vector<IdleHit> m_IdleHits;  // The numbers on show over idle enemies, by the enemy.
 
     std::vector<std::shared_ptr<Engine::SpriteAtlas>> m_Atlas;
     Handle<WorldUI_Tokens> m_TokensSmall;

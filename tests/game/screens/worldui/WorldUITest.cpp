@@ -95,8 +95,8 @@ TEST_F(WorldUITest, LabelsShowTheirTextForTheirTimeAlsoWhenUsedAgain) {
         {[&] { m_Panel->AllocateHitUI(m_Point, 7, false, false, false); }, "7", 0.7f, 0.4f, Color::White},
         {[&] { m_Panel->AllocateHitIdleUI(m_Point, 1500); }, "1.50K", 1, 0.2f, {}},
         {[&] { m_Panel->AllocateHitFpsUI(m_Point, 3); }, "3", 1, 0.2f, {}},
-        {[&] { m_Panel->AllocateAddCoin(m_Point, 40); }, "+ $40", 1, 1, {}},
-        {[&] { m_Panel->AllocateAddDiamond(m_Point, 5); }, "+ 5", 1, 1, {}},
+        {[&] { m_Panel->AllocateAddCoin(m_Point, 40); }, "+40", 1, 1, {}},
+        {[&] { m_Panel->AllocateAddDiamond(m_Point, 5); }, "+5", 1, 1, {}},
         {[&] { m_Panel->AllocateTokensUI(m_Point, 5, true); }, "+5", 0.6f, 1.5f, {}},
         {[&] { m_Panel->AllocateDolloarUI(m_Point, 1234.5f, false); }, "$1,234.50", 0.4f, 0.2f, {}},
     };
@@ -120,6 +120,25 @@ TEST_F(WorldUITest, LabelsShowTheirTextForTheirTimeAlsoWhenUsedAgain) {
     Engine::DestroyNow(m_Point);
     Wait(0.5);
     EXPECT_FALSE(FindComponent<FloatingLabel>());
+}
+
+TEST_F(WorldUITest, HitsOnAnIdleEnemyAddUpInTheNumberOnShowInsteadOfPilingUp) {
+    const Handle<SceneObject> other = SceneObject::Create("Other");
+    other->SetPosition(m_Point->GetPosition());
+    const auto first = m_Panel->AllocateHitIdleUI(m_Point, 6);
+    Wait(0.1);
+    const auto second = m_Panel->AllocateHitIdleUI(m_Point, 7);
+    const auto elsewhere = m_Panel->AllocateHitIdleUI(other, 5);
+    EXPECT_EQ(second, first);
+    EXPECT_NE(elsewhere, first);
+    EXPECT_EQ(first->Object().GetComponentInChildren<Engine::Text>()->GetText(), "13");
+    EXPECT_EQ(FindComponents<WorldUI_HitIdle>().size(), 2u);
+
+    // Once it has faded, the next hit starts a number of its own.
+    Wait(0.5);
+    EXPECT_FALSE(first->Object().IsActiveInHierarchy());
+    m_Panel->AllocateHitIdleUI(m_Point, 2);
+    EXPECT_EQ(FindComponent<WorldUI_HitIdle>()->Object().GetComponentInChildren<Engine::Text>()->GetText(), "2");
 }
 
 TEST_F(WorldUITest, AMarkersArrowShowsNearTheEdgeAndGoesBackWithIt) {
