@@ -1,5 +1,7 @@
 #include "game/screens/rewards/BoostPanels.h"
 
+#include <algorithm>
+
 #include "engine/app/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -117,7 +119,9 @@ int DoubleSpeedPanel::GetSavedSeconds() const { return DoubleSpeedCtrl::S()->dou
 void DoubleSpeedPanel::ShowSeconds(int seconds) {
     DoubleSpeedCtrl& display = *DoubleSpeedCtrl::S();
     display.SetBtn(m_BtnGet, seconds <= 0);
-    display.SetTimeRemain(m_TxtDoubleSpeedTime, seconds / 60, kSpeedMinutes);
+    // A minute that has begun counts: the boost just bought reads 10/10, not 9/10.
+    constexpr int kMinute = 60;
+    display.SetTimeRemain(m_TxtDoubleSpeedTime, (std::max(seconds, 0) + kMinute - 1) / kMinute, kSpeedMinutes);
     display.SetProgress(m_ImgDoubleSpeedProgress, seconds, kSpeedMinutes * 60);
     if (seconds <= 0) SendEvent(EventID::OnDoubleSpeedEnd);
 }

@@ -119,10 +119,12 @@ TEST_F(RewardPopups, DoubleSpeedCannotBeBoughtAgainUntilItRunsOut) {
     Watch("DoubleSpeedPanel.m_BtnGet");
     EXPECT_EQ(begun.size(), 1u);
     EXPECT_NEAR(Record().GetDoubleSpeedRemainTime(), 596, 2);
-    Play("expect DoubleSpeedPanel.m_TxtDoubleSpeedTime 9/10Min\ntap DoubleSpeedPanel.m_BtnClose\nwait 1");
+    // A minute that has begun counts, so the boost just bought reads whole and the last seconds don't read 0.
+    Play("expect DoubleSpeedPanel.m_TxtDoubleSpeedTime 10/10Min\ntap DoubleSpeedPanel.m_BtnClose\nwait 1");
 
     Record().strSpeedRemainTime = Moment::FromNow(5);
     Open(UIID::DoubleSpeedPanel);
+    Play("expect DoubleSpeedPanel.m_TxtDoubleSpeedTime 1/10Min");
     const size_t endedBefore = ended.size();
     Wait(8);
     EXPECT_EQ(ended.size(), endedBefore + 1);
