@@ -7,6 +7,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "pellam/kernel/RandomHelper.h"
 #include "pellam/ui/UIMgr.h"
@@ -87,7 +88,14 @@ void WorldUI_Coin::Recycle() {
     FlyingIcon::Recycle();
 }
 
-void WorldUI_Coin::ShowTrail(bool shown) { m_Par->Object().SetActive(shown); }
+void WorldUI_Coin::ShowTrail(bool shown) {
+    // The trail draws just over the canvas that the coin flies in, so that a panel opened above that one hides both.
+    constexpr int kOverItsCanvas = 1;
+    if (const auto canvas = shown ? Object().GetComponentInParents<Engine::Canvas>() : nullptr) {
+        m_Par->SetSortingOrder(canvas->GetSortingOrder() + kOverItsCanvas);
+    }
+    m_Par->Object().SetActive(shown);
+}
 
 void WorldUI_Clip::Describe(Engine::Fields<WorldUI_Clip>& fields) {
     fields.Inherit<FlyingIcon>();
