@@ -65,9 +65,15 @@ void TaskItem::Refresh() {
     const auto task = FindCurrentTask();
     Object().SetActive(task != nullptr);
     if (!task) return;
+    ShowReward(true);
     m_TxtTaskDesc->SetText(task->tips());
     m_TxtRewardCount->SetText(Format("X{0}", BigIntToShortHelper::BigToShortString(task->value())));
     m_ImgRewardIcon->SetSprite(m_AtlasLst.at(0)->Find(GetRewardIcon(task->rewardType())));
+}
+
+void TaskItem::ShowReward(bool shown) {
+    m_ImgRewardIcon->Object().SetActive(shown);
+    m_TxtRewardCount->Object().SetActive(shown);
 }
 
 void TaskItem::OnTaskComplete(int /*key*/, const Args& args) {
@@ -94,6 +100,8 @@ void TaskItem::PlayCompletion() {
                 .Then(Tweens::Scale(stamp, kStampScale, kStampSeconds).SetEase(Engine::Ease::OutQuad))
                 .Then(Tweens::Scale(stamp, 1.f, kStampSeconds).SetEase(Engine::Ease::InQuad))
                 .Wait(kStampedSeconds)
+                // The reward has flown to its counter, so it doesn't ride off the edge, cut, beside the stamp.
+                .Call({this, [this] { ShowReward(false); }})
                 .Then(slideTo((m_UIPanelRootWidth + m_ImgTaskWidth) / 2).SetEase(Engine::Ease::InCubic))
                 .Call({this, [stamp] { stamp->SetActive(false); }})
                 .Wait(kAwaySeconds)

@@ -30,6 +30,7 @@ private:
     void PlayCompletion();
     // Shows the current task, or hides the widget when none is left.
     void Refresh();
+    void ShowReward(bool shown);
 
     Handle<Engine::Text> m_TxtTaskDesc;
     Handle<Engine::Text> m_TxtRewardCount;
