@@ -62,6 +62,8 @@ void BasementView::Describe(Engine::Fields<BasementView>& fields) {
     fields.Required("m_BtnSystem", &BasementView::m_BtnSystem);
     fields.Required("m_TrsTurboRoot", &BasementView::m_TrsTurboRoot);
     fields.Required("m_ObjTurboUI", &BasementView::m_ObjTurboUI);
+    fields.Required("m_ObjTurboHint", &BasementView::m_ObjTurboHint);
+    fields.Required("m_ObjHeader", &BasementView::m_ObjHeader);
     fields.Required("m_ObjUpgradeInfo", &BasementView::m_ObjUpgradeInfo);
     fields.Required("m_AnimInfo", &BasementView::m_AnimInfo);
     fields.Required("m_SpIcon", &BasementView::m_SpIcon);
@@ -101,6 +103,7 @@ void BasementView::Init(std::shared_ptr<BasementData> data) {
         segment->SetActive(false);
     }
     m_LitTurbo = 0;
+    m_ObjTurboHint->SetActive(true);
 
     m_Events.SetEventSystem(EventSystem::S());
     m_Events.Register(EventID::OnUpdateBasement, {this, &BasementView::OnUpdateBasement});
@@ -117,11 +120,15 @@ void BasementView::OfferGuideSteps() {
 }
 
 // Most of the factories are out of sight at any time, and a canvas that is off costs neither layout nor drawing.
+// While the middle of the storey is below the screen, only its ceiling shows, over the bottom bar, and the header
+// that hangs there would float alone over the earth; it comes with the room.
 void BasementView::OnLateUpdate() {
     constexpr float kFarthestSeen = 0.8f;  // From the middle of the screen to the view's, in screen heights.
     const Handle<Engine::Camera> camera = Engine::Camera::GetMain();
     if (!m_Canvas || !camera) return;
-    m_Canvas->SetEnabled(std::abs(camera->WorldToViewport(Object().GetPosition()).y - 0.5f) < kFarthestSeen);
+    const float middle = camera->WorldToViewport(Object().GetPosition()).y;
+    m_Canvas->SetEnabled(std::abs(middle - 0.5f) < kFarthestSeen);
+    m_ObjHeader->SetActive(middle > 0);
 }
 
 void BasementView::OnDestroy() {
@@ -139,11 +146,17 @@ void BasementView::Tick(float /*fDeltaTime*/) {
     while (lit < m_LstTrubo.size() && (m_Data->isTurbo || taps > static_cast<float>(lit))) ++lit;
     if (std::exchange(m_LitTurbo, lit) == lit) return;
     for (std::size_t i = 0; i < m_LstTrubo.size(); ++i) m_LstTrubo[i]->Object().SetActive(i < lit);
+    m_ObjTurboHint->SetActive(lit == 0);
 }
 
 void BasementView::UpdateLvInfo() {
     if (IsUnlocked() && (m_Data->saveData->IsUpStage() || m_Data->saveData->lv == 1)) ShowUpgradeInfo();
     ShowLevel();
+    // A level bought while the notice is still up moves its new figures along, so they agree with the bar beside it.
+    if (m_ObjUpgradeInfo->IsActiveSelf()) {
+        m_TxtNewAtk->SetText(m_UIdps);
+        m_TxtNewTime->SetText(m_UItime);
+    }
 }
 
 void BasementView::Unlcok() {

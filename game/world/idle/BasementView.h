@@ -80,6 +80,8 @@ private:
     Handle<Engine::Button> m_BtnSystem;
     Handle<SceneObject> m_TrsTurboRoot;
     Handle<SceneObject> m_ObjTurboUI;
+    Handle<SceneObject> m_ObjHeader;     // The name and the gauge.
+    Handle<SceneObject> m_ObjTurboHint;  // Gives way to the segments once one is lit: they share the gauge.
 
     Handle<SceneObject> m_ObjUpgradeInfo;
     Handle<Engine::ClipPlayer> m_AnimInfo;

@@ -48,6 +48,11 @@ TEST_F(FactoryTest, UpgradesCostTheirPriceAnnounceStagesAndEndAtTheCap) {
     EXPECT_EQ(Play("text BasementView.m_TxtOldAtk"), before);
     EXPECT_EQ(Play("text BasementView.m_TxtNewAtk"), Play("text BasementView.m_TxtBaseAtk"));
     EXPECT_NE(Play("text BasementView.m_TxtNewAtk"), before);
+    // Levels bought while the notice is up carry its new figures along with the bar's.
+    Play("tap BasementView.m_BtnUpgrade\ntap BasementView.m_BtnUpgrade\nexpect BasementView.m_TxtBaseLv LV.12");
+    EXPECT_EQ(Play("text BasementView.m_TxtOldAtk"), before);
+    EXPECT_EQ(Play("text BasementView.m_TxtNewAtk"), Play("text BasementView.m_TxtBaseAtk"));
+    EXPECT_EQ(Play("text BasementView.m_TxtNewTime"), Play("text BasementView.m_TxtBaseSpeed"));
 
     while (saved->lv < saved->GetConfig()->maxLv()) saved->AddLv();
     EventSystem::S()->Send(EventID::OnUpdateBasement, 0);
@@ -72,8 +77,14 @@ TEST_F(FactoryTest, TwelveTapsFillTheTurboWhichThenStaysFullUntilItHasDrained) {
     Factory(0)->data()->SetTurbo(0);
     Play("tap BasementView.m_BtnUnlock");
     EXPECT_EQ(data.turbo(), 0);
+    // The segments take the hint's place in the gauge.
+    const Handle<SceneObject> hint = View(0)->Object().FindDescendant("Hint");
+    Step();
+    EXPECT_TRUE(hint->IsActiveSelf());
 
     Factory(0)->data()->SetTurbo(108);
+    Step();
+    EXPECT_FALSE(hint->IsActiveSelf());
     Wait(11.8);
     EXPECT_TRUE(data.isTurbo);
     Play("until BasementView.m_ObjTurboUI 0\ngone BasementView.m_ObjTurboUI 0.3");
