@@ -1,4 +1,9 @@
+#include <algorithm>
+
+#include "engine/ui/UIRect.h"
 #include "game/core/UIID.h"
+#include "pellam/ui/AbstractPanel.h"
+#include "pellam/ui/FloatMessage.h"
 #include "pellam/ui/UIDataTable.h"
 #include "pellam/ui/UIIds.h"
 #include "pellam/ui/UIMgr.h"
@@ -30,6 +35,66 @@ TEST_F(AllPanelsTest, EveryRegisteredPanelOpensAndClosesWithoutArguments) {
     }
     EXPECT_GT(opened, 30);
 }
+
+// A screen's corners, in the plane of the overlay canvases.
+struct Box {
+    float left, bottom, right, top;
+
+    static Box Of(const SceneObject& object) {
+        const auto corners = Engine::UIRect::WorldCornersOf(object);
+        Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const Vector3& corner : corners) {
+            box = {std::min(box.left, corner.x), std::min(box.bottom, corner.y), std::max(box.right, corner.x),
+                   std::max(box.top, corner.y)};
+        }
+        return box;
+    }
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+class ToastPlacementTest : public Testing::GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    ToastPlacementTest() : GameTest(OfSize(GetParam())) {}
+
+    static Engine::ApplicationOptions OfSize(std::pair<int, int> size) {
+        Engine::ApplicationOptions options = DefaultOptions();
+        std::tie(options.width, options.height) = size;
+        return options;
+    }
+};
+
+// A refusal answers a tap on a panel, so its toast must leave the panel's title and its way out readable, all the way.
+TEST_P(ToastPlacementTest, AToastNeverCoversAPanelsTitleOrCloseButton) {
+    BootToHome();
+    int checked = 0;
+    for (const UIID id : {UIID::SettingPanel, UIID::DoubleSpeedPanel, UIID::DoubleIncomePanel, UIID::GetCoinPanel,
+                          UIID::UpgradePropPanel, UIID::WarehousePanel, UIID::StorePanel}) {
+        SCOPED_TRACE(EnumeratorName(id));
+        UIMgr::S()->OpenPanel(id, {});
+        Wait(1);
+        const auto panel = UIMgr::S()->FindPanel(id);
+        ASSERT_TRUE(panel);
+        FloatMessage::S()->ShowMsg("Not enough coins!");
+        for (const double step : {0.02, 0.5, 0.5}) {
+            Wait(step);
+            const auto plate = UIMgr::S()->FindPanel(EngineUI::FloatMessagePanel)->Object().FindDescendant("Plate");
+            for (const char* part : {"Title", "Close"}) {
+                const auto covered = panel->Object().FindDescendant(part);
+                if (!covered || !covered->IsActiveInHierarchy()) continue;
+                EXPECT_FALSE(Box::Of(*plate).Overlaps(Box::Of(*covered))) << part;
+                ++checked;
+            }
+        }
+        UIMgr::S()->ClosePanelAsUIID(id);
+        Wait(2.5);
+    }
+    EXPECT_GT(checked, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ToastPlacementTest,
+                         testing::Values(std::pair(540, 960), std::pair(720, 960), std::pair(540, 1200)));
 
 }  // namespace
 }  // namespace Torvane::Game
