@@ -24,7 +24,10 @@ void FloatMessageItem::Describe(Engine::Fields<FloatMessageItem>& fields) {
     fields.Required("m_Text", &FloatMessageItem::m_Text);
 }
 
-void FloatMessageItem::SetFloatMsg(const FloatMsg& msg, Vector2 /*size*/) { m_Text->SetText(msg.message); }
+void FloatMessageItem::SetFloatMsg(const FloatMsg& msg, Vector2 /*size*/) {
+    m_Message = msg.message;
+    m_Text->SetText(msg.message);
+}
 
 void FloatMessagePanel::Describe(Engine::Fields<FloatMessagePanel>& fields) {
     fields.Inherit<AbstractPanel>();
@@ -59,8 +62,12 @@ void FloatMessagePanel::PlayFloatMessage(const std::string& msg, Vector3 /*from*
 }
 
 bool FloatMessagePanel::IsShownOrWaiting(const std::string& msg) const {
-    const auto same = [&msg](const FloatMsg& waiting) { return waiting.message == msg; };
-    return std::ranges::find(m_Shown, msg) != m_Shown.end() || std::ranges::any_of(m_MsgList, same);
+    const auto waits = [&msg](const FloatMsg& waiting) { return waiting.message == msg; };
+    const auto shows = [&msg](const Handle<SceneObject>& item) {
+        const auto toast = item->GetComponent<FloatMessageItem>();
+        return item->IsActiveSelf() && toast && toast->message() == msg;
+    };
+    return std::ranges::any_of(m_MsgList, waits) || std::ranges::any_of(m_Root->GetChildren(), shows);
 }
 
 bool FloatMessagePanel::CheckIsShowAble() const {
@@ -81,27 +88,25 @@ void FloatMessagePanel::ShowMsg(const FloatMsg& msgVo, bool check) {
     Engine::UIRect::Ensure(item)->SetSize(
         {screen.x, screen.x * (screen.x > screen.y ? kLandscapeHeight : kPortraitHeight)});
     item->GetComponent<FloatMessageItem>()->SetFloatMsg(msgVo);
-    Animate(item, msgVo.message);
+    Animate(item);
     m_LastSendTime = Engine::Time::RealSeconds();
 }
 
-void FloatMessagePanel::Animate(Handle<SceneObject> item, std::string message) {
+void FloatMessagePanel::Animate(Handle<SceneObject> item) {
     using namespace Engine::Tweens;
     const auto background = item->GetComponentInChildren<Engine::Image>();
     const auto text = item->GetComponentInChildren<Engine::Text>();
     text->SetColor(m_InitColor);
     ++m_AnimItemCount;
-    m_Shown.push_back(message);
 
     const Engine::Sequence life =
         MakeSequence().Then(MoveLocal(item, m_EndPos, m_AnimTime).SetEase(Engine::Ease::Linear));
     if (background) life.With(Fade(background, 1, kFadeInSeconds));
     life.Then(Fade(text, 0, m_AnimTime));
     if (background) life.With(Fade(background, 0, m_AnimTime));
-    life.WhenDone({this, [this, item, message = std::move(message)] {
+    life.WhenDone({this, [this, item] {
                        m_GameObjectPool->Recycle(item);
                        --m_AnimItemCount;
-                       if (const auto it = std::ranges::find(m_Shown, message); it != m_Shown.end()) m_Shown.erase(it);
                    }});
 }
 

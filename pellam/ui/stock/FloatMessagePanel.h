@@ -21,9 +21,11 @@ public:
     static void Describe(Engine::Fields<FloatMessageItem>& fields);
 
     void SetFloatMsg(const FloatMsg& msg, Vector2 size = {});
+    const std::string& message() const { return m_Message; }
 
 private:
     Handle<Engine::Text> m_Text;
+    std::string m_Message;
 };
 
 // Plays toasts above every other panel, and closes when none is left. Toasts start a little apart; those that must
@@ -51,7 +53,7 @@ protected:
 private:
     void InitFloatMessage();
     void ShowMsg(const FloatMsg& msgVo, bool check);
-    void Animate(Handle<SceneObject> item, std::string message);
+    void Animate(Handle<SceneObject> item);
     bool IsShownOrWaiting(const std::string& msg) const;
 
     Handle<SceneObject> m_Prefab;
@@ -65,7 +67,6 @@ private:
     std::shared_ptr<GameObjectPool> m_GameObjectPool;
     double m_LastSendTime = 0;
     int m_AnimItemCount = 0;
-    std::vector<std::string> m_Shown;  // The texts of the items that animate.
     Color m_InitColor;
 };
 
