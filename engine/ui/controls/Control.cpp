@@ -63,24 +63,33 @@ void Control::OnDisable() {
 }
 
 void Control::ShowPressed(bool pressed) {
-    if (!m_Key) m_Key = GetComponent<Image>();
-    if (!m_Key) return;
-    const std::shared_ptr<Sprite>& shown = m_Key->GetSprite();
     if (!pressed) {
-        // Someone who changed the sprite meanwhile keeps their choice.
-        if (m_RestSprite && shown && shown->GetName() == m_RestSprite->GetName() + std::string(kPressedSuffix)) {
-            m_Key->SetSprite(m_RestSprite);
+        for (const auto& [cap, rest] : m_Caps) {
+            // Someone who changed the sprite meanwhile keeps their choice.
+            const Sprite* shown = cap ? cap->GetSprite().get() : nullptr;
+            if (shown && shown->GetName() == rest->GetName() + std::string(kPressedSuffix)) cap->SetSprite(rest);
         }
-        m_RestSprite.reset();
-    } else if (shown && !m_RestSprite) {
-        if (auto twin = Assets::Find<Sprite>(shown->GetName() + std::string(kPressedSuffix))) {
-            m_RestSprite = shown;
-            m_Key->SetSprite(std::move(twin));
-        }
+        m_Caps.clear();
+        return;
+    }
+    if (!m_Key) m_Key = GetComponent<Image>();
+    if (!m_Key || !m_Caps.empty()) return;
+    // The cap, and what lies on it, such as a plate of another colour that shows a state.
+    std::vector<Handle<Image>> caps{m_Key};
+    for (const SceneObject* child : m_Key->Object().Children()) {
+        if (const Handle<Image> image = child->GetComponent<Image>()) caps.push_back(image);
+    }
+    for (const Handle<Image>& cap : caps) {
+        const std::shared_ptr<Sprite> shown = cap->GetSprite();
+        auto twin = shown ? Assets::Find<Sprite>(shown->GetName() + std::string(kPressedSuffix)) : nullptr;
+        if (!twin && cap == m_Key) return;  // No key: it squashes instead.
+        if (!twin) continue;
+        m_Caps.emplace_back(cap, shown);
+        cap->SetSprite(std::move(twin));
     }
 }
 
-float Control::GetKeyTravel() const { return m_RestSprite ? kKeyTravel * m_Key->GetSliceScale() : 0; }
+float Control::GetKeyTravel() const { return m_Caps.empty() ? 0 : kKeyTravel * m_Key->GetSliceScale(); }
 
 void Control::Modify(Inherited& inherited, const Canvas& /*root*/) const {
     if (!m_Interactive && m_Squash > 0) inherited.tint = inherited.tint * kLockedTint;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Modifiers.h"
 #include "engine/ui/Pointer.h"
@@ -13,8 +15,8 @@ class Sprite;
 // Something the player operates. While pressed it squashes and darkens, and while locked it is dimmed; both change
 // only its picture, so they never fight a tween of its object. A control whose key cap (`key`, by default the Image
 // on its own object) shows a sprite with a twin named "<sprite>_pressed" is a key: a press shows the twin, which has
-// no lip, and moves the whole picture down by the lip's height, so the face comes down onto where its lip was. Other
-// controls squash.
+// no lip, and moves the whole picture down by the lip's height, so the face comes down onto where its lip was; images
+// right on the cap change to their twins with it. Other controls squash.
 class Control : public Modifier, public PressHandler {
 public:
     static void Describe(Fields<Control>& fields);
@@ -47,7 +49,7 @@ private:
     bool m_Held = false;
     float m_Depth = 0;  // 0 at rest and 1 when pressed; it springs past both.
     float m_DepthSpeed = 0;
-    std::shared_ptr<Sprite> m_RestSprite;  // While the twin is shown.
+    std::vector<std::pair<Handle<Image>, std::shared_ptr<Sprite>>> m_Caps;  // Those showing their twins, as they were.
 };
 
 }  // namespace Engine

@@ -84,7 +84,8 @@ std::pair<float, float> Span(const Bitmap& screen, int column) {
 
 TEST_F(DrawingTest, AKeyGoesDownOntoItsLipAndOtherControlsSquash) {
     Build(R"([{name: Key, include: AmberButton, UIRect: {x: -150}},
-              {name: Plain, UIRect: {x: 150, size: [200, 100]}, Image: {sprite: rounded}, Button: {}}])");
+              {name: Plain, UIRect: {x: 150, size: [200, 100]}, Image: {sprite: rounded}, Button: {}},
+              {name: Boost, include: BoostButton, UIRect: {y: 300}}])");
     for (const char* name : {"Key", "Plain"}) {
         SCOPED_TRACE(name);
         const int column = static_cast<int>(CenterOf(name).x);
@@ -104,6 +105,14 @@ TEST_F(DrawingTest, AKeyGoesDownOntoItsLipAndOtherControlsSquash) {
         EXPECT_EQ(Span(CaptureScreen(), column), std::make_pair(bottom, top));
     }
     EXPECT_EQ(Get<Image>("Key")->GetSprite()->GetName(), "button_amber");
+
+    // What lies on the cap goes down with it.
+    Find("Running")->SetActive(true);
+    Press(CenterOf("Boost"));
+    EXPECT_EQ(Get<Image>("Running")->GetSprite()->GetName(), "button_green_pressed");
+    Release();
+    Wait(1);
+    EXPECT_EQ(Get<Image>("Running")->GetSprite()->GetName(), "button_green");
 
     // A sprite that the game puts in place meanwhile stays.
     Press(CenterOf("Key"));
