@@ -51,14 +51,15 @@ void Control::OnUpdate() {
     const float seconds = std::min(Time::UnscaledDelta(), kLongestSpringStep);
     m_DepthSpeed -= (kStiffness * m_Depth + kDamping * m_DepthSpeed) * seconds;
     m_Depth += m_DepthSpeed * seconds;
-    if (std::abs(m_Depth) < kAtRest && std::abs(m_DepthSpeed * seconds) < kAtRest) m_Depth = m_DepthSpeed = 0;
+    if (std::abs(m_Depth) < kAtRest && std::abs(m_DepthSpeed * seconds) < kAtRest)
+        m_Depth = m_DepthSpeed = m_Travel = 0;
     // On the way back up the lip shows again.
     if (m_Depth < 0.5f) ShowPressed(false);
 }
 
 void Control::OnDisable() {
     m_Held = false;
-    m_Depth = m_DepthSpeed = 0;
+    m_Depth = m_DepthSpeed = m_Travel = 0;
     ShowPressed(false);
 }
 
@@ -87,9 +88,8 @@ void Control::ShowPressed(bool pressed) {
         m_Caps.emplace_back(cap, shown);
         cap->SetSprite(std::move(twin));
     }
+    m_Travel = kKeyTravel * m_Key->GetSliceScale();
 }
-
-float Control::GetKeyTravel() const { return m_Caps.empty() ? 0 : kKeyTravel * m_Key->GetSliceScale(); }
 
 void Control::Modify(Inherited& inherited, const Canvas& /*root*/) const {
     if (!m_Interactive && m_Squash > 0) inherited.tint = inherited.tint * kLockedTint;
@@ -99,8 +99,8 @@ void Control::Modify(Inherited& inherited, const Canvas& /*root*/) const {
     const Matrix4& toWorld = Object().GetWorldMatrix();
     const Rect rect = UIRect::Of(Object());
     if (glm::determinant(toWorld) == 0 || rect.height <= 0) return;
-    if (const float travel = GetKeyTravel(); travel > 0) {
-        const Matrix4 lowered = glm::translate(toWorld, {0, -travel * m_Depth, 0});
+    if (m_Travel > 0) {
+        const Matrix4 lowered = glm::translate(toWorld, {0, -m_Travel * m_Depth, 0});
         inherited.warp = inherited.warp.value_or(Matrix4(1)) * lowered * glm::inverse(toWorld);
         return;
     }

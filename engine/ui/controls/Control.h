@@ -38,7 +38,6 @@ protected:
     void OnDisable() override;
     // Puts the key cap's pressed twin in place, or its own sprite back.
     void ShowPressed(bool pressed);
-    float GetKeyTravel() const;
 
 private:
     bool m_Interactive = true;
@@ -50,6 +49,7 @@ private:
     float m_Depth = 0;  // 0 at rest and 1 when pressed; it springs past both.
     float m_DepthSpeed = 0;
     std::vector<std::pair<Handle<Image>, std::shared_ptr<Sprite>>> m_Caps;  // Those showing their twins, as they were.
+    float m_Travel = 0;  // How far a key goes down, from its press until it rests again; 0 for other controls.
 };
 
 }  // namespace Engine
