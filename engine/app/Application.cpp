@@ -86,7 +86,7 @@ Application::Application(const ApplicationOptions& options) {
     state.drawableSize = sized ? Vector2(options.width, options.height) : AppState::kDefaultSize;
     if (window) {
         const glm::ivec2 size(state.drawableSize);
-        window->Open(App::GetProductName(), size.x, size.y, !sized);
+        window->Open(App::GetProductName(), size.x, size.y, true);
         state.drawableSize = window->GetDrawableSize();
         state.window = std::move(window);
         for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_Signalled = true; });

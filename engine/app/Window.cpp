@@ -45,6 +45,16 @@ Key ToKey(SDL_Keycode code) {
 
 }  // namespace
 
+WindowPlace FitWindow(glm::ivec2 wanted, glm::ivec2 roomPosition, glm::ivec2 roomSize) {
+    const Vector2 size(std::max(wanted.x, 1), std::max(wanted.y, 1));
+    const Vector2 room(roomSize.x, static_cast<float>(roomSize.y) * kMostOfScreenHeight);
+    const float fits = std::min({1.0f, room.x / size.x, room.y / size.y});
+    // A screen too small for even the least window gets that, and shows what it can of it.
+    const float least = std::max(static_cast<float>(kLeastWidth) / size.x, static_cast<float>(kLeastHeight) / size.y);
+    const glm::ivec2 fitted = glm::round(size * std::max(fits, std::min(least, 1.0f)));
+    return {roomPosition + (roomSize - fitted) / 2, fitted};
+}
+
 Window::Window(Kind kind) : m_Kind(kind) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -67,11 +77,9 @@ Window::~Window() {
 }
 
 void Window::Open(std::string_view title, int width, int height, bool fitToScreen) {
+    WindowPlace place{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, {width, height}};
     if (SDL_Rect room; fitToScreen && SDL_GetDisplayUsableBounds(0, &room) == 0) {
-        const int fitted =
-            std::clamp(static_cast<int>(static_cast<float>(room.h) * kMostOfScreenHeight), kLeastHeight, height);
-        width = width * fitted / height;
-        height = fitted;
+        place = FitWindow(place.size, {room.x, room.y}, {room.w, room.h});
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -84,8 +92,8 @@ void Window::Open(std::string_view title, int width, int height, bool fitToScree
 
     const Uint32 flags = SDL_WINDOW_OPENGL |
                          (m_Kind == Kind::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
-    m_Window = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, flags);
+    m_Window = SDL_CreateWindow(std::string(title).c_str(), place.position.x, place.position.y, place.size.x,
+                                place.size.y, flags);
     if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context) throw std::runtime_error(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(m_Window, kLeastWidth, kLeastHeight);

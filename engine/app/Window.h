@@ -11,6 +11,18 @@ union SDL_Event;
 
 namespace Engine {
 
+// Where a window opens, in screen pixels from the top left.
+struct WindowPlace {
+    glm::ivec2 position;
+    glm::ivec2 size;
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// Places a window of the `wanted` size in the usable part of a screen (`roomPosition`, `roomSize`: the screen less
+// its desktop bars): as large as wanted, but never larger than the room, with space left above for the title bar.
+// A window that doesn't fit is scaled down, both sides together, so it keeps its shape; and it is centred in the room.
+WindowPlace FitWindow(glm::ivec2 wanted, glm::ivec2 roomPosition, glm::ivec2 roomSize);
+
 // The system's window with its GL context. It feeds the mouse and the keys to Input. Main thread only.
 class Window {
 public:
@@ -28,7 +40,7 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
-    // With `fitToScreen`, a window that the screen has no room for is made smaller. Throws std::runtime_error.
+    // With `fitToScreen`, it opens as FitWindow places it in the screen's usable part. Throws std::runtime_error.
     void Open(std::string_view title, int width, int height, bool fitToScreen);
 
     // Takes in the waiting events, after sleeping up to that long for the first.

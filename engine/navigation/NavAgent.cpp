@@ -27,6 +27,7 @@ void NavAgent::Describe(Fields<NavAgent>& fields) {
     fields.Optional("acceleration", &NavAgent::m_Acceleration);
     fields.Optional("turnSpeed", &NavAgent::m_TurnSpeed);
     fields.Optional("radius", &NavAgent::m_Radius);
+    fields.Optional("pushesThrough", &NavAgent::m_PushesThrough);
 }
 
 void NavAgent::SetDestination(Vector3 destination) {
@@ -62,11 +63,12 @@ void NavAgent::Instruct(Crowd& crowd) {
     const float radius = m_Radius * std::max(scale.x, scale.z);
     const float remaining = GetRemainingDistance();
     const bool walking = !m_Stopped && remaining > kArrivedDistance;
+    const bool pushing =
+        m_PushesThrough && (remaining <= radius * kLastStretchInRadii || m_BlockedSeconds >= kPatienceSeconds);
     crowd.SetGait(*m_Walker, {.radius = std::max(radius, kArrivedDistance),
                               .speed = walking ? std::max(m_Speed, 0.0f) : 0,
                               .acceleration = m_Acceleration,
-                              .keepsApart = walking && remaining > radius * kLastStretchInRadii &&
-                                            m_BlockedSeconds < kPatienceSeconds});
+                              .keepsApart = walking && !pushing});
 }
 
 void NavAgent::Follow(const Crowd& crowd, float seconds) {

@@ -9,8 +9,10 @@ namespace Engine {
 class Crowd;
 
 // Walks its object to a destination over the NavGrounds, round obstacles and other agents, and turns it the way it
-// goes. One that others have blocked for a while squeezes through them, so every agent arrives in the end. Where
-// there is no ground at all it walks straight. Moving the object by other means is fine: the agent goes on from
+// goes. One that others have blocked for a while squeezes through them, and so does one on its last stretch, so every
+// agent arrives in the end; one that doesn't push through (`pushesThrough: false`) never overlaps another, and waits
+// behind those in its way instead. A stopped agent stands its ground: the others go round it. Where there is no
+// ground at all it walks straight. Moving the object by other means is fine: the agent goes on from
 // there. Disabling it takes it out of the crowd and forgets its destination.
 class NavAgent final : public Component {
 public:
@@ -31,6 +33,8 @@ public:
     float GetSpeed() const { return m_Speed; }
     void SetSpeed(float speed) { m_Speed = speed; }
     Vector3 GetVelocity() const { return m_Velocity; }
+    // Before its object's scale.
+    float GetRadius() const { return m_Radius; }
 
 private:
     friend class Navigation;
@@ -49,6 +53,7 @@ private:
     float m_Acceleration = 12;
     float m_TurnSpeed = 360;  // In degrees a second.
     float m_Radius = 0.35f;
+    bool m_PushesThrough = true;
 
     std::optional<Vector3> m_Destination;
     std::optional<float> m_Remaining;

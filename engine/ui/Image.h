@@ -18,6 +18,8 @@ public:
     const std::shared_ptr<Sprite>& GetSprite() const { return m_Sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite);
     void SetKeepAspect(bool keep);
+    // How much a sliced sprite's corners are scaled.
+    float GetSliceScale() const { return m_SliceScale; }
 
     Fill GetFill() const { return m_Fill; }
     void SetFill(Fill fill);

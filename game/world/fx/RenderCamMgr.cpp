@@ -24,17 +24,19 @@ std::shared_ptr<Engine::Sprite> RenderCamMgr::GetRenderSprite() const {
     return texture ? std::make_shared<Engine::Sprite>(texture) : nullptr;
 }
 
+void RenderCamMgr::OnSingletonInit() { m_Floor = m_TransFreaksRoot->GetLocalPosition(); }
+
 void RenderCamMgr::OpenLight() {
     m_LightRoot->SetActive(true);
     Engine::Tweens::KillAll(m_TransFreaksRoot);
     m_TransFreaksRoot->SetLocalRotation(Engine::kNoRotation);
-    m_TransFreaksRoot->SetLocalPosition(Vector3(0));
+    m_TransFreaksRoot->SetLocalPosition(m_Floor);
     m_TransFreaksRoot->SetLocalScale(Vector3(1));
 }
 
 void RenderCamMgr::FitModels() {
     constexpr float kStageRadius = 1.3f;
-    constexpr float kStageMiddle = 0.95f;
+    constexpr float kHeadroom = 1.5f;  // Above the floor, up to the top of the picture.
     constexpr float kLargestScale = 3;
     Engine::Bounds bounds;
     for (const auto& renderer : m_TransFreaksRoot->GetComponentsInChildren<Engine::MeshRenderer>()) {
@@ -45,9 +47,10 @@ void RenderCamMgr::FitModels() {
     }
     if (bounds.IsEmpty()) return;
     const Vector3 reach = glm::max(glm::abs(bounds.min), glm::abs(bounds.max));
-    const float scale = std::min(kStageRadius / glm::length(Vector2(reach.x, reach.z)), kLargestScale);
+    const float scale = std::min(
+        {kStageRadius / glm::length(Vector2(reach.x, reach.z)), kHeadroom / bounds.GetSize().y, kLargestScale});
     m_TransFreaksRoot->SetLocalScale(Vector3(scale));
-    m_TransFreaksRoot->SetLocalPosition({0, kStageMiddle - bounds.GetCenter().y * scale, 0});
+    m_TransFreaksRoot->SetLocalPosition(m_Floor - Vector3(0, bounds.min.y * scale, 0));
 }
 
 void RenderCamMgr::CloseLight() {

@@ -19,7 +19,8 @@ class ResLoader;
 namespace Torvane::Game {
 
 // The stage on which screens show a 3D model: a camera that draws into a texture, a turntable and its lights. Put
-// the camera below the lights' root, so that it costs nothing while the stage is closed.
+// the camera below the lights' root, so that it costs nothing while the stage is closed. The turntable stands where
+// the scene puts it, on the stage's floor: what is put on it at y = 0 stands on the floor.
 class RenderCamMgr final : public TMonoSingleton<RenderCamMgr> {
 public:
     static void Describe(Engine::Fields<RenderCamMgr>& fields);
@@ -33,8 +34,8 @@ public:
     void OpenLight();
     void CloseLight();
     void ClearAllModel();
-    // Scales and lifts the turntable so that what stands on it fills the picture all the way round, however small
-    // it is. OpenLight undoes that.
+    // Scales the turntable so that what stands on it fills the picture all the way round, however small it is, and
+    // sets it down on the floor by its lowest point. OpenLight undoes that.
     void FitModels();
 
     Handle<SceneObject> LoadFreak(std::string_view name) { return LoadRes(name, m_TransFreaksRoot); }
@@ -42,12 +43,15 @@ public:
     Handle<SceneObject> LoadRes(std::string_view name, Handle<SceneObject> parent);
     void ReleaseRes(std::string_view name);
 
+    void OnSingletonInit() override;
+
 private:
     void OnDestroy() override;
 
     Handle<Engine::Camera> m_RenderCam;
     Handle<SceneObject> m_TransFreaksRoot;
     Handle<SceneObject> m_LightRoot;
+    Vector3 m_Floor{0};  // Where the turntable stands.
     std::shared_ptr<ResLoader> m_ResLoader;
 };
 

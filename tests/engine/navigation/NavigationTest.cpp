@@ -82,6 +82,27 @@ TEST_F(NavigationTest, AgentsKeepApartAndAllReachCrowdedSlots) {
     }
 }
 
+TEST_F(NavigationTest, AgentsThatDoNotPushThroughWaitBehindThoseInTheWay) {
+    const auto standing = Send({0, 2, 0}, {0, 2, 0});
+    standing->SetStopped(true);
+    std::vector<Handle<NavAgent>> all{standing};
+    for (int i = 0; i < 6; ++i) {
+        all.push_back(Spawn("{NavAgent: {speed: 2, pushesThrough: false}}")->GetComponent<NavAgent>());
+        all.back()->Object().SetPosition({-6.0f + static_cast<float>(i % 2), 2, static_cast<float>(i) - 2.5f});
+        all.back()->SetDestination({0.4f, 2, 0});
+    }
+    float nearest = 10;
+    for (int frame = 0; frame < 600; ++frame, Step()) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (std::size_t j = i + 1; j < all.size(); ++j) {
+                nearest = std::min(nearest, glm::distance(Where(all[i]), Where(all[j])));
+            }
+        }
+    }
+    EXPECT_GT(nearest, 0.6f);
+    EXPECT_THAT(Where(standing), IsAt(0, 2, 0));
+}
+
 TEST_F(NavigationTest, GoesOnAfterBeingMovedOrLosingItsGroundAndRestsWhenDisabled) {
     const auto agent = Send({-5, 2, 0}, {5, 2, 0});
     Wait(1);

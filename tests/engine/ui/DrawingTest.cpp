@@ -1,4 +1,6 @@
+#include "engine/assets/Assets.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Modifiers.h"
@@ -67,6 +69,57 @@ TEST_F(DrawingTest, OrdersMasksAndGroupsDecideThePixels) {
         const Color seen = screen.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
         EXPECT_LT(glm::distance(seen.ToVector(), color.ToVector()), 0.02f) << at.x << ", " << at.y;
     }
+}
+
+// The lowest and the highest row of pixels in that column that aren't the backdrop, in canvas units.
+std::pair<float, float> Span(const Bitmap& screen, int column) {
+    constexpr float kPixelsPerUnit = 540.f / 750;
+    std::vector<int> rows;
+    for (int row = 0; row < screen.height; ++row) {
+        if (screen.GetPixel(column, row).ToVector() != Color::Black.ToVector()) rows.push_back(row);
+    }
+    if (rows.empty()) return {0, 0};
+    return {rows.front() / kPixelsPerUnit, rows.back() / kPixelsPerUnit};
+}
+
+TEST_F(DrawingTest, AKeyGoesDownOntoItsLipAndOtherControlsSquash) {
+    Build(R"([{name: Key, include: AmberButton, UIRect: {x: -150}},
+              {name: Plain, UIRect: {x: 150, size: [200, 100]}, Image: {sprite: rounded}, Button: {}},
+              {name: Boost, include: BoostButton, UIRect: {y: 300}}])");
+    for (const char* name : {"Key", "Plain"}) {
+        SCOPED_TRACE(name);
+        const int column = static_cast<int>(CenterOf(name).x);
+        const auto [bottom, top] = Span(CaptureScreen(), column);
+        Press(CenterOf(name));
+        const auto [pressedBottom, pressedTop] = Span(CaptureScreen(), column);
+        if (std::string_view(name) == "Key") {
+            EXPECT_EQ(Get<Image>(name)->GetSprite()->GetName(), "button_amber_pressed");
+            EXPECT_NEAR(pressedBottom, bottom, 1.5f);
+        } else {
+            EXPECT_GT(pressedBottom, bottom + 1);
+        }
+        EXPECT_LT(pressedTop, top - 6);
+
+        Release();
+        Wait(1);
+        EXPECT_EQ(Span(CaptureScreen(), column), std::make_pair(bottom, top));
+    }
+    EXPECT_EQ(Get<Image>("Key")->GetSprite()->GetName(), "button_amber");
+
+    // What lies on the cap goes down with it.
+    Find("Running")->SetActive(true);
+    Press(CenterOf("Boost"));
+    EXPECT_EQ(Get<Image>("Running")->GetSprite()->GetName(), "button_green_pressed");
+    Release();
+    Wait(1);
+    EXPECT_EQ(Get<Image>("Running")->GetSprite()->GetName(), "button_green");
+
+    // A sprite that the game puts in place meanwhile stays.
+    Press(CenterOf("Key"));
+    Get<Image>("Key")->SetSprite(Assets::Find<Sprite>("button_green"));
+    Release();
+    Wait(1);
+    EXPECT_EQ(Get<Image>("Key")->GetSprite()->GetName(), "button_green");
 }
 
 TEST_F(DrawingTest, ManyButtonsTakeTwoCallsAndOnlyChangedMeshesAreRebuilt) {

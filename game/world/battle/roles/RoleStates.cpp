@@ -54,7 +54,8 @@ void RoleStateAttack::InitState() {
 void RoleStateAttack::Tick(float /*delayTime*/) {
     if (!m_Context || !std::exchange(wait_fight, false)) return;
     const Handle<RoleBase> role = context();
-    role->RemoveMove();
+    // It stands where it strikes, still in the crowd, so that those who come after go round it and not through.
+    role->StopMove();
     // A blow that is under way lands even if the role has left this state meanwhile.
     const auto self = std::static_pointer_cast<RoleStateAttack>(shared_from_this());
     const Run<> land(role, [self] {

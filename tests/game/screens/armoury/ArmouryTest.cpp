@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/core/UIID.h"
 #include "game/core/economy/PropMgr.h"
@@ -37,6 +38,15 @@ protected:
         Record().AddCoin(coins);
     }
     static int CountModels() { return RenderCamMgr::S()->transFreaksRoot()->GetChildCount(); }
+    // How far the lowest of the shown models is above the stage it should stand on.
+    static float HeightOverStage() {
+        const Handle<SceneObject> turntable = RenderCamMgr::S()->transFreaksRoot();
+        Engine::Bounds bounds;
+        for (const auto& renderer : turntable->GetComponentsInChildren<Engine::MeshRenderer>()) {
+            bounds.Include(renderer->GetBounds().min);
+        }
+        return bounds.min.y - turntable->GetParent()->FindDescendant("Stage")->GetPosition().y;
+    }
 
     void Open(UIID panel, const Args& args) {
         UIMgr::S()->OpenPanel(panel, args);
@@ -74,6 +84,7 @@ TEST_F(ArmouryTest, BrowsingWeaponsGoesRoundAndLeavesOnlyTheShownModels) {
         Play(Format("tap UpgradePropPanel.m_Btn{0}\nwait 0.4\nexpect UpgradePropPanel.m_TxtName {1}", arrow,
                     Item(id).GetConfig()->name()));
         EXPECT_EQ(CountModels(), models);
+        EXPECT_NEAR(HeightOverStage(), 0, 0.02f) << id;
     }
     Play("tap UpgradePropPanel.m_BtnClose\nwait 1");
     EXPECT_EQ(CountModels(), 0);

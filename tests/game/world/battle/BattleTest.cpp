@@ -1,4 +1,5 @@
 #include "engine/app/Time.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "game/core/UIID.h"
@@ -32,7 +33,10 @@ constexpr int kPistol = Define::STARTER_WEAPON_ID;
 constexpr int kShotgun = 101030100;
 constexpr int kGrenadier = 3;  // His rockets go off only among the enemies at home.
 constexpr int kDragonDay = 3;
+constexpr int kCrowdedDay = 19;  // Many zombies, and then one of them as the boss, at twice the size.
 constexpr float kNever = 1e6f;
+// How near the player the front of the sandbags lies; the gun and the camera are nearer still.
+constexpr float kBarricade = 3.45f;
 
 // The shipped map, player, weapons and enemies.
 class BattleTest : public Testing::GameTest {
@@ -104,15 +108,36 @@ TEST_F(BattleTest, WavesWaitForRoomAndEnoughKillsBringOneBoss) {
     EXPECT_EQ(enemies.back()->Object().GetLocalScale().y, 2);
 }
 
-TEST_F(BattleTest, EveryZombieGetsWithinReachAndCanBeShotThere) {
-    Enter(20);
+TEST_F(BattleTest, ZombiesKeepApartStopAtTheBarricadeAndCanAllBeShotThere) {
+    Enter(kCrowdedDay);
     Player()->Invincible();
-    ASSERT_TRUE(StepUntil([] { return Data().aliveEnemyCount >= Data().ememyCount; }, 60));
-    Data().levelTime = kNever;
-    Wait(30);
-    for (const auto& zombie : All<EnemyBase>()) {
-        EXPECT_TRUE(std::dynamic_pointer_cast<RoleStateAttack>(zombie->state())) << zombie->Object().GetName();
-    }
+    const Vector3 player = Player()->Object().GetPosition();
+    float gap = kNever;    // The least room between two zombies.
+    float reach = kNever;  // The least room between the player and a zombie's near side.
+    const auto watch = [&] {
+        std::vector<std::pair<Vector2, float>> bodies;
+        for (const auto& zombie : All<EnemyBase>()) {
+            if (zombie->IsDead()) continue;
+            const Vector3 at = zombie->Object().GetPosition();
+            const float radius =
+                zombie->GetComponent<Engine::NavAgent>()->GetRadius() * zombie->Object().GetWorldScale().x;
+            for (const auto& [other, otherRadius] : bodies) {
+                gap = std::min(gap, glm::distance(other, Vector2(at.x, at.z)) - radius - otherRadius);
+            }
+            bodies.emplace_back(Vector2(at.x, at.z), radius);
+            reach = std::min(reach, glm::distance(Vector2(at.x, at.z), Vector2(player.x, player.z)) - radius);
+        }
+    };
+    ASSERT_TRUE(StepUntil([&] { return watch(), Data().aliveEnemyCount >= Data().ememyCount; }, 60));
+    // The boss is twice the size, and comes last into the crowd.
+    Data().levelTime = 0;
+    for (int frame = 0; frame < 30 * 60; ++frame, Step()) watch();
+    EXPECT_GT(gap, -0.1f);  // The crowd undoes an overlap over a few frames.
+    EXPECT_GT(reach, kBarricade);
+    int striking = 0;
+    for (const auto& zombie : All<EnemyBase>())
+        striking += std::dynamic_pointer_cast<RoleStateAttack>(zombie->state()) != nullptr;
+    EXPECT_GE(striking, 4);  // The front rank; the others wait behind it.
 
     Data().toNextTime = kNever;
     Record().propDatas.GetData(kShotgun)->lv = 100;
