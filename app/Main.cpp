@@ -3,6 +3,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
 #include "engine/scene/Scene.h"
 #include "game/Register.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         ->option_text("DIR");
     const CLI::Option* sizeOption =
         cli.add_option("--size", size, "The window's size (default: 540x960)")->option_text("WxH");
+    Engine::RefuseBlankValues(cli);
 
     try {
         cli.parse(argc, argv);

@@ -99,6 +99,22 @@ bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes, 
     return false;
 }
 
+bool AppendWhole(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    Descriptor file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    struct stat before;
+    bool appended = file.Get() >= 0 && fstat(file.Get(), &before) == 0;
+    if (appended && !WriteAll(file.Get(), bytes)) {
+        const int failure = errno;
+        // What got in would be half a record. Should taking it out fail too, the write's failure is the one to tell.
+        [[maybe_unused]] const int cut = ftruncate(file.Get(), before.st_size);
+        errno = failure;
+        appended = false;
+    }
+    appended = appended && file.Close();
+    if (!appended && error) *error = std::generic_category().message(errno);
+    return appended;
+}
+
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path) {
     for (int number = 1;; ++number) {
         const std::filesystem::path kept = path.string() + ".unreadable" + std::to_string(number);

@@ -17,6 +17,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 [[nodiscard]] bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes,
                                    std::string* error = nullptr);
 
+// Adds `bytes` at the end of the file, making it when missing, for a journal whose every record must be whole. When
+// the addition fails, a full disk included, the part of it that got in is taken out again, and the answer is false
+// with `error`, when given, saying why.
+[[nodiscard]] bool AppendWhole(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
 // Renames a file that can't be used to its name followed by ".unreadable" and a number that overwrites no
 // earlier one. Gives the new path, or nothing on failure.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path);

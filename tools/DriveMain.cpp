@@ -8,6 +8,7 @@
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/TemporaryFolder.h"
+#include "engine/app/CommandLine.h"
 #include "engine/app/Time.h"
 #include "game/Register.h"
 #include "platform/ads/PlaceholderAd.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     cli.add_option("--resume-line", settings.resumeLine)->group("");
     cli.add_option("--ad-answer", settings.adAnswer)->group("");
     cli.add_flag("--data-is-temporary", settings.dataIsTemporary)->group("");
+    Engine::RefuseBlankValues(cli);
 
     try {
         cli.parse(argc, argv);

@@ -8,6 +8,7 @@
 #include "base/Console.h"
 #include "base/File.h"
 #include "base/Format.h"
+#include "base/Json.h"
 #include "engine/app/PrefsFile.h"
 #include "engine/app/Time.h"
 
@@ -51,7 +52,7 @@ void Open(const std::filesystem::path& file) {
     g_Store = {file};
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return;
-    Json json = Json::parse(Base::ReadFile(file).value_or(""), nullptr, false);
+    Json json = Base::TryReadJson<Json>(Base::ReadFile(file).value_or("")).value_or(Json());
     if (IsFlatObject(json)) {
         g_Store.values = std::move(json);
     } else if (const auto kept = Base::KeepAside(file)) {

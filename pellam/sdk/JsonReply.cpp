@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Json.h"
+
 namespace Pellam {
 namespace {
 
@@ -15,9 +17,10 @@ const Json& ValueOf(const std::shared_ptr<const void>& pointer) {
 }  // namespace
 
 JsonReply JsonReply::Parse(std::string_view text) {
-    const auto document = std::make_shared<const Json>(Json::parse(text, nullptr, false));
     JsonReply reply;
-    if (!document->is_discarded()) reply.m_Value = document;
+    if (std::optional<Json> document = Base::TryReadJson<Json>(text)) {
+        reply.m_Value = std::make_shared<const Json>(*std::move(document));
+    }
     return reply;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/analytics/Journal.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "base/File.h"
@@ -14,7 +13,9 @@ using Json = nlohmann::ordered_json;
 void DropOlderHalf(const std::filesystem::path& path) {
     const std::string text = Base::ReadFile(path).value_or("");
     const std::size_t cut = text.find('\n', text.size() - std::min<std::size_t>(text.size(), kMaxBytes / 2));
-    std::ofstream(path, std::ios::binary) << (cut == std::string::npos ? "" : text.substr(cut + 1));
+    // Should this fail, the file keeps its lines and grows on.
+    [[maybe_unused]] const bool trimmed =
+        Base::WriteFileSafely(path, cut == std::string::npos ? "" : std::string_view(text).substr(cut + 1));
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void Write(std::string_view service, std::string_view event, const EventParams& 
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size + line.size() > kMaxBytes) DropOlderHalf(path);
-    std::ofstream(path, std::ios::binary | std::ios::app) << line;
+    [[maybe_unused]] const bool written = Base::AppendWhole(path, line);
 }
 
 }  // namespace Platform::Journal

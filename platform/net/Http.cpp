@@ -69,14 +69,27 @@ public:
 
 private:
     static std::size_t OnData(char* data, std::size_t, std::size_t size, void* user) {
-        auto& self = *static_cast<Attempt*>(user);
-        if (self.m_Body.size() + size > self.m_MaxBodyBytes) return 0;
-        self.m_Body.insert(self.m_Body.end(), data, data + size);
+        return static_cast<Attempt*>(user)->Take(data, size) ? size : 0;
+    }
+
+    // The body grows in one buffer that never outgrows the cap: of the announced length where there is one, else
+    // doubled as it fills. Left to itself the buffer would double past the cap, to twice the body's size.
+    bool Take(const char* data, std::size_t size) {
         curl_off_t expected = 0;
-        curl_easy_getinfo(self.GetHandle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
-        self.m_Expected = expected;
-        self.m_Received = self.m_Body.size();
-        return size;
+        curl_easy_getinfo(GetHandle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        m_Expected = expected;
+        const bool isAnnounced = expected > 0;
+        if ((isAnnounced && static_cast<std::uintmax_t>(expected) > m_MaxBodyBytes) ||
+            size > m_MaxBodyBytes - m_Body.size()) {
+            return false;
+        }
+        if (const std::size_t needed = m_Body.size() + size; needed > m_Body.capacity()) {
+            const std::size_t wanted = isAnnounced ? static_cast<std::size_t>(expected) : 2 * m_Body.capacity();
+            m_Body.reserve(std::min(m_MaxBodyBytes, std::max(needed, wanted)));
+        }
+        m_Body.insert(m_Body.end(), data, data + size);
+        m_Received = m_Body.size();
+        return true;
     }
 
     void OnFinished(const std::string& error) override {

@@ -1,6 +1,11 @@
 #include "base/File.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "base/Zip.h"
 #include "tests/support/Paths.h"
@@ -20,6 +25,28 @@ TEST(File, AFailedWriteLeavesTheOldFileAndNothingElse) {
         EXPECT_EQ(ReadFile(file), "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     }
+}
+
+// A limit on the size of files, in a process of its own, stands in for a full disk: a write stops part-way.
+TEST(File, AnAdditionGoesInWholeOrNotAtAll) {
+    const auto file = Testing::TempFolder() / "journal";
+    ASSERT_TRUE(WriteFileSafely(file, "one\n"));
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{10, 10};
+        std::string error;
+        const bool isFull = setrlimit(RLIMIT_FSIZE, &limit) == 0 && !AppendWhole(file, "two three\n", &error);
+        _exit(isFull && !error.empty() && AppendWhole(file, "four\n") ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadFile(file), "one\nfour\n");
+
+    EXPECT_TRUE(AppendWhole(Testing::TempFolder() / "new", "first\n"));
+    EXPECT_EQ(ReadFile(Testing::TempFolder() / "new"), "first\n");
+    EXPECT_FALSE(AppendWhole(Testing::TempFolder() / "missing folder" / "journal", "lost\n"));
 }
 
 TEST(File, KeepingAsideOverwritesNoEarlierCopy) {

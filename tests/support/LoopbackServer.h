@@ -35,7 +35,8 @@ private:
 };
 
 // Python's file server. Beside the files that are put there it answers "/status/<code>" with that status,
-// "/stall" never, and "/cut" with half of the body that it promises. The journal has "GET /path" lines.
+// "/stall" never, "/cut" with half of the body that it promises, and "/unannounced/<count>" with that many bytes "x"
+// and no length. The journal has "GET /path" lines.
 class WebServer : public LoopbackServer {
 public:
     explicit WebServer(bool tls = false);

@@ -2,8 +2,8 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 
+#include "base/File.h"
 #include "base/StackTrace.h"
 #include "base/Text.h"
 #include "engine/app/App.h"
@@ -85,8 +85,8 @@ void DebugLogger::StopListening() {
 void DebugLogger::Flush() {
     std::unique_lock lock(m_WriteLock);
     if (!m_Dump2File || m_WriteTxt.empty()) return;
-    std::ofstream file(m_Outpath, std::ios::app | std::ios::binary);
-    const bool written = static_cast<bool>(file << m_WriteTxt << std::flush);
+    // Lines that failed stay to be tried again, so none may get in half.
+    const bool written = Base::AppendWhole(m_Outpath, m_WriteTxt);
     if (written) m_WriteTxt.clear();
     lock.unlock();
     // The complaint joins the queue too, so it is made once and not in every frame.

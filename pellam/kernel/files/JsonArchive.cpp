@@ -5,14 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "base/Json.h"
 #include "base/Parse.h"
 #include "pellam/kernel/BigInteger.h"
 
 namespace Pellam {
 namespace {
-
-// Copying a value recurses, so text that nests without end could use up the stack.
-constexpr int kMaxDepth = 64;
 
 template <class T>
 T Required(const std::optional<T>& value, std::string_view what) {
@@ -30,10 +28,7 @@ std::string JsonArchive::Write(const Visitor& visit) {
 }
 
 void JsonArchive::Read(std::string_view text, const Visitor& visit) {
-    Json root = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw std::runtime_error("The JSON text nests too deeply");
-        return true;
-    });
+    Json root = Base::ReadJson<Json>(text);
     JsonArchive archive(root, true);
     visit(archive);
 }
@@ -100,10 +95,11 @@ bool JsonArchive::IsNull() const { return m_Node->is_null(); }
 
 size_t JsonArchive::Count() const { return m_Node->size(); }
 
-std::vector<std::string> JsonArchive::Names() const {
-    std::vector<std::string> names;
-    for (const auto& member : m_Node->items()) names.push_back(member.key());
-    return names;
+void JsonArchive::ForEachMember(const std::function<void(const std::string& name, JsonArchive& member)>& visit) {
+    for (const auto& entry : m_Node->items()) {
+        JsonArchive member(entry.value(), m_IsReading);
+        visit(entry.key(), member);
+    }
 }
 
 int JsonArchive::NumberOfName(const std::string& name) { return Required(Base::ParseInt(name), "keyed by integers"); }

@@ -122,13 +122,13 @@ private:
         if (!Open(Shape::Object)) return;
         if (m_IsReading) {
             map.clear();
-            for (const std::string& name : Names()) {
+            ForEachMember([&map](const std::string& name, JsonArchive& member) {
                 if constexpr (std::same_as<Key, std::string>) {
-                    Field(name, map[name]);
+                    member.Value(map[name]);
                 } else {
-                    Field(name, map[static_cast<Key>(NumberOfName(name))]);
+                    member.Value(map[static_cast<Key>(NumberOfName(name))]);
                 }
-            }
+            });
             return;
         }
         for (auto& [key, value] : map) {
@@ -144,7 +144,8 @@ private:
     bool Open(Shape shape);
     bool IsNull() const;
     size_t Count() const;
-    std::vector<std::string> Names() const;
+    // In the order of the text. Looking each name up instead would take time that grows with the square of their count.
+    void ForEachMember(const std::function<void(const std::string& name, JsonArchive& member)>& visit);
     static int NumberOfName(const std::string& name);
     std::optional<JsonArchive> Member(std::string_view name);
     JsonArchive Item(size_t index);

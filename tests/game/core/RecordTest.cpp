@@ -1,4 +1,5 @@
 #include "base/File.h"
+#include "base/Text.h"
 #include "engine/app/Time.h"
 #include "game/core/record/BasementData.h"
 #include "game/tables/GameTables.h"
@@ -58,6 +59,24 @@ TEST_F(RecordTest, EntriesWithoutARowAreKeptButNeverPlayed) {
     PlayerInfoMgr::Save();
     EXPECT_THAT(ReadSave(),
                 testing::AllOf(HasSubstr(R"("id":4242)"), HasSubstr(R"("id":50)"), HasSubstr(R"("id":60)")));
+}
+
+// Reading takes as long again for each entry, so that the game still starts on a list that has grown this long.
+TEST_F(RecordTest, AVeryLongListInASaveLoads) {
+    constexpr int kEntries = 200'000;
+    constexpr int kUnknownIds = 900'000'000;
+    std::string json = R"({"strCoins":"77","propDatas":{"saveDatas":[)";
+    for (int i = 0; i < kEntries; ++i) json += R"({"id":)" + std::to_string(kUnknownIds + i) + R"(,"lv":3},)";
+    WriteSave(json + R"({"id":)" + std::to_string(Define::STARTER_WEAPON_ID) + R"(,"lv":2}]}})");
+    LoadRecord();
+    EXPECT_EQ(Record().GetCoins(), 77);
+    ASSERT_EQ(Record().propDatas.saveDatas().size(), 1u);
+    EXPECT_EQ(Record().propDatas.GetData(Define::STARTER_WEAPON_ID)->lv, 2);
+
+    PlayerInfoMgr::Save(true);
+    const std::string saved = ReadSave();
+    EXPECT_EQ(Base::Split(saved, R"(,"lv":3,)").size(), kEntries + 1);
+    EXPECT_THAT(saved, HasSubstr(R"({"id":)" + std::to_string(kUnknownIds + kEntries - 1) + ","));
 }
 
 TEST_F(RecordTest, NonsenseInASaveGivesPlayableValues) {

@@ -45,6 +45,7 @@ TEST_F(HttpThreadedTest, EveryFailureEndsInAnError) {
         {{.url = server.GetUrl("/cut")}, 0},
         {{.url = server.GetUrl("/stall"), .timeoutSeconds = 0.2f}, 0},
         {{.url = server.GetUrl("/big"), .maxBodyBytes = 99}, 0},
+        {{.url = server.GetUrl("/unannounced/100"), .maxBodyBytes = 99}, 0},
         {{.url = server.GetUrl("/big"), .headers = {{"A", "b\r\nC: d"}}}, 0},
         {{.url = "http://127.0.0.1:" + std::to_string(Testing::GetClosedPort())}, 0},
         {{.url = "file://" + (server.GetFolder() / "files/big").string()}, 0},
@@ -54,6 +55,28 @@ TEST_F(HttpThreadedTest, EveryFailureEndsInAnError) {
         const HttpResponse response = Fetch(request);
         EXPECT_FALSE(response.IsOk()) << request.url;
         EXPECT_EQ(response.status, status) << request.url;
+    }
+}
+
+// A body near the cap must not take twice its size while it grows.
+TEST_F(HttpThreadedTest, ABodyGrowsInABufferOfItsAnnouncedLengthAndNeverPastTheCap) {
+    constexpr std::size_t kLength = 3'000'001;
+    const WebServer server;
+    std::string announced(kLength, 'x');
+    announced.back() = 'y';
+    server.Put("/announced", announced);
+    const std::pair<HttpRequest, std::string> cases[] = {
+        {{.url = server.GetUrl("/announced")}, announced},
+        {{.url = server.GetUrl("/unannounced/" + std::to_string(kLength)), .maxBodyBytes = kLength},
+         std::string(kLength, 'x')},
+    };
+    for (const auto& [request, body] : cases) {
+        const auto transfer = SendHttp(request);
+        ASSERT_TRUE(AwaitOutside([&] { return transfer->IsDone(); }));
+        const HttpResponse& response = transfer->GetResponse();
+        EXPECT_TRUE(response.IsOk()) << response.error;
+        EXPECT_TRUE(response.GetText() == body) << request.url;
+        EXPECT_EQ(response.body.capacity(), kLength) << request.url;
     }
 }
 

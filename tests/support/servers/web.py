@@ -15,6 +15,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_error(int(self.path.split("/")[2]))
         elif self.path.startswith("/stall"):
             threading.Event().wait()
+        elif self.path.startswith("/unannounced/"):
+            self.send_response(200)
+            self.end_headers()
+            self.wfile.write(b"x" * int(self.path.split("/")[2]))
+            self.close_connection = True
         elif self.path.startswith("/cut"):
             self.send_response(200)
             self.send_header("Content-Length", "8")

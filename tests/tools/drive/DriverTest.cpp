@@ -34,6 +34,21 @@ TEST(Driver, AFailedCommandEndsTheRunWithItsLineAndReason) {
     }
 }
 
+TEST(Driver, AnOptionWithABlankValueIsRefused) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--data", ""}, "--data"}, {{"--seed", " "}, "--seed"},  {{"--start", ""}, "--start"},
+        {{"--size=\t"}, "--size"},  {{"--scene", ""}, "--scene"}, {{""}, "script"},
+    };
+    for (const auto& [options, name] : cases) {
+        std::vector<std::string> command{Testing::BuildFolder() / "torvane-drive"};
+        command.insert(command.end(), options.begin(), options.end());
+        if (name != "script") command.emplace_back("-");
+        Process run(command, "wait 1");
+        EXPECT_EQ(run.Wait(), 1) << name;
+        EXPECT_EQ(run.GetErrors(), "torvane-drive: " + name + ": the value is blank\n");
+    }
+}
+
 TEST(Driver, AScriptGoesOnAfterARestartAndStopsAtAKill) {
     Process run = Start(R"(
         until KitSample
