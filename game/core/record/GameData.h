@@ -145,6 +145,9 @@ public:
 
 private:
     void ReadAmounts();
+    // Empties a weapon slot that holds no battle weapon of the player's, or the other slot's; forgets a friend that is
+    // no factory; starts the tasks over from an id before the first.
+    void CheckChoices();
     int* FindClipCounter(Define::PropType type);
     // Sets a saved value and marks the record dirty.
     template <class T>
