@@ -295,11 +295,13 @@ void GameData::ChooseFriend(int friendId) { Store(chooseFriend, friendId); }
 void GameData::UnlockNewWeapon(int weaponId) { Store(chooseWeapon1, GetChooseWeapon1() ? chooseWeapon1 : weaponId); }
 
 void GameData::ChooseWeapon1(int weaponId) {
+    if (weaponId == chooseWeapon1) return;
     if (weaponId == chooseWeapon2 || chooseWeapon2 == Define::INVALID_ID) chooseWeapon2 = chooseWeapon1;
     Store(chooseWeapon1, weaponId);
 }
 
 void GameData::ChooseWeapon2(int weaponId) {
+    if (weaponId == chooseWeapon2) return;
     if (weaponId == chooseWeapon1) {
         if (!GetChooseWeapon2()) return;
         chooseWeapon1 = chooseWeapon2;

@@ -79,8 +79,8 @@ public:
     void ChooseFriend(int friendId);
     // Fills the first weapon slot, if it is empty.
     void UnlockNewWeapon(int weaponId);
-    // Choosing the other slot's weapon swaps the two. The first slot is never emptied, and its old weapon moves to
-    // the second when that is free.
+    // Choosing the other slot's weapon swaps the two, and choosing a slot's own weapon changes nothing. The first slot
+    // is never emptied, and its old weapon moves to the second when that is free.
     void ChooseWeapon1(int weaponId);
     void ChooseWeapon2(int weaponId);
     // Null for an empty slot.

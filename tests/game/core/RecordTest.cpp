@@ -262,6 +262,40 @@ TEST_F(RecordTest, WeaponSlotsSwapAndTheFirstIsNeverEmptied) {
     EXPECT_EQ(slots(), std::pair(a, b));
 }
 
+TEST_F(RecordTest, ChoosingASlotsOwnWeaponChangesNothingAndTheOtherSlotsSwapsThem) {
+    LoadRecord();
+    const auto weapons = TDPropBaseTable::GetPropByType(Define::PropType::Weapon);
+    const int a = weapons[0]->iD(), b = weapons[1]->iD(), c = weapons[2]->iD();
+    for (const int id : {a, b, c}) Record().propDatas.AddProp(id, 1, 1);
+    using Slots = std::pair<int, int>;
+    struct Choice {
+        Slots before;
+        int slot;
+        int weapon;
+        Slots after;
+    };
+    for (const auto& [before, slot, weapon, after] : {
+             Choice{{a, -1}, 1, a, {a, -1}},
+             {{a, b}, 1, a, {a, b}},
+             {{a, b}, 1, b, {b, a}},
+             {{a, -1}, 1, c, {c, a}},
+             {{a, b}, 1, c, {c, b}},
+             {{a, -1}, 2, a, {a, -1}},
+             {{a, b}, 2, b, {a, b}},
+             {{a, b}, 2, a, {b, a}},
+             {{a, -1}, 2, c, {a, c}},
+             {{a, b}, 2, c, {a, c}},
+         }) {
+        SCOPED_TRACE(testing::Message() << "slot " << slot << " of " << before.first << ", " << before.second
+                                        << " takes " << weapon);
+        std::tie(Record().chooseWeapon1, Record().chooseWeapon2) = before;
+        PlayerInfoMgr::Save();
+        slot == 1 ? Record().ChooseWeapon1(weapon) : Record().ChooseWeapon2(weapon);
+        EXPECT_EQ(std::pair(Record().chooseWeapon1, Record().chooseWeapon2), after);
+        EXPECT_EQ(Record().GetIsDataDirty(), after != before);
+    }
+}
+
 TEST_F(RecordTest, StarsCostClipsAndSetTheLevelCap) {
     LoadRecord();
     constexpr int kId = Define::STARTER_WEAPON_ID;
