@@ -45,6 +45,11 @@ std::vector<TDPropBaseTable::RowPtr> TDPropBaseTable::GetPropByType(Define::Prop
     return Select([type](const TDPropBase& row) { return row.type() == type; });
 }
 
+TDPropBaseTable::RowPtr TDPropBaseTable::FindOfType(int id, Define::PropType type) {
+    RowPtr row = Find(id);
+    return row && row->type() == type ? row : nullptr;
+}
+
 std::vector<TDPropBaseTable::RowPtr> TDPropBaseTable::GetAllPropByIdAndType(int /*weaponId*/, Define::PropType type) {
     return GetPropByType(type);
 }

@@ -91,6 +91,8 @@ public:
     // The items of the factories that the player has unlocked.
     static std::vector<RowPtr> GetCanGetPropDic();
     static std::vector<RowPtr> GetPropByType(Define::PropType type);
+    // The item's row if it is of that type; null for an item of another type or an unknown id. Never logs.
+    static RowPtr FindOfType(int id, Define::PropType type);
     // Any soldier may use any item of a type, so the weapon narrows nothing.
     static std::vector<RowPtr> GetAllPropByIdAndType(int weaponId, Define::PropType type);
     // The items in the same block of ids as the weapon.

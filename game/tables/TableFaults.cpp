@@ -13,10 +13,7 @@ using Define::PropType;
 
 bool IsAmount(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == text.npos; }
 
-bool IsItemOfType(int id, PropType type) {
-    const auto item = TDPropBaseTable::Find(id);
-    return item && item->type() == type;
-}
+bool IsItemOfType(int id, PropType type) { return TDPropBaseTable::FindOfType(id, type) != nullptr; }
 
 template <class Table>
 void CheckReadable(TableFaults& faults, Table table) {

@@ -57,8 +57,9 @@ void PropMgr::Init() {
     Engine::Prefs::SetInt("FirstInitProp", 1);
     GameData& data = *PlayerInfoMgr::data();
     if (!data.propDatas.HaveProp(Define::STARTER_WEAPON_ID)) AddPropById(Define::STARTER_WEAPON_ID, 1);
-    // The chosen weapon's row may have left the table.
-    if (!data.GetChooseWeapon1()) data.UnlockNewWeapon(Define::STARTER_WEAPON_ID);
+    // The first slot may be empty after a fresh start or a repaired save. Choosing moves the starter out of the second
+    // slot rather than into both.
+    if (!data.GetChooseWeapon1()) data.ChooseWeapon1(Define::STARTER_WEAPON_ID);
 }
 
 void PropMgr::LoadAtlases() {

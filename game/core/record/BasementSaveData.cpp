@@ -16,13 +16,30 @@ namespace {
 constexpr int kFirstStageLevel = 10;
 constexpr int kLevelsPerStage = 25;
 
-int BasementSaveData::*SlotOf(Define::PropType type) {
-    switch (type) {
-        case Define::PropType::RoleWeapon: return &BasementSaveData::weaponId;
-        case Define::PropType::RoleAccessories: return &BasementSaveData::accessoriesId;
-        case Define::PropType::RoleClothes: return &BasementSaveData::clothesId;
-        default: return nullptr;
+using Define::PropType;
+
+// A place in a factory for an item of one type, and the factory's own item for it.
+struct Slot {
+    int BasementSaveData::*field;
+    PropType type;
+    int (TDBasement::*own)() const;
+    std::string_view name;
+};
+
+// The start-up refuses tables in which a weapon item has no weapon values, so its type alone tells whether an item can
+// be a factory's own weapon, on whose values the factory's are built.
+constexpr Slot kSlots[] = {
+    {&BasementSaveData::weaponBaseId, PropType::RoleWeapon, &TDBasement::weaponId, "own weapon"},
+    {&BasementSaveData::weaponId, PropType::RoleWeapon, &TDBasement::weaponId, "weapon"},
+    {&BasementSaveData::clothesId, PropType::RoleClothes, &TDBasement::clothesId, "clothes"},
+    {&BasementSaveData::accessoriesId, PropType::RoleAccessories, &TDBasement::accessoriesId, "accessory"}};
+
+// The place that equipping an item of that type fills. The factory's own weapon is never equipped.
+int BasementSaveData::*SlotOf(PropType type) {
+    for (const Slot& slot : kSlots) {
+        if (slot.type == type && slot.field != &BasementSaveData::weaponBaseId) return slot.field;
     }
+    return nullptr;
 }
 
 float Share(int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); }
@@ -50,13 +67,16 @@ void BasementSaveData::Init(std::shared_ptr<const TDBasement> config) {
 
 void BasementSaveData::BindConf(std::shared_ptr<const TDBasement> config) {
     m_Config = std::move(config);
-    const auto fill = [](int& slot, int own) {
-        if (slot == Define::INVALID_ID || (slot != own && !TDPropBaseTable::GetData(slot))) slot = own;
-    };
-    fill(weaponBaseId, m_Config->weaponId());
-    fill(weaponId, m_Config->weaponId());
-    fill(clothesId, m_Config->clothesId());
-    fill(accessoriesId, m_Config->accessoriesId());
+    for (const Slot& slot : kSlots) {
+        int& item = this->*slot.field;
+        const int own = (*m_Config.*slot.own)();
+        if (item == Define::INVALID_ID) {
+            item = own;
+        } else {
+            KeepSavedId(item, TDPropBaseTable::FindOfType(item, slot.type) != nullptr, own,
+                        Format("the {0} of factory {1}", slot.name, id));
+        }
+    }
     lv = std::max(std::min(lv, m_Config->maxLv()), 0);
     UpdateData();
 }
@@ -110,7 +130,10 @@ BigInteger BasementSaveData::GetUpgradePrice() const {
 }
 
 void BasementSaveDatas::InitDatas() {
-    BindStored<TDBasementTable>([](BasementSaveData& factory, const auto& row) { factory.BindConf(row); });
+    BindStored<TDBasementTable>("a factory", [](BasementSaveData& factory, const auto& row) {
+        factory.BindConf(row);
+        return true;
+    });
     for (const auto& row : TDBasementTable::dataList()) {
         if (!GetData(row->iD())) AddNewData(row);
     }

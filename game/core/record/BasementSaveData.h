@@ -20,8 +20,8 @@ public:
 
     // Makes this the new, locked factory of the row.
     void Init(std::shared_ptr<const TDBasement> config);
-    // Joins a loaded factory to its row, which fills the slots that are empty or hold an unknown item, and caps its
-    // level.
+    // Joins a loaded factory to its row, which caps its level and gives the row's item to each place that is empty or
+    // holds an item of another type (the own weapon and the weapon hold character weapons), with a warning.
     void BindConf(std::shared_ptr<const TDBasement> config);
 
     // Held at the row's highest level; the event is sent even then.

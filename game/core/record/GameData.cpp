@@ -10,6 +10,7 @@
 #include "game/core/record/Moment.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDLevel.h"
+#include "game/tables/TDPropBase.h"
 #include "game/tables/TDTask.h"
 #include "pellam/kernel/CustomExtensions.h"
 #include "pellam/kernel/EventSystem.h"
@@ -124,7 +125,24 @@ void GameData::OnDataLoadFinish() {
     propDatas.InitDatas();
     basementDatas.InitDatas();
     gameStoreDatas.InitDatas();
+    CheckChoices();
     SetDataDirty();
+}
+
+void GameData::CheckChoices() {
+    const auto isOwnedWeapon = [this](int id) {
+        return propDatas.HaveProp(id) && TDPropBaseTable::FindOfType(id, Define::PropType::Weapon);
+    };
+    constexpr int kNone = Define::INVALID_ID;
+    // An empty first slot is filled with the starter weapon once the items are ready.
+    KeepSavedId(chooseWeapon1, chooseWeapon1 == kNone || isOwnedWeapon(chooseWeapon1), kNone, "the first weapon");
+    KeepSavedId(chooseWeapon2,
+                chooseWeapon2 == kNone || (isOwnedWeapon(chooseWeapon2) && chooseWeapon2 != chooseWeapon1), kNone,
+                "the second weapon");
+    KeepSavedId(chooseFriend, chooseFriend == kNone || basementDatas.GetData(chooseFriend) != nullptr, kNone,
+                "the friend");
+    // An id past the last task means that all are done, and a task added later is the next.
+    KeepSavedId(curTaskID, curTaskID >= 0, 0, "the task");
 }
 
 void GameData::ResetData() { InitWithEmptyData(); }
@@ -277,11 +295,13 @@ void GameData::ChooseFriend(int friendId) { Store(chooseFriend, friendId); }
 void GameData::UnlockNewWeapon(int weaponId) { Store(chooseWeapon1, GetChooseWeapon1() ? chooseWeapon1 : weaponId); }
 
 void GameData::ChooseWeapon1(int weaponId) {
+    if (weaponId == chooseWeapon1) return;
     if (weaponId == chooseWeapon2 || chooseWeapon2 == Define::INVALID_ID) chooseWeapon2 = chooseWeapon1;
     Store(chooseWeapon1, weaponId);
 }
 
 void GameData::ChooseWeapon2(int weaponId) {
+    if (weaponId == chooseWeapon2) return;
     if (weaponId == chooseWeapon1) {
         if (!GetChooseWeapon2()) return;
         chooseWeapon1 = chooseWeapon2;

@@ -79,8 +79,8 @@ public:
     void ChooseFriend(int friendId);
     // Fills the first weapon slot, if it is empty.
     void UnlockNewWeapon(int weaponId);
-    // Choosing the other slot's weapon swaps the two. The first slot is never emptied, and its old weapon moves to
-    // the second when that is free.
+    // Choosing the other slot's weapon swaps the two, and choosing a slot's own weapon changes nothing. The first slot
+    // is never emptied, and its old weapon moves to the second when that is free.
     void ChooseWeapon1(int weaponId);
     void ChooseWeapon2(int weaponId);
     // Null for an empty slot.
@@ -145,6 +145,9 @@ public:
 
 private:
     void ReadAmounts();
+    // Empties a weapon slot that holds no battle weapon of the player's, or the other slot's; forgets a friend that is
+    // no factory; starts the tasks over from an id before the first.
+    void CheckChoices();
     int* FindClipCounter(Define::PropType type);
     // Sets a saved value and marks the record dirty.
     template <class T>

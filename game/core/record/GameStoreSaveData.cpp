@@ -39,7 +39,10 @@ void GameStoreSaveData::SetBoxRemainTime() {
 int GameStoreSaveData::GetBoxRemainTime() const { return Moment::SecondsLeft(boxRemainTime); }
 
 void GameStoreSaveDatas::InitDatas() {
-    BindStored<TDGameStoreTable>([](GameStoreSaveData& offer, const auto& row) { offer.BindConf(row); });
+    BindStored<TDGameStoreTable>("a store entry", [](GameStoreSaveData& offer, const auto& row) {
+        offer.BindConf(row);
+        return true;
+    });
     if (HasStoredEntries()) return;
     for (const auto& row : TDGameStoreTable::dataList()) AddNewData(row);
 }

@@ -90,7 +90,12 @@ void PropSaveData::UpdateMaxLv() {
 }
 
 void PropSaveDatas::InitDatas() {
-    BindStored<TDPropBaseTable>([](PropSaveData&, const auto&) {});
+    BindStored<TDPropBaseTable>("an item", [](PropSaveData& item, const auto& row) {
+        if (!Define::IsOwnedItem(row->type())) return false;
+        // The screens list the items by this copy of the row's type.
+        KeepSavedId(item.type, item.type == row->type(), row->type(), Format("the type of item {0}", item.id));
+        return true;
+    });
 }
 
 bool PropSaveDatas::AddProp(int id, int star, int count) {

@@ -1,10 +1,15 @@
 #include "base/File.h"
 #include "base/Text.h"
 #include "engine/app/Time.h"
+#include "engine/scene/Scene.h"
 #include "game/core/record/BasementData.h"
+#include "game/core/scenes/SceneLogicMgr.h"
 #include "game/tables/GameTables.h"
+#include "game/world/battle/roles/FriendBase.h"
+#include "game/world/idle/IdleBattleRole.h"
 #include "pellam/kernel/files/EncryptUtil.h"
 #include "tests/support/GameTest.h"
+#include "tools/drive/Target.h"
 
 namespace Torvane::Game {
 namespace {
@@ -18,6 +23,149 @@ protected:
     }
     void MoveClock(double seconds) { m_App.GetSimulatedClock().SetLocalTime(Engine::Time::Now().AddSeconds(seconds)); }
 };
+
+constexpr int kPistol = Define::STARTER_WEAPON_ID;
+constexpr int kSmg = 101020100;
+constexpr int kRailgun = 101080300;
+constexpr int kRifle = 1010100, kVest = 1020100, kUniform = 1030100;  // Factory 0's own.
+
+std::string Factory(int base, int weapon, int clothes, int accessories) {
+    return Format(R"({{"saveDatas":[{{"id":0,"weaponBaseId":{0},"weaponId":{1},"clothesId":{2},"accessoriesId":{3},)"
+                  R"("lv":3,"stage":0}}]}})",
+                  base, weapon, clothes, accessories);
+}
+
+std::string Items(std::string_view extra) {
+    return Format(R"({{"saveDatas":[{{"id":{0},"type":9}},{{"id":{1},"star":2,"type":9}},{2}]}})", kPistol, kSmg,
+                  extra);
+}
+
+// A save whose ids in some places name things of another kind, and what one of those places holds once it is loaded.
+struct MisplacedId {
+    std::string name;
+    std::map<std::string, std::string> changes;  // Values of keys of the save.
+    std::function<std::vector<int>()> read;
+    std::vector<int> repaired;
+    std::string stillSaved;  // Text that the file still holds once it is written again.
+};
+
+class MisplacedIdTest : public RecordTest, public testing::WithParamInterface<MisplacedId> {
+protected:
+    // An ordinary player's, who has unlocked the first factory, and then the changes.
+    static std::string Save(const std::map<std::string, std::string>& changes) {
+        std::map<std::string, std::string> keys = {{"strCoins", R"("77")"},
+                                                   {"diamondCounts", "9"},
+                                                   {"chooseWeapon1", std::to_string(kPistol)},
+                                                   {"chooseWeapon2", std::to_string(kSmg)},
+                                                   {"chooseFriend", "0"},
+                                                   {"curTaskID", "2"},
+                                                   {"propDatas", Items(Format(R"({{"id":{0},"type":7}})", kVest))},
+                                                   {"basementDatas", Factory(kRifle, kRifle, kUniform, kVest)}};
+        for (const auto& [key, value] : changes) keys[key] = value;
+        std::vector<std::string> members;
+        for (const auto& [key, value] : keys) members.push_back(Format(R"("{0}":{1})", key, value));
+        return "{" + Base::Join(members, ",") + "}";
+    }
+    bool Changes(const std::string& key) const { return GetParam().changes.contains(key); }
+};
+
+std::vector<int> FactoryIds() {
+    const auto& factory = *PlayerInfoMgr::data()->basementDatas.GetData(0);
+    return {factory.weaponBaseId, factory.weaponId, factory.clothesId, factory.accessoriesId};
+}
+std::vector<int> Weapons() { return {PlayerInfoMgr::data()->chooseWeapon1, PlayerInfoMgr::data()->chooseWeapon2}; }
+std::string Id(int id) { return std::to_string(id); }
+
+const MisplacedId kMisplacedIds[] = {
+    {"FactoryBaseIsAnAccessory",
+     {{"basementDatas", Factory(kVest, kRifle, kUniform, kVest)}},
+     FactoryIds,
+     {kRifle, kRifle, kUniform, kVest}},
+    {"FactoryBaseIsAUniform",
+     {{"basementDatas", Factory(kUniform, kRifle, kUniform, kVest)}},
+     FactoryIds,
+     {kRifle, kRifle, kUniform, kVest}},
+    {"FactoryBaseIsCoins",
+     {{"basementDatas", Factory(0, kRifle, kUniform, kVest)}},
+     FactoryIds,
+     {kRifle, kRifle, kUniform, kVest}},
+    // Another factory's weapon is a character weapon too, and stays.
+    {"FactoryBaseIsABattleWeapon",
+     {{"basementDatas", Factory(kPistol, 2010100, kUniform, kVest)}},
+     FactoryIds,
+     {kRifle, 2010100, kUniform, kVest}},
+    {"FactoryWeaponIsAUniform",
+     {{"basementDatas", Factory(kRifle, kUniform, kUniform, kVest)}},
+     FactoryIds,
+     {kRifle, kRifle, kUniform, kVest}},
+    {"FactoryWeaponIsABattleWeapon",
+     {{"basementDatas", Factory(kRifle, kSmg, kUniform, kVest)}},
+     FactoryIds,
+     {kRifle, kRifle, kUniform, kVest}},
+    {"FactoryClothesAreAWeapon",
+     {{"basementDatas", Factory(kRifle, kRifle, kRifle, 2020100)}},
+     FactoryIds,
+     {kRifle, kRifle, kUniform, 2020100}},
+    {"FactoryAccessoryIsAUniform",
+     {{"basementDatas", Factory(kRifle, kRifle, 2030100, kUniform)}},
+     FactoryIds,
+     {kRifle, kRifle, 2030100, kVest}},
+    {"FirstWeaponIsAnAccessory", {{"chooseWeapon1", Id(kVest)}}, Weapons, {kPistol, kSmg}},
+    {"FirstWeaponIsNotOwned", {{"chooseWeapon1", Id(kRailgun)}}, Weapons, {kPistol, kSmg}},
+    {"FirstWeaponIsAnAccessoryAndTheSecondThePistol",
+     {{"chooseWeapon1", Id(kVest)}, {"chooseWeapon2", Id(kPistol)}},
+     Weapons,
+     {kPistol, -1}},
+    {"SecondWeaponIsAFactorysWeapon", {{"chooseWeapon2", Id(kRifle)}}, Weapons, {kPistol, -1}},
+    {"SecondWeaponIsNotOwned", {{"chooseWeapon2", Id(kRailgun)}}, Weapons, {kPistol, -1}},
+    {"SecondWeaponIsTheFirst", {{"chooseWeapon2", Id(kPistol)}}, Weapons, {kPistol, -1}},
+    {"FriendIsNoFactory",
+     {{"chooseFriend", "99"}},
+     [] { return std::vector{PlayerInfoMgr::data()->chooseFriend}; },
+     {-1}},
+    {"TaskIsBeforeTheFirst", {{"curTaskID", "-3"}}, [] { return std::vector{PlayerInfoMgr::data()->curTaskID}; }, {0}},
+    {"ItemIsACurrency",
+     {{"propDatas", Items(R"({"id":1,"count":4242})")}},
+     [] { return std::vector<int>{PlayerInfoMgr::data()->propDatas.HaveProp(1)}; },
+     {false},
+     R"({"id":1,"count":4242)"},
+    {"ItemHasAnotherItemsType",
+     {{"propDatas", Items(Format(R"({{"id":{0},"type":9}})", kVest))}},
+     [] { return std::vector{static_cast<int>(PlayerInfoMgr::data()->propDatas.GetData(kVest)->type)}; },
+     {static_cast<int>(Define::PropType::RoleAccessories)}},
+};
+
+// Unrepaired, each of these stops the game at every start, or shows a soldier or a gun that isn't there.
+TEST_P(MisplacedIdTest, IsRepairedWithAWarningAndTheRestOfTheSaveIsKept) {
+    WriteSave(Save(GetParam().changes));
+    BootToHome();
+    EXPECT_EQ(GetParam().read(), GetParam().repaired);
+    EXPECT_TRUE(m_Log.Has("doesn't fit")) << "no warning";
+
+    EXPECT_EQ(Record().GetCoins(), 77);
+    EXPECT_EQ(Record().GetDiamond(), 9);
+    EXPECT_EQ(Record().basementDatas.GetData(0)->lv, 3);
+    EXPECT_EQ(Record().propDatas.GetData(kSmg)->star, 2);
+    if (!Changes("curTaskID")) {
+        EXPECT_EQ(Record().curTaskID, 2);
+    }
+    if (!Changes("chooseFriend")) {
+        EXPECT_EQ(Record().chooseFriend, 0);
+    }
+    PlayerInfoMgr::Save();
+    EXPECT_THAT(ReadSave(), HasSubstr(GetParam().stillSaved));
+
+    // The factory's soldier joins the idle battle, and a battle has a gun for each chosen weapon.
+    ASSERT_TRUE(StepUntil([] { return bool(Engine::Scenes::FindComponent<IdleBattleRole>()); }, 60));
+    SceneLogicMgr::S()->ChangeScene(SceneEnum::FpsMap01);
+    Play("until GamingPanel\ngone LoadingPanel\nwait 2");
+    const bool hasSecond = Record().chooseWeapon2 != Define::INVALID_ID;
+    EXPECT_EQ(Drive::Target("GamingPanel.m_LstWeapon[1]").FindShown() != nullptr, hasSecond);
+    EXPECT_EQ(bool(Engine::Scenes::FindComponent<FriendBase>()), Record().GetChooseFriend() != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, MisplacedIdTest, testing::ValuesIn(kMisplacedIds),
+                         [](const auto& info) { return info.param.name; });
 
 // Players' files look like this, so no key may change its name, type or place.
 TEST_F(RecordTest, EveryFieldOfASaveSurvivesLoadingAndSaving) {
@@ -130,6 +278,40 @@ TEST_F(RecordTest, WeaponSlotsSwapAndTheFirstIsNeverEmptied) {
     EXPECT_EQ(slots(), std::pair(b, a));
     Record().ChooseWeapon2(b);
     EXPECT_EQ(slots(), std::pair(a, b));
+}
+
+TEST_F(RecordTest, ChoosingASlotsOwnWeaponChangesNothingAndTheOtherSlotsSwapsThem) {
+    LoadRecord();
+    const auto weapons = TDPropBaseTable::GetPropByType(Define::PropType::Weapon);
+    const int a = weapons[0]->iD(), b = weapons[1]->iD(), c = weapons[2]->iD();
+    for (const int id : {a, b, c}) Record().propDatas.AddProp(id, 1, 1);
+    using Slots = std::pair<int, int>;
+    struct Choice {
+        Slots before;
+        int slot;
+        int weapon;
+        Slots after;
+    };
+    for (const auto& [before, slot, weapon, after] : {
+             Choice{{a, -1}, 1, a, {a, -1}},
+             {{a, b}, 1, a, {a, b}},
+             {{a, b}, 1, b, {b, a}},
+             {{a, -1}, 1, c, {c, a}},
+             {{a, b}, 1, c, {c, b}},
+             {{a, -1}, 2, a, {a, -1}},
+             {{a, b}, 2, b, {a, b}},
+             {{a, b}, 2, a, {b, a}},
+             {{a, -1}, 2, c, {a, c}},
+             {{a, b}, 2, c, {a, c}},
+         }) {
+        SCOPED_TRACE(testing::Message() << "slot " << slot << " of " << before.first << ", " << before.second
+                                        << " takes " << weapon);
+        std::tie(Record().chooseWeapon1, Record().chooseWeapon2) = before;
+        PlayerInfoMgr::Save();
+        slot == 1 ? Record().ChooseWeapon1(weapon) : Record().ChooseWeapon2(weapon);
+        EXPECT_EQ(std::pair(Record().chooseWeapon1, Record().chooseWeapon2), after);
+        EXPECT_EQ(Record().GetIsDataDirty(), after != before);
+    }
 }
 
 TEST_F(RecordTest, StarsCostClipsAndSetTheLevelCap) {
