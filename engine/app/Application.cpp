@@ -78,7 +78,8 @@ Application::Application(const ApplicationOptions& options) {
     KeepFreedMemory();
     std::signal(SIGPIPE, SIG_IGN);
 
-    if (options.mountPackage) Package::Mount(options.package.empty() ? FindPackage() : options.package);
+    if (options.mountPackage)
+        Package::Mount(options.package.empty() ? FindPackage() : options.package, options.checkPackage);
     auto window = options.simulatedStart ? nullptr : std::make_unique<Window>(Window::Kind::Shown);
     state.dataFolder.emplace(options.dataFolder.empty() ? DataFolder::GetDefaultPath() : options.dataFolder);
 

@@ -9,14 +9,16 @@
 
 #include "base/DateTime.h"
 #include "engine/app/Clock.h"
+#include "engine/assets/Package.h"
 
 namespace Engine {
 
 struct ApplicationOptions {
-    std::filesystem::path dataFolder;  // Empty for the user's own.
-    std::filesystem::path package;     // Empty for the one beside the program.
-    bool mountPackage = true;          // The packer runs before there is one.
-    int width = 0;                     // 0 for the default, 540x960.
+    std::filesystem::path dataFolder;    // Empty for the user's own.
+    std::filesystem::path package;       // Empty for the one beside the program.
+    bool mountPackage = true;            // The packer runs before there is one.
+    Package::ContentCheck checkPackage;  // What the game needs of the package; see Package::Mount.
+    int width = 0;                       // 0 for the default, 540x960.
     int height = 0;
     // With a start time the run is simulated: no window opens, and time passes only through Step and Suspend.
     std::optional<Base::DateTime> simulatedStart;

@@ -1,8 +1,12 @@
 #include "engine/assets/Package.h"
 
+#include <algorithm>
+#include <cctype>
+#include <set>
 #include <stdexcept>
 
 #include "base/File.h"
+#include "base/Format.h"
 #include "base/Zip.h"
 #include "engine/assets/AssetLibrary.h"
 
@@ -21,34 +25,74 @@ Mounted& Current() {
     return mounted;
 }
 
+// A reason names entries, which may hold anything, and is still shown on one line.
+std::string OnOneLine(std::string text) {
+    std::ranges::replace_if(
+        text, [](unsigned char letter) { return std::iscntrl(letter) != 0; }, '?');
+    return text;
+}
+
+// Nothing is unpacked, but names become paths (a bundle's downloaded copy, the catalogue's lookups), and the zip
+// library would quietly keep only the first of two entries with one name.
+std::optional<std::string> FindNameFault(const std::vector<std::string>& names) {
+    std::set<std::string_view> seen;
+    for (const std::string& name : names) {
+        if (name.find('\\') != std::string::npos || !Base::StaysInsideFolder(name))
+            return Base::Format("the entry {0} has an unsafe name", name);
+        if (!seen.insert(name).second) return Base::Format("it has two entries named {0}", name);
+    }
+    return std::nullopt;
+}
+
+// Gives the bundles, or nothing when an entry is damaged.
+std::optional<AssetLibrary::Bundles> ReadEveryEntry(const Base::ZipReader& zip) {
+    // Bundles are read where they lie in the mapped file, so that only what has been decoded takes memory.
+    AssetLibrary::Bundles bundles;
+    for (const std::string& entry : zip.GetNames()) {
+        const bool isBundle = entry.ends_with(kBundleSuffix) || entry.starts_with(kBuiltInFolder);
+        // A bundle's own checksum covers it.
+        const auto crc = isBundle ? Base::ZipReader::Check::None : Base::ZipReader::Check::Crc;
+        if (const std::optional<std::string_view> view = zip.View(entry, crc)) {
+            if (isBundle && !(bundles[entry] = BundleFile::Decode(*view, zip.GetMapping()))) return std::nullopt;
+            continue;
+        }
+        std::optional<std::string> bytes = zip.Read(entry);
+        if (!bytes) return std::nullopt;
+        if (isBundle && !(bundles[entry] = BundleFile::Decode(*std::move(bytes)))) return std::nullopt;
+    }
+    return bundles;
+}
+
 }  // namespace
 
 // Every entry is read once here, so that damage stops the start rather than a battle.
-void Mount(const std::filesystem::path& file) {
+void Mount(const std::filesystem::path& file, const ContentCheck& check) {
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored))
         throw std::runtime_error("The package " + file.string() + " is missing");
     const std::runtime_error damaged("The package " + file.string() + " is damaged");
+    const auto damagedBy = [&file](const std::string& fault) {
+        return std::runtime_error("The package " + file.string() + " is damaged: " + OnOneLine(fault));
+    };
     std::unique_ptr<Base::ZipReader> zip = Base::ZipReader::Open(file);
     if (!zip) throw damaged;
+    if (const std::optional<std::string> fault = FindNameFault(zip->GetNames())) throw damagedBy(*fault);
 
-    // Bundles are read where they lie in the mapped file, so that only what has been decoded takes memory.
-    AssetLibrary::Bundles bundles;
-    for (const std::string& entry : zip->GetNames()) {
-        const bool isBundle = entry.ends_with(kBundleSuffix) || entry.starts_with(kBuiltInFolder);
-        // A bundle's own checksum covers it.
-        const auto check = isBundle ? Base::ZipReader::Check::None : Base::ZipReader::Check::Crc;
-        if (const std::optional<std::string_view> view = zip->View(entry, check)) {
-            if (isBundle && !(bundles[entry] = BundleFile::Decode(*view, zip->GetMapping()))) throw damaged;
-            continue;
-        }
-        std::optional<std::string> bytes = zip->Read(entry);
-        if (!bytes) throw damaged;
-        if (isBundle && !(bundles[entry] = BundleFile::Decode(*std::move(bytes)))) throw damaged;
-    }
-    if (bundles.empty()) throw damaged;
-    AssetLibrary::Get().SetPacked(std::move(bundles));
+    std::optional<AssetLibrary::Bundles> bundles = ReadEveryEntry(*zip);
+    if (!bundles || bundles->empty()) throw damaged;
+    AssetLibrary::Get().SetPacked(*std::move(bundles));
     Current() = {file, std::move(zip)};
+    std::optional<std::string> fault;
+    try {
+        if (check) fault = check();
+    } catch (...) {
+        Unmount();
+        throw;
+    }
+    if (fault) {
+        Unmount();
+        throw damagedBy(*fault);
+    }
     ForgetReadPages();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,15 @@ inline constexpr std::string_view kBundleFolder = "assets/Assets/";
 inline constexpr std::string_view kBundleSuffix = ".bundle";
 inline constexpr std::string_view kBuiltInFolder = "builtin/";
 
-// Throws std::runtime_error, with a line fit for the player, when it is missing or damaged.
-void Mount(const std::filesystem::path& file);
+// What the layers above need of the package beyond sound entries, which the engine can't know. It reads through the
+// functions below, logs nothing, and answers why the package won't do, as words that complete "The package is
+// damaged: ", or nothing.
+using ContentCheck = std::function<std::optional<std::string>()>;
+
+// Throws std::runtime_error, with a line fit for the player, when the package is missing or damaged: an entry that
+// fails its checksum, a name that is absolute, has a ".." step or a backslash, or is there twice, or whatever `check`
+// finds. Nothing is mounted then.
+void Mount(const std::filesystem::path& file, const ContentCheck& check = {});
 void Unmount();
 // Lets the system take back the pages of the package that have been read; they are read again when next needed.
 // Once a frame, since the decoded assets hold what they need themselves.

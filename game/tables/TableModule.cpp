@@ -14,14 +14,43 @@
 
 namespace Torvane::Game {
 
+namespace {
+
+// Calls `visit` with an object of each table class that the start reads, in the order they are read.
+template <class Visit>
+void ForEachPreLoadTable(Visit visit) {
+    visit(TDConstTable());
+    visit(TDLanguageTable());
+    visit(TDGuideTable());
+    visit(TDGuideStepTable());
+    visit(TDSocialAdapterTable());
+    visit(TDAdConfigTable());
+    visit(TDAdPlacementTable());
+    visit(TDAdNativeViewTable());
+    visit(TDAppConfigTable());
+    visit(TDRemoteConfigTable());
+    visit(TDAdConfigApplovinMaxTable());
+    ForEachGameTable(visit);
+}
+
+}  // namespace
+
 void TableModule::InitPreLoadTableMetaData() {
-    TableConfig::preLoadTableArray = {
-        TDConstTable::metaData(),        TDLanguageTable::GetLanguageMetaData(), TDGuideTable::metaData(),
-        TDGuideStepTable::metaData(),    TDSocialAdapterTable::metaData(),       TDAdConfigTable::metaData(),
-        TDAdPlacementTable::metaData(),  TDAdNativeViewTable::metaData(),        TDAppConfigTable::metaData(),
-        TDRemoteConfigTable::metaData(), TDAdConfigApplovinMaxTable::metaData(),
-    };
-    ForEachGameTable([](auto table) { TableConfig::preLoadTableArray.push_back(table.metaData()); });
+    TableConfig::preLoadTableArray.clear();
+    ForEachPreLoadTable([](auto table) {
+        // The texts are those of the player's language, where the package has a table of its own for it.
+        if constexpr (std::is_same_v<decltype(table), TDLanguageTable>) {
+            TableConfig::preLoadTableArray.push_back(TDLanguageTable::GetLanguageMetaData());
+        } else {
+            TableConfig::preLoadTableArray.push_back(table.metaData());
+        }
+    });
+}
+
+std::vector<std::string> TableModule::GetPreLoadTableNames() {
+    std::vector<std::string> names;
+    ForEachPreLoadTable([&names](auto table) { names.push_back(table.metaData().tableName); });
+    return names;
 }
 
 void TableModule::InitDelayLoadTableMetaData() { TableConfig::delayLoadTableArray.clear(); }

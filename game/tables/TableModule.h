@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/Common.h"
 #include "pellam/kernel/actors/AbstractCom.h"
@@ -24,6 +25,8 @@ enum class ConstType {
 class TableModule final : public AbstractModule {
 public:
     static void InitPreLoadTableMetaData();
+    // The file names of the tables that the start reads, each of which the package holds. Any thread.
+    static std::vector<std::string> GetPreLoadTableNames();
     static void InitDelayLoadTableMetaData();
     static std::string FormatTableName(std::string_view rawName, std::string_view key);
 

@@ -19,7 +19,10 @@ std::string AbstractPage::uiName() const {
     return data ? data->shortName() : std::string();
 }
 
-void AbstractPage::OnCreate() {
+void AbstractPage::OnCreate() { InitUI(); }
+
+void AbstractPage::InitUI() {
+    if (std::exchange(m_HasInitUI, true)) return;
     if (const int panelID = GetParentPanelID(); panelID > 0) {
         UIMgr::S()->uiEventSystem()->Register(panelID, {this, &AbstractPage::OnViewMessage});
     }

@@ -75,6 +75,10 @@ public:
     void AttachPage(EnumKey uiID, Handle<SceneObject> parent, PageCallback listener = {}, bool singleton = true);
     Handle<AbstractPage> GetPage(EnumKey uiID) const;
 
+    // Joins the view bus of its panel, if it has one yet, and runs OnUIInit; once, and by itself when its object first
+    // becomes active. The panel manager calls it for a page that it attaches to a panel not yet shown, whose object
+    // can't wake until then, so that the page hears its panel and is ready before it opens.
+    void InitUI();
     // Each does nothing when the page is in that state already.
     void OpenPage();
     void ClosePage();
@@ -106,6 +110,7 @@ private:
     PanelEventLogType m_PanelEventLogType = PanelEventLogType::None;
     int m_PanelID = -1;
     int m_UIID = -1;
+    bool m_HasInitUI = false;
     bool m_HasOpen = false;
     std::shared_ptr<EventRegisterHelper> m_EventRegisterHelper;
     std::shared_ptr<ResLoader> m_GlobalResLoader;

@@ -265,7 +265,11 @@ Handle<AbstractPage> UIMgr::PanelInfo::ProcessAttachPage(int uiID, Handle<SceneO
         Log::e("Failed To Find Page In UI:{0}", uiID);
     }
     instance->SetActive(true);
-    if (page) page->OpenPage();
+    if (page) {
+        // Under a panel that hasn't been shown yet the object stays asleep, but the page is the panel's all the same.
+        page->InitUI();
+        page->OpenPage();
+    }
     return page;
 }
 

@@ -33,7 +33,6 @@ protected:
     void OnClose() override { Note("Close"); }
     void OnPanelHideComplete() override { Note("Hidden"); }
 
-private:
     void Note(const std::string& hook);
 };
 

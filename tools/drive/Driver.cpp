@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/Register.h"
+#include "game/core/boot/PackageCheck.h"
 #include "tools/drive/Commands.h"
 
 namespace Drive {
@@ -20,7 +21,10 @@ long long FramesIn(double seconds) { return std::llround(seconds / Engine::Appli
 }  // namespace
 
 Engine::ApplicationOptions Driver::GetDefaultOptions(std::filesystem::path dataFolder) {
-    return {.dataFolder = std::move(dataFolder), .simulatedStart = Base::DateTime(2026, 1, 15, 12), .seed = 1};
+    return {.dataFolder = std::move(dataFolder),
+            .checkPackage = Torvane::Game::FindPackageFault,
+            .simulatedStart = Base::DateTime(2026, 1, 15, 12),
+            .seed = 1};
 }
 
 Driver::Driver(Engine::Application& application, std::ostream& output)

@@ -89,17 +89,19 @@ bool SerializeHelper::SerializeBinary(const std::string& path, const IBinaryReco
 
 std::shared_ptr<IBinaryRecord> SerializeHelper::ReadBinary(std::unique_ptr<std::istream> stream, RecordMaker make) {
     std::shared_ptr<IBinaryRecord> record;
-    const auto read = [&] {
-        const std::string bytes = ReadAll(*stream);
-        Base::ByteReader reader(bytes);
-        if (reader.Read<uint32_t>() != kBinaryMark) throw std::runtime_error("The file holds no binary record");
-        record = make(reader.ReadText());
-        if (!record) throw std::runtime_error("The file holds a record of an unknown type");
-        const auto checksum = reader.Read<uint64_t>();
-        if (checksum != Base::Checksum(reader.GetRest())) throw std::runtime_error("The record is damaged");
-        record->Read(reader);
-    };
+    const auto read = [&] { record = ParseBinary(ReadAll(*stream), make); };
     return Check(stream && ERunner::Run(read), "DeserializeBinary Failed!") ? record : nullptr;
+}
+
+std::shared_ptr<IBinaryRecord> SerializeHelper::ParseBinary(std::string_view bytes, RecordMaker make) {
+    Base::ByteReader reader(bytes);
+    if (reader.Read<uint32_t>() != kBinaryMark) throw std::runtime_error("The file holds no binary record");
+    std::shared_ptr<IBinaryRecord> record = make(reader.ReadText());
+    if (!record) throw std::runtime_error("The file holds a record of an unknown type");
+    const auto checksum = reader.Read<uint64_t>();
+    if (checksum != Base::Checksum(reader.GetRest())) throw std::runtime_error("The record is damaged");
+    record->Read(reader);
+    return record;
 }
 
 }  // namespace Pellam

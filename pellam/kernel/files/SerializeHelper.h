@@ -55,18 +55,26 @@ public:
     // The file can't choose what is made: a record of any type but the Known ones is a failure.
     template <class... Known>
     static std::shared_ptr<IBinaryRecord> DeserializeBinary(std::unique_ptr<std::istream> stream) {
-        static_assert(sizeof...(Known) > 0, "Name the record types that the file may hold");
-        return ReadBinary(std::move(stream), [](std::string_view type) {
-            std::shared_ptr<IBinaryRecord> record;
-            ((type == Known::kRecordType ? void(record = std::make_shared<Known>()) : void()), ...);
-            return record;
-        });
+        return ReadBinary(std::move(stream), &MakeKnown<Known...>);
+    }
+    // The same for bytes that ToBinary made, without a message: it throws std::runtime_error for any others.
+    template <class... Known>
+    static std::shared_ptr<IBinaryRecord> FromBinary(std::string_view bytes) {
+        return ParseBinary(bytes, &MakeKnown<Known...>);
     }
 
 private:
     using JsonWriter = std::function<std::string()>;
     using JsonReader = std::shared_ptr<void> (*)(std::string_view text);
     using RecordMaker = std::shared_ptr<IBinaryRecord> (*)(std::string_view type);
+
+    template <class... Known>
+    static std::shared_ptr<IBinaryRecord> MakeKnown(std::string_view type) {
+        static_assert(sizeof...(Known) > 0, "Name the record types that the file may hold");
+        std::shared_ptr<IBinaryRecord> record;
+        ((type == Known::kRecordType ? void(record = std::make_shared<Known>()) : void()), ...);
+        return record;
+    }
 
     template <class T>
     static std::shared_ptr<void> ReadRecord(std::string_view text) {
@@ -82,6 +90,7 @@ private:
     static std::shared_ptr<void> ReadJson(const std::function<std::optional<std::string>()>& fetch, bool encry,
                                           JsonReader read);
     static std::shared_ptr<IBinaryRecord> ReadBinary(std::unique_ptr<std::istream> stream, RecordMaker make);
+    static std::shared_ptr<IBinaryRecord> ParseBinary(std::string_view bytes, RecordMaker make);
 };
 
 }  // namespace Pellam

@@ -37,7 +37,11 @@ Handle<SceneObject> GameObjectPool::CreateNewGameObject() {
     ++m_CreateCount;
     const Handle<SceneObject> copy =
         Engine::Instantiate(original, original->GetPosition(), original->GetRotation(), m_Root);
-    copy->SetLocalScale(original->GetWorldScale());
+    // The copy is placed in the world, but its scale is its own, below the container's.
+    const Vector3 container = m_Root->GetWorldScale();
+    Vector3 scale = original->GetWorldScale();
+    for (int axis = 0; axis < 3; ++axis) scale[axis] = container[axis] == 0 ? 0 : scale[axis] / container[axis];
+    copy->SetLocalScale(scale);
     copy->SetName(m_PoolName);
     return copy;
 }

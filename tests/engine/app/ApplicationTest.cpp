@@ -4,6 +4,7 @@
 
 #include "base/File.h"
 #include "base/Text.h"
+#include "base/Zip.h"
 #include "engine/app/App.h"
 #include "engine/app/DataFolder.h"
 #include "engine/app/Prefs.h"
@@ -26,6 +27,60 @@ std::vector<std::string> Offscreen(const fs::path& program, const std::vector<st
     return command;
 }
 
+using Entries = std::map<std::string, std::string>;
+
+// The real package's entries, to be changed into a damaged one.
+Entries ReadRealPackage() {
+    const auto zip = Base::ZipReader::Open(Testing::BuildFolder() / "torvane.obb");
+    Entries entries;
+    for (const std::string& name : zip->GetNames()) entries[name] = zip->Read(name).value();
+    return entries;
+}
+
+// A zip with two entries of one name, which no zip writer makes: a stand-in name of the same length is put right after.
+std::string WithTwice(const Entries& entries, const std::string& name) {
+    std::string standIn = name;
+    standIn.back() = '~';
+    Entries written = entries;
+    written[standIn] = entries.at(name);
+    const fs::path file = TempFolder() / "twice.zip";
+    EXPECT_TRUE(Base::WriteZip(file, written));
+    std::string bytes = Base::ReadFile(file).value();
+    for (std::size_t at; (at = bytes.find(standIn)) != std::string::npos;) bytes.replace(at, name.size(), name);
+    return bytes;
+}
+
+// Packages that pass every checksum, but lack what the game needs or hold names that lead elsewhere, with the reason
+// that each is refused for.
+std::vector<std::pair<std::string, Entries>> DamagedPackages(const Entries& real) {
+    const std::string firstCatalogue = "assets/Assets/audio/asset_bindle_config.bin";
+    EXPECT_EQ(real.begin()->first, firstCatalogue);
+    const auto renamed = [&real](const std::string& from, const std::string& to) {
+        Entries entries = real;
+        entries[to] = entries.extract(from).mapped();
+        return entries;
+    };
+    const auto without = [&real](const std::string& name) {
+        Entries entries = real;
+        EXPECT_EQ(entries.erase(name), 1) << name;
+        return entries;
+    };
+    Entries overwritten = real;
+    overwritten[firstCatalogue].replace(40, 8, "damaged!");
+    return {
+        {"the entry ../escaped has an unsafe name", renamed(firstCatalogue, "../escaped")},
+        {"the entry /assets/config/Level.txt has an unsafe name",
+         renamed("assets/config/Level.txt", "/assets/config/Level.txt")},
+        {"the entry assets\\config\\Level.txt has an unsafe name",
+         renamed("assets/config/Level.txt", "assets\\config\\Level.txt")},
+        {"it lacks assets/config/Level.txt", without("assets/config/Level.txt")},
+        {"no catalogue lists assets/Assets/audio/audio.bundle", without(firstCatalogue)},
+        {"it lacks assets/Assets/audio/audio.bundle, which " + firstCatalogue + " lists",
+         without("assets/Assets/audio/audio.bundle")},
+        {"its catalogue " + firstCatalogue + " can't be read", overwritten},
+    };
+}
+
 TEST(Program, ABadStartEndsWithOneLineAndChangesNoFile) {
     const fs::path game = Testing::BuildFolder() / "torvane";
     const auto copyInto = [&game](const std::string& folder) {
@@ -38,7 +93,7 @@ TEST(Program, ABadStartEndsWithOneLineAndChangesNoFile) {
     ASSERT_TRUE(Base::WriteFileSafely(TempFolder() / "damaged/torvane.obb", package));
     const DataFolder inUse(TempFolder() / "in use");
 
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
+    std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{game}, "no display"},
         {Offscreen(game, {"--fast"}), "--fast"},
         {Offscreen(game, {"--size", "540"}), "not a size"},
@@ -50,6 +105,18 @@ TEST(Program, ABadStartEndsWithOneLineAndChangesNoFile) {
         {Offscreen(copyInto("alone")), "is missing"},
         {Offscreen(copyInto("damaged")), "is damaged"},
     };
+
+    const Entries real = ReadRealPackage();
+    for (int number = 0; const auto& [reason, entries] : DamagedPackages(real)) {
+        const std::string folder = "repacked" + std::to_string(++number);
+        const fs::path program = copyInto(folder);
+        ASSERT_TRUE(Base::WriteZip(program.parent_path() / "torvane.obb", entries)) << reason;
+        cases.emplace_back(Offscreen(program), "is damaged: " + reason);
+    }
+    const fs::path twice = copyInto("twice");
+    ASSERT_TRUE(Base::WriteFileSafely(twice.parent_path() / "torvane.obb", WithTwice(real, "assets/config/Level.txt")));
+    cases.emplace_back(Offscreen(twice), "is damaged: it has two entries named assets/config/Level.txt");
+
     for (const auto& [command, reason] : cases) {
         Process process(command);
         EXPECT_EQ(process.Wait(), 1) << reason;

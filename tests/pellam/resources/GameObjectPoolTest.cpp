@@ -65,6 +65,26 @@ TEST_F(GameObjectPoolTest, RemovingAPoolDestroysOnlyWhatIsIdle) {
     }
 }
 
+TEST_F(GameObjectPoolTest, ACopyStandsWhereItsTemplateStandsWhateverItsContainer) {
+    const auto owner = Spawn("{position: [0, 1, 0], rotation: [10, 0, 0], scale: 3}");
+    const auto live = Spawn("{position: [1, 2, 3], rotation: [0, 30, 0], scale: 0.5}", owner);
+    const auto loaded = MakeTemplate("{position: [1, 2, 3], rotation: [20, 0, 5], scale: 1.5}");
+    const auto container = Spawn("{position: [4, 0, -2], rotation: [0, 90, 45], scale: 2}");
+    const auto expectNear = [](Vector3 actual, Vector3 expected) {
+        EXPECT_LT(glm::distance(actual, expected), 1e-4f) << actual.x << " " << actual.y << " " << actual.z;
+    };
+    for (const PoolTemplate& original : {PoolTemplate(live), PoolTemplate(loaded)}) {
+        GameObjectPool pool;
+        pool.InitPool("coin", container, original, -1, 1);
+        const Handle<SceneObject> copy = pool.Allocate();
+        ASSERT_TRUE(copy);
+        expectNear(copy->GetWorldScale(), original.object->GetWorldScale());
+        for (const Vector3 point : {Vector3(0), Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)})
+            expectNear(copy->TransformPoint(point), original.object->TransformPoint(point));
+        pool.RemoveAllObject(true, false);
+    }
+}
+
 TEST_F(GameObjectPoolTest, TheUIStrategyHidesByLayerAlone) {
     const auto pool = m_Pools->CreatePool("toast", m_Original, -1, 1, UIPoolStrategy::S());
     const auto toast = pool->Allocate();

@@ -309,6 +309,37 @@ TEST_F(PanelManager, AttachedPagesLiveWithTheirPanel) {
     UI()->AttachPage(99, Page, panel->GetObject());
 }
 
+// Notes the view events that reach it as well, by number.
+struct Listening : Probe {
+    void OnViewEvent(ViewEvent e, const Args& args) override {
+        Probe::OnViewEvent(e, args);
+        Note("View" + std::to_string(static_cast<int>(e)));
+    }
+};
+
+TEST_F(PanelManager, AnAttachedPageStartsAndListensAtOnceWhetherOrNotItsPanelHasShown) {
+    Engine::RegisterComponents<Listening>();
+    MakeTemplate("{Listening: {}, Canvas: {}}", "Listening");
+    UIDataTable::Add(std::make_shared<PageData>(Page, nullptr, "Listening", false));
+    for (const bool isShown : {false, true}) {
+        UI()->OpenPanel(A);
+        if (isShown) Step(2);
+        const auto panel = Find(A);
+        TakeJournal();
+        panel->AttachPage(Page, panel->GetObject());
+        panel->SendViewEvent(ViewEvent::DumpTest);
+        EXPECT_EQ(TakeJournal(), "Listening.Init Listening.Open Listening.View8") << isShown;
+        Step(2);
+        // Shown now, the panel wakes and opens; the page, which listened first, only hears it.
+        EXPECT_EQ(TakeJournal(), isShown ? "Listening.View7"
+                                         : "Listening.View7 A.Init A.Visible Listening.View4 A.Open A.Args "
+                                           "Listening.Param Listening.View6 A.Param Listening.View7")
+            << isShown;
+        UI()->ClosePanelAsUIID(A);
+        Step(2);
+    }
+}
+
 TEST_F(PanelManager, AChainShowsOnlyItsTop) {
     PanelChain chain;
     chain.Open(A);
