@@ -148,7 +148,8 @@ Engine::Routine FpsBattleMgr::CreateEnemy(bool isBoss) {
         ++FpsBattleData::S()->aliveEnemyCount;
         co_await Engine::Seconds{kSecondsBetweenEnemies};
     }
-    Teach(isDragon ? Step::FirstDragonComing : isBoss ? Step::FirstBossComing : Step::FirstZombieComing);
+    // A dragon is explained once it has flown in.
+    if (!isDragon) Teach(isBoss ? Step::FirstBossComing : Step::FirstZombieComing);
 }
 
 void FpsBattleMgr::OnRoleActDied(int /*eventId*/, const Args& args) {
