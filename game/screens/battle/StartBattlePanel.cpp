@@ -160,7 +160,11 @@ Engine::Routine StartBattlePanel::StartUI() {
     const Handle<PropCardItemBase> card = first->card();
     const Run<> choose{first, &StartBattlePropItem::OnClickChoose};
     TestGuideMgr& guide = *TestGuideMgr::S();
-    guide.TriggerTestGuide(choose, Args{Step::FirstChooseNewWeapom, first->GetObject()});
+    // The weapon to take along is one that isn't carried yet, however strong the carried ones have grown.
+    const auto fresh = std::ranges::find_if(m_LstItem, [](const auto& item) { return !item->IsChosen(); });
+    const Handle<StartBattlePropItem> taken = fresh == m_LstItem.end() ? first : *fresh;
+    guide.TriggerTestGuide({taken, &StartBattlePropItem::OnClickChoose},
+                           Args{Step::FirstChooseNewWeapom, taken->GetObject()});
     guide.TriggerTestGuide({}, Args{Step::FirstWeaponTips});
     guide.TriggerTestGuide(choose, Args{Step::FirstClickWeapon, first->GetObject()});
     guide.TriggerTestGuide({card, &PropCardItemBase::OnClickUpgrade},
