@@ -50,6 +50,12 @@ void FpsBattleMgr::Describe(Engine::Fields<FpsBattleMgr>& fields) {
     fields.Optional("m_CameraMaxY", &FpsBattleMgr::m_CameraMaxY);
 }
 
+bool FpsBattleMgr::IsUnderWay() {
+    const auto player = EntityMgr::S()->FindEntity(FpsBattleData::S()->playerId).As<FpsPlayerBase>();
+    const Handle<FpsBattleMgr> battle = player ? player->battle() : nullptr;
+    return battle && !battle->isDecided();
+}
+
 void FpsBattleMgr::Init(Handle<ISceneCtrller> /*ctrller*/) {
     FpsBattleData::ResetInstance();
     if (!m_BattleLoader) m_BattleLoader = ResLoader::Allocate("FpsBattleMgr");

@@ -9,6 +9,7 @@
 #include "game/tables/TDEnemy.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "game/world/battle/EntityMgr.h"
+#include "game/world/battle/FpsBattleMgr.h"
 #include "game/world/battle/Tags.h"
 #include "game/world/battle/roles/RoleStates.h"
 #include "pellam/kernel/Timer.h"
@@ -122,7 +123,7 @@ void EnemyBossDragon::OnEntered() {
     // It is in full view now and about to fire, so the warning makes way, and only then is it explained.
     if (const auto warning = UIMgr::S()->FindPanel(UIID::BossTipsPanel))
         warning.As<AbstractAnimPanel>()->HideSelfWithAnim();
-    TestGuideMgr::S()->TriggerTestGuide({}, {TestGuideMgr::Type::FirstDragonComing});
+    if (FpsBattleMgr::IsUnderWay()) TestGuideMgr::S()->TriggerTestGuide({}, {TestGuideMgr::Type::FirstDragonComing});
 }
 
 void EnemyBossDragon::FindEnemy() {

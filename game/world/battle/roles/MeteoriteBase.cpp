@@ -10,6 +10,7 @@
 #include "game/tables/TDLevel.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "game/world/Staging.h"
+#include "game/world/battle/FpsBattleMgr.h"
 #include "game/world/battle/Presentation.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "pellam/kernel/RandomHelper.h"
@@ -62,9 +63,11 @@ void MeteoriteBase::Init(Handle<SceneObject> target, Handle<EnemyBase> context) 
     CustomExtensions::CallWithDelay(Timer::S(), {this, &MeteoriteBase::OnSeen}, flight * kSeenShare);
 }
 
-// The tip that tells how to meet it waits until it has been seen in the air, and is left out if it was shot down.
+// The tip that tells how to meet it waits until it has been seen in the air, and is left out if it was shot down or
+// the battle has been decided meanwhile, when it would cover the result.
 void MeteoriteBase::OnSeen() {
-    if (m_AtkCol->IsEnabled()) TestGuideMgr::S()->TriggerTestGuide({}, {TestGuideMgr::Type::FirstDragonAtk});
+    if (m_AtkCol->IsEnabled() && FpsBattleMgr::IsUnderWay())
+        TestGuideMgr::S()->TriggerTestGuide({}, {TestGuideMgr::Type::FirstDragonAtk});
 }
 
 void MeteoriteBase::RegisterEvent() { Listen(EventID::OnRoleActBehurt, {this, &MeteoriteBase::OnRoleActBehurt}); }

@@ -246,6 +246,25 @@ TEST_F(BattleTest, TheDragonsEntranceAndFirstFireballAreSeenBeforeTheyAreExplain
     EXPECT_EQ(All<MeteoriteBase>().size(), 1);
 }
 
+TEST_F(BattleTest, TheDragonsTipsStayOutOfABattleLostMeanwhile) {
+    using Step = TestGuideMgr::Type;
+    AllowError("我死了");
+    for (const bool beforeItsFirstThrow : {true, false}) {
+        const Step step = beforeItsFirstThrow ? Step::FirstDragonComing : Step::FirstDragonAtk;
+        TestGuideMgr::SetTaps(static_cast<int>(step), 0);
+        Enter(kDragonDay);
+        Data().toNextTime = kNever;
+        const TDEnemy& row = *CallBoss()->enemyData()->config;
+        if (!beforeItsFirstThrow) Wait(row.enterTime() + row.atkAnimTime() + 0.1);
+        Hurt(Player());
+        Wait(row.enterTime() + row.atkAnimTime() + row.effectTime());
+        EXPECT_TRUE(IsOpen(UIID::DefeatedPanel)) << beforeItsFirstThrow;
+        EXPECT_FALSE(IsOpen(UIID::TestGuidePanel)) << beforeItsFirstThrow;
+        EXPECT_EQ(TestGuideMgr::GetTaps(static_cast<int>(step)), 0) << beforeItsFirstThrow;
+        TestGuideMgr::SetTaps(static_cast<int>(step), 1);
+    }
+}
+
 TEST_F(BattleTest, EveryFriendHurtsZombiesAndDragonsAndLeavesNoPoolBehind) {
     for (const auto& factory : Record().basementDatas.saveDatas()) {
         if (factory->id == kGrenadier) continue;
