@@ -133,9 +133,10 @@ void UpgradePropPanel::OnClickUpgrade() {
         if (m_IsRole) UpdateRoleInfo();
         m_ParUpgrade->Object().SetActive(true);
         m_ParUpgrade->Play();
+        // Its words praise the upgrade, so a refused one doesn't bring it.
+        TestGuideMgr::S()->TriggerTestGuide([] { UIMgr::S()->ClosePanelAsUIID(UIID::UpgradePropPanel); },
+                                            {TestGuideMgr::Type::FirstCloseWeaponUpgrade, m_BtnClose->GetObject()});
     }
-    TestGuideMgr::S()->TriggerTestGuide([] { UIMgr::S()->ClosePanelAsUIID(UIID::UpgradePropPanel); },
-                                        {TestGuideMgr::Type::FirstCloseWeaponUpgrade, m_BtnClose->GetObject()});
 }
 
 bool UpgradePropPanel::BuyWeaponLevel() {

@@ -5,7 +5,9 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/Time.h"
 #include "game/core/EventID.h"
+#include "game/core/UIID.h"
 #include "pellam/resources/audio/AudioMgr.h"
+#include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
 namespace {
@@ -41,6 +43,8 @@ void KillTipsPanel::OnKill(int /*key*/, const Args& args) {
     if (!isHeadShot) return;
     m_ResetTime = kStreakSeconds;
     ++m_KillCount;
+    // The boss's entrance has the top of the screen to itself.
+    if (UIMgr::S()->FindPanel(UIID::BossTipsPanel)) return;
     m_SkeletonAnim->Object().SetActive(true);
     if (*isHeadShot) {
         m_SkeletonAnim->Play(kHeadShotClip);
@@ -55,7 +59,10 @@ void BossTipsPanel::Describe(Engine::Fields<BossTipsPanel>& fields) {
     fields.Required("m_SkeletonAnim", &BossTipsPanel::m_SkeletonAnim);
 }
 
+void KillTipsPanel::Quiet() { m_SkeletonAnim->Object().SetActive(false); }
+
 void BossTipsPanel::OnPanelOpen(const Args& args) {
+    if (const auto kills = UIMgr::S()->FindPanel(UIID::KillTipsPanel)) kills.As<KillTipsPanel>()->Quiet();
     if (const auto isDragon = args.TryGet<bool>(0)) m_SkeletonAnim->Play(*isDragon ? "start-gj" : "start-pt");
     Timer::CancelAndClear(m_Timer);
     m_Timer = Timer::S()->Post2Scale({this, [this](int) { HideSelfWithAnim(); }}, kWarningSeconds);

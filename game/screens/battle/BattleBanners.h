@@ -10,12 +10,15 @@ class ClipPlayer;
 
 namespace Torvane::Game {
 
-// Calls out head shots and streaks of kills. A streak ends after five seconds of game time without a kill.
+// Calls out head shots and streaks of kills. A streak ends after five seconds of game time without a kill. While a
+// boss is announced, kills are counted but not called out.
 class KillTipsPanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<KillTipsPanel>& fields);
 
     void OnClickClose() { HideSelfWithAnim(); }
+    // Cuts off the call-out on screen.
+    void Quiet();
 
 private:
     void OnOpen() override;
@@ -28,7 +31,8 @@ private:
     int m_KillCount = 0;
 };
 
-// Warns of a boss for three seconds, in either battle. Its argument says whether that is a dragon.
+// Warns of a boss for three seconds, in either battle, or until a dragon has flown in. Its argument says whether that
+// is a dragon.
 class BossTipsPanel final : public ClosingPanel {
 public:
     static void Describe(Engine::Fields<BossTipsPanel>& fields);

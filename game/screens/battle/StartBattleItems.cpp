@@ -73,10 +73,12 @@ void StartBattlePropItem::Init(const std::shared_ptr<BasementSaveData>& factory)
 
 void StartBattlePropItem::Init(const std::shared_ptr<PropSaveData>& record) { Bind(record); }
 
-void StartBattlePropItem::ShowChoose() {
+void StartBattlePropItem::ShowChoose() { m_ObjChoose->SetActive(IsChosen()); }
+
+bool StartBattlePropItem::IsChosen() const {
     const GameData& data = *PlayerInfoMgr::data();
     const int id = m_PropCard->id;
-    m_ObjChoose->SetActive(id == data.chooseFriend || id == data.chooseWeapon1 || id == data.chooseWeapon2);
+    return id == data.chooseFriend || id == data.chooseWeapon1 || id == data.chooseWeapon2;
 }
 
 void StartBattlePropItem::OnClickChoose() { EventSystem::S()->Send(EventID::OnChooseWeapon, m_PropCard->id); }

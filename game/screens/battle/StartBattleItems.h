@@ -49,6 +49,8 @@ public:
     void Init(const std::shared_ptr<BasementSaveData>& factory);
     void Init(const std::shared_ptr<PropSaveData>& record);
     void ShowChoose();
+    // Whether it is in one of the slots.
+    bool IsChosen() const;
     void OnClickChoose();
 
     Handle<PropCardItemBase> card() const { return m_PropCard; }

@@ -158,11 +158,19 @@ Engine::Routine StartBattlePanel::StartUI() {
 
     const Handle<StartBattlePropItem> first = m_LstItem.front();
     const Handle<PropCardItemBase> card = first->card();
-    const Run<> choose{first, &StartBattlePropItem::OnClickChoose};
+    // A card that is in a slot already stays where it is, since choosing it again would only shuffle the slots. Its
+    // tap refreshes them all the same, which offers the next step.
+    const auto choose = [this](const Handle<StartBattlePropItem>& item) {
+        return item->IsChosen() ? Run<>{this, &StartBattlePanel::ShowSlots}
+                                : Run<>{item, &StartBattlePropItem::OnClickChoose};
+    };
     TestGuideMgr& guide = *TestGuideMgr::S();
-    guide.TriggerTestGuide(choose, Args{Step::FirstChooseNewWeapom, first->GetObject()});
+    // The weapon to take along is one that isn't carried yet, however strong the carried ones have grown.
+    const auto fresh = std::ranges::find_if(m_LstItem, [](const auto& item) { return !item->IsChosen(); });
+    const Handle<StartBattlePropItem> taken = fresh == m_LstItem.end() ? first : *fresh;
+    guide.TriggerTestGuide(choose(taken), Args{Step::FirstChooseNewWeapom, taken->GetObject()});
     guide.TriggerTestGuide({}, Args{Step::FirstWeaponTips});
-    guide.TriggerTestGuide(choose, Args{Step::FirstClickWeapon, first->GetObject()});
+    guide.TriggerTestGuide(choose(first), Args{Step::FirstClickWeapon, first->GetObject()});
     guide.TriggerTestGuide({card, &PropCardItemBase::OnClickUpgrade},
                            Args{Step::FirstClickWeaponUpgrade, card->btnUpgrade()->GetObject()});
 }

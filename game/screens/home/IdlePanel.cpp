@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/combat/BattleData.h"
+#include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/home/HomePanel.h"
@@ -178,7 +179,16 @@ Engine::Routine IdlePanel::OfferGuideSteps() {
     const auto offer = [this](TestGuideMgr::Type step) {
         TestGuideMgr::S()->TriggerTestGuide({this, &IdlePanel::OnClickGo}, {step, m_BtnGo->GetObject()});
     };
-    for (const auto step : std::array{FirstOpen, SecondOpen, ThirdOpen, FirstWantToEquip}) offer(step);
+    // Each of these opens the day that its words speak of, so after a lost battle it waits until that day comes.
+    struct Opening {
+        TestGuideMgr::Type step;
+        int day;
+    };
+    for (const auto [step, day] : std::array{Opening{FirstOpen, 1}, Opening{SecondOpen, 2}, Opening{ThirdOpen, 3}}) {
+        if (CurrentDay() == day) offer(step);
+    }
+    // It speaks of a new weapon, so it waits until a second one is owned, however it came.
+    if (PropMgr::S()->GetHavePropsByType(Define::PropType::Weapon).size() > 1) offer(FirstWantToEquip);
     if (Engine::Prefs::GetInt("first_lose", 0) == 1) offer(FirstLose);
 }
 

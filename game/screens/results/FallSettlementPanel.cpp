@@ -1,5 +1,7 @@
 #include "game/screens/results/FallSettlementPanel.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/app/Time.h"
 #include "engine/render/Material.h"
@@ -173,7 +175,19 @@ void FallSettlementPanel::OnClickStep() {
 void FallSettlementPanel::SwitchBtn() {
     m_BtnStepClick->Object().SetActive(false);
     m_BtnGet->Object().SetActive(true);
-    TestGuideMgr::S()->TriggerTestGuide({}, Args{TestGuideMgr::Type::FirstGetWeapon});
+    // The step speaks of a won weapon, so a defeat, or a victory without one, leaves it for a later day. It points at
+    // the collect button, so that the tap that closes it also collects.
+    if (BringsNewWeapon())
+        TestGuideMgr::S()->TriggerTestGuide({this, &FallSettlementPanel::OnClickGet},
+                                            Args{TestGuideMgr::Type::FirstGetWeapon, m_BtnGet->GetObject()});
+}
+
+bool FallSettlementPanel::BringsNewWeapon() const {
+    return m_LevelResult == Define::LevelResult::Victory &&
+           std::ranges::any_of(m_FallInfoLst, [](const FallInfo& reward) {
+               const auto row = TDPropBaseTable::GetData(reward.iD);
+               return !reward.haveProp && row && row->type() == Define::PropType::Weapon;
+           });
 }
 
 void FallSettlementPanel::OnClickGet() {

@@ -42,6 +42,7 @@ private:
     void OnClickResultCard(int key, const Args& args);
     void OnClickStep();
     void SwitchBtn();
+    bool BringsNewWeapon() const;
     void OnClickGet();
     void CloseGame();
 

@@ -61,7 +61,8 @@ void SettingPanel::OnUIInit() {
     m_BtnWarn->Object().SetActive(false);
     m_BtnPrivacy->clicked.Add([] { OpenPrivacyPolicy(); });
     m_BtnClose->clicked.Add({this, &SettingPanel::HideSelfWithAnim});
-    m_BtnResume->clicked.Add([] { FloatMessage::S()->ShowMsg("You don't have anything to resume"); });
+    // It would restore purchases, but nothing is sold for money, so there is never one to bring back.
+    m_BtnResume->clicked.Add([] { FloatMessage::S()->ShowMsg("You have no purchases to restore"); });
 }
 
 void SettingPanel::OnOpen() {

@@ -50,6 +50,12 @@ void FpsBattleMgr::Describe(Engine::Fields<FpsBattleMgr>& fields) {
     fields.Optional("m_CameraMaxY", &FpsBattleMgr::m_CameraMaxY);
 }
 
+bool FpsBattleMgr::IsUnderWay() {
+    const auto player = EntityMgr::S()->FindEntity(FpsBattleData::S()->playerId).As<FpsPlayerBase>();
+    const Handle<FpsBattleMgr> battle = player ? player->battle() : nullptr;
+    return battle && !battle->isDecided();
+}
+
 void FpsBattleMgr::Init(Handle<ISceneCtrller> /*ctrller*/) {
     FpsBattleData::ResetInstance();
     if (!m_BattleLoader) m_BattleLoader = ResLoader::Allocate("FpsBattleMgr");
@@ -148,7 +154,8 @@ Engine::Routine FpsBattleMgr::CreateEnemy(bool isBoss) {
         ++FpsBattleData::S()->aliveEnemyCount;
         co_await Engine::Seconds{kSecondsBetweenEnemies};
     }
-    Teach(isDragon ? Step::FirstDragonComing : isBoss ? Step::FirstBossComing : Step::FirstZombieComing);
+    // A dragon is explained once it has flown in.
+    if (!isDragon) Teach(isBoss ? Step::FirstBossComing : Step::FirstZombieComing);
 }
 
 void FpsBattleMgr::OnRoleActDied(int /*eventId*/, const Args& args) {

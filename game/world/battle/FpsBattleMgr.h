@@ -47,6 +47,8 @@ public:
     // The player looks along its local position.
     Handle<SceneObject> aimPoint() const { return m_MoveCameraPos; }
     bool isDecided() const { return m_IsGameFinsh; }
+    // Whether a battle is being fought and is not yet won or lost.
+    static bool IsUnderWay();
 
 private:
     void OnLateUpdate() override;

@@ -72,7 +72,9 @@ protected:
         Play(
             Format("until {0}.m_BtnOpen\ntap {0}.m_BtnOpen\nuntil FallSettlementPanel.m_BtnStepClick\ntap "
                    "FallSettlementPanel.m_BtnStepClick\n"
-                   "until FallSettlementPanel.m_BtnGet\ntutorial\ntap FallSettlementPanel.m_BtnGet\nuntil IdlePanel",
+                   "until FallSettlementPanel.m_BtnGet\ntutorial\n"
+                   // The tutorial's step on collect collects by itself.
+                   "try tap FallSettlementPanel.m_BtnGet\nuntil IdlePanel",
                    won ? "VictoryPanel" : "DefeatedPanel"));
         std::cerr << Format("day {0}: {1} in {2:F0} s, at minute {3:F1}\n", day, won ? "won" : "lost", seconds,
                             RealSeconds() / 60);

@@ -1,4 +1,5 @@
 #include "base/File.h"
+#include "engine/app/Prefs.h"
 #include "engine/app/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/UIID.h"
@@ -107,6 +108,22 @@ TEST_F(TestGuideTest, AnUnfinishedSequenceStartsOverAfterARestart) {
     TestGuideMgr::S()->Init();
     EXPECT_EQ(Taps(FirstWantToEquip) + Taps(FirstChooseSecondWeapon), 0);
     EXPECT_EQ(Taps(FirstGetWeapon), 1);
+}
+
+// A day lost after its boss came leaves the next day's opening step ready, and its words would call the same day new.
+TEST_F(TestGuideTest, ADayIsOpenedOnlyOnThatDayAndALostOneLeadsToTheWorkbench) {
+    Engine::Prefs::SetInt("first_lose", 1);
+    Rearm({SecondOpen, FirstLose});
+    const auto comeHome = [this](int day) {
+        Record().currentIdleLevel = day;
+        SceneLogicMgr::S()->ChangeScene(SceneEnum::Home);
+        Play("until LoadingPanel\ngone LoadingPanel\ntutorial");
+    };
+    comeHome(1);
+    EXPECT_EQ(Taps(SecondOpen), 0);
+    EXPECT_EQ(Taps(FirstLose), 1);
+    comeHome(2);
+    EXPECT_EQ(Taps(SecondOpen), 1);
 }
 
 TEST_F(TestGuideTest, NoStepStopsTimeDuringASceneChange) {

@@ -22,17 +22,21 @@ namespace {
 
 using enum TestGuideMgr::Type;
 
-TEST(WholeTutorial, ItsScriptLeavesNoStepUndone) {
-    Testing::Process run(
-        {"env", "-C", Testing::TempFolder(), Testing::BuildFolder() / "torvane-drive", "--data", Testing::DataFolder(),
-         "-"},
-        Base::Replace(Base::ReadFile(Testing::SourceFolder() / "tests/scenarios/tutorial.play").value(), "shot ",
-                      "# "));
-    ASSERT_EQ(run.Wait(), 0) << run.GetErrors();
-    const std::string preferences = Base::ReadFile(Testing::DataFolder() / "prefs.json").value();
-    for (const auto& [first, last] : {std::pair{FirstOpen, FirstWeaponTips}, {FirstLose, FirstCloseWeaponUpgrade}}) {
-        for (int step = static_cast<int>(first); step <= static_cast<int>(last); ++step) {
-            EXPECT_THAT(preferences, testing::HasSubstr(Format("\"test_guide_{0}\": 1", step)));
+// Won all the way, and with its dragon day lost once.
+TEST(WholeTutorial, ItsScriptsLeaveNoStepUndone) {
+    for (const std::string script : {"tutorial", "tutorial-defeat"}) {
+        const auto data = Testing::DataFolder() / script;
+        Testing::Process run(
+            {"env", "-C", Testing::TempFolder(), Testing::BuildFolder() / "torvane-drive", "--data", data, "-"},
+            Base::Replace(Base::ReadFile(Testing::SourceFolder() / "tests/scenarios" / (script + ".play")).value(),
+                          "shot ", "# "));
+        ASSERT_EQ(run.Wait(), 0) << script << run.GetErrors();
+        const std::string preferences = Base::ReadFile(data / "prefs.json").value();
+        for (const auto& [first, last] :
+             {std::pair{FirstOpen, FirstWeaponTips}, {FirstLose, FirstCloseWeaponUpgrade}}) {
+            for (int step = static_cast<int>(first); step <= static_cast<int>(last); ++step) {
+                EXPECT_THAT(preferences, testing::HasSubstr(Format("\"test_guide_{0}\": 1", step))) << script;
+            }
         }
     }
 }
@@ -58,12 +62,13 @@ void DieAtEachNewMoment() {
 }
 
 // Does what a player would on whatever screen is up: follows the tutorial, wins until the new weapon is taken along,
-// then loses, and then goes to the workbench.
+// then loses, and then goes to the workbench. A battle lost sooner, by a death of the process, leads there first.
 void PlayOn(Drive::Driver& driver) {
     driver.Wait(1);
     if (Drive::Target("LoadingPanel").FindShown() || Drive::TapTutorialStep(driver)) return;
-    const char* prepare =
-        IsDone(FirstClickWeaponUpgrade) ? "StartBattlePropItem.m_PropCard.m_BtnUpgrade" : "StartBattlePanel.m_BtnFight";
+    const char* prepare = IsDone(FirstClickWeaponUpgrade) && !IsDone(FirstCloseWeaponUpgrade)
+                              ? "StartBattlePropItem.m_PropCard.m_BtnUpgrade"
+                              : "StartBattlePanel.m_BtnFight";
     for (const char* button :
          {"OfflineRewardsPanel.m_BtnGet", "FallSettlementPanel.m_BtnGet", "FallSettlementPanel.m_BtnStepClick",
           "VictoryPanel.m_BtnOpen", "DefeatedPanel.m_BtnOpen", "UpgradePropPanel.m_BtnUpgrade", prepare,

@@ -1,16 +1,21 @@
 #include "game/world/battle/roles/EnemyBase.h"
 
 #include "engine/physics/Physics.h"
+#include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/combat/RoleData.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDEnemy.h"
+#include "game/tutorial/TestGuideMgr.h"
 #include "game/world/battle/EntityMgr.h"
+#include "game/world/battle/FpsBattleMgr.h"
 #include "game/world/battle/Tags.h"
 #include "game/world/battle/roles/RoleStates.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/extensions/TimeExtensions.h"
+#include "pellam/ui/AbstractAnimPanel.h"
+#include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
 
@@ -110,7 +115,15 @@ void EnemyBossDragon::Init(std::shared_ptr<const TDEnemy> config, Handle<SceneOb
     EnemyBase::Init(config, target, std::move(loader), false);
     isStart = false;
     EnabledAgent(false);
-    CustomExtensions::CallWithDelay(Timer::S(), {this, [this] { isStart = true; }}, config->enterTime());
+    CustomExtensions::CallWithDelay(Timer::S(), {this, &EnemyBossDragon::OnEntered}, config->enterTime());
+}
+
+void EnemyBossDragon::OnEntered() {
+    isStart = true;
+    // It is in full view now and about to fire, so the warning makes way, and only then is it explained.
+    if (const auto warning = UIMgr::S()->FindPanel(UIID::BossTipsPanel))
+        warning.As<AbstractAnimPanel>()->HideSelfWithAnim();
+    if (FpsBattleMgr::IsUnderWay()) TestGuideMgr::S()->TriggerTestGuide({}, {TestGuideMgr::Type::FirstDragonComing});
 }
 
 void EnemyBossDragon::FindEnemy() {

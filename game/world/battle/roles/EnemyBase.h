@@ -73,6 +73,8 @@ public:
 
 private:
     void StartAttack() override;
+    // Its flight in has ended.
+    void OnEntered();
 
     bool isStart = false;
 };

@@ -8,10 +8,14 @@
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDEnemy.h"
 #include "game/tables/TDLevel.h"
+#include "game/tutorial/TestGuideMgr.h"
 #include "game/world/Staging.h"
+#include "game/world/battle/FpsBattleMgr.h"
 #include "game/world/battle/Presentation.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "pellam/kernel/RandomHelper.h"
+#include "pellam/kernel/Timer.h"
+#include "pellam/kernel/extensions/TimeExtensions.h"
 
 namespace Torvane::Game {
 namespace {
@@ -23,6 +27,8 @@ constexpr float kExplosionSeconds = 3;
 // The middle of the flight lies up to so many whole units above and beside the straight way.
 constexpr int kRise = 2;
 constexpr int kSwerve = 4;
+// The share of its flight after which it has plainly left the dragon, with time left to shoot it.
+constexpr float kSeenShare = 0.4f;
 
 }  // namespace
 
@@ -51,9 +57,17 @@ void MeteoriteBase::Init(Handle<SceneObject> target, Handle<EnemyBase> context) 
     Vector3 middle = (start + target->GetPosition()) / 2.0f;
     middle.y += static_cast<float>(RandomHelper::Range(0, kRise));
     middle.z += static_cast<float>(RandomHelper::Range(-kSwerve, kSwerve));
-    Engine::Tweens::FollowPath(GetObject(), {start, middle, target->GetPosition() + Engine::kUp},
-                               context->enemyData()->config->effectTime())
+    const float flight = context->enemyData()->config->effectTime();
+    Engine::Tweens::FollowPath(GetObject(), {start, middle, target->GetPosition() + Engine::kUp}, flight)
         .WhenDone({this, &MeteoriteBase::Land});
+    CustomExtensions::CallWithDelay(Timer::S(), {this, &MeteoriteBase::OnSeen}, flight * kSeenShare);
+}
+
+// The tip that tells how to meet it waits until it has been seen in the air, and is left out if it was shot down or
+// the battle has been decided meanwhile, when it would cover the result.
+void MeteoriteBase::OnSeen() {
+    if (m_AtkCol->IsEnabled() && FpsBattleMgr::IsUnderWay())
+        TestGuideMgr::S()->TriggerTestGuide({}, {TestGuideMgr::Type::FirstDragonAtk});
 }
 
 void MeteoriteBase::RegisterEvent() { Listen(EventID::OnRoleActBehurt, {this, &MeteoriteBase::OnRoleActBehurt}); }

@@ -31,6 +31,7 @@ public:
 private:
     void OnRoleActBehurt(int key, const Args& args);
     void Land();
+    void OnSeen();
 
     Handle<EnemyCol> m_Col;
     Handle<Engine::Collider> m_AtkCol;

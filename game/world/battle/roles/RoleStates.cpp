@@ -4,7 +4,6 @@
 #include "game/core/combat/RoleData.h"
 #include "game/core/record/BasementSaveData.h"
 #include "game/tables/TDEnemy.h"
-#include "game/tutorial/TestGuideMgr.h"
 #include "game/world/Staging.h"
 #include "game/world/battle/EntityMgr.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
@@ -78,7 +77,6 @@ void RoleStateRangedAttackThrow::Strike() {
         Staging::LoadTemplate(*thrower->resLoader, thrower->enemyData()->config->effect())
             ->Instantiate(thrower->render()->GetMuzzlePos(), Engine::kNoRotation, thrower->Object().GetParent());
     meteorite->GetComponent<MeteoriteBase>()->Init(m_Target->GetObject(), thrower);
-    TestGuideMgr::S()->TriggerTestGuide({}, {TestGuideMgr::Type::FirstDragonAtk});
 }
 
 void RoleStateDied::InitState() { context()->render()->Death(); }

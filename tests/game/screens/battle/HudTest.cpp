@@ -88,6 +88,23 @@ TEST_F(HudTest, AStreakStartsAtThreeKillsAndEndsAfterFiveSeconds) {
     EXPECT_EQ(Kill(5.1), "");
 }
 
+TEST_F(HudTest, TheBossWarningHasTheTopOfTheScreenToItself) {
+    const auto calledOut = [this] {
+        Wait(0.2);
+        return IsShown("KillTipsPanel.m_SkeletonAnim");
+    };
+    EnterBattle(1);
+    Kill(0, true);
+    EXPECT_TRUE(calledOut());
+    CallBoss();
+    EXPECT_FALSE(calledOut());
+    Kill(0.1, true);
+    EXPECT_FALSE(calledOut());
+    Play("gone BossTipsPanel 5");
+    Kill(0.1, true);
+    EXPECT_TRUE(calledOut());
+}
+
 TEST_F(HudTest, ThePauseMenuStopsTimeOnceItIsUpAndItsSwitchesAreThoseOfHome) {
     EnterBattle(2);
     Play("tap GamingPanel.m_BtnPause");

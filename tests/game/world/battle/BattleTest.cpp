@@ -10,6 +10,7 @@
 #include "game/core/scenes/SceneLogicMgr.h"
 #include "game/tables/TDEnemy.h"
 #include "game/tables/TDLevel.h"
+#include "game/tutorial/TestGuideMgr.h"
 #include "game/world/battle/EntityMgr.h"
 #include "game/world/battle/FpsBattleMgr.h"
 #include "game/world/battle/player/FpsCrosshair.h"
@@ -245,6 +246,48 @@ TEST_F(BattleTest, ADragonWaitsAndThenThrowsMeteoritesThatHurtUnlessShotDown) {
     EXPECT_EQ(Player()->playerData()->hp(), 100);
     Wait(row.atkCd());
     EXPECT_EQ(Player()->playerData()->hp(), 95);
+}
+
+// Nothing covers the dragon as it comes and first fires: the warning gives way once it has flown in, and the tip
+// about its fireballs waits until the first has been seen in the air.
+TEST_F(BattleTest, TheDragonsEntranceAndFirstFireballAreSeenBeforeTheyAreExplained) {
+    using Step = TestGuideMgr::Type;
+    for (const Step step : {Step::FirstDragonComing, Step::FirstDragonAtk})
+        TestGuideMgr::SetTaps(static_cast<int>(step), 0);
+    Enter(kDragonDay);
+    Data().toNextTime = kNever;
+    const TDEnemy& row = *CallBoss()->enemyData()->config;
+    EXPECT_TRUE(IsOpen(UIID::BossTipsPanel));
+    Wait(row.enterTime() - 0.1);
+    EXPECT_FALSE(IsOpen(UIID::TestGuidePanel));
+
+    Play("until TestGuidePanel 1\ntap 20 400\nwait 0.5");
+    EXPECT_FALSE(IsOpen(UIID::BossTipsPanel));
+    Wait(row.atkAnimTime());
+    ASSERT_EQ(All<MeteoriteBase>().size(), 1);
+    EXPECT_FALSE(IsOpen(UIID::TestGuidePanel));
+    Play("until TestGuidePanel 2");
+    EXPECT_EQ(TestGuideMgr::GetTaps(static_cast<int>(Step::FirstDragonComing)), 1);
+    EXPECT_EQ(All<MeteoriteBase>().size(), 1);
+}
+
+TEST_F(BattleTest, TheDragonsTipsStayOutOfABattleLostMeanwhile) {
+    using Step = TestGuideMgr::Type;
+    AllowError("我死了");
+    for (const bool beforeItsFirstThrow : {true, false}) {
+        const Step step = beforeItsFirstThrow ? Step::FirstDragonComing : Step::FirstDragonAtk;
+        TestGuideMgr::SetTaps(static_cast<int>(step), 0);
+        Enter(kDragonDay);
+        Data().toNextTime = kNever;
+        const TDEnemy& row = *CallBoss()->enemyData()->config;
+        if (!beforeItsFirstThrow) Wait(row.enterTime() + row.atkAnimTime() + 0.1);
+        Hurt(Player());
+        Wait(row.enterTime() + row.atkAnimTime() + row.effectTime());
+        EXPECT_TRUE(IsOpen(UIID::DefeatedPanel)) << beforeItsFirstThrow;
+        EXPECT_FALSE(IsOpen(UIID::TestGuidePanel)) << beforeItsFirstThrow;
+        EXPECT_EQ(TestGuideMgr::GetTaps(static_cast<int>(step)), 0) << beforeItsFirstThrow;
+        TestGuideMgr::SetTaps(static_cast<int>(step), 1);
+    }
 }
 
 TEST_F(BattleTest, EveryFriendHurtsZombiesAndDragonsAndLeavesNoPoolBehind) {
