@@ -49,6 +49,7 @@ void MeteoriteBase::Init(Handle<SceneObject> target, Handle<EnemyBase> context) 
     m_ParBoom->Object().SetActive(false);
     m_Col->entityID = entityID();
     m_Context = context;
+    m_Seen = false;
 
     Object().SetLocalScale(Vector3(0));
     Engine::Tweens::Scale(GetObject(), 1, kGrowSeconds);
@@ -63,11 +64,13 @@ void MeteoriteBase::Init(Handle<SceneObject> target, Handle<EnemyBase> context) 
     CustomExtensions::CallWithDelay(Timer::S(), {this, &MeteoriteBase::OnSeen}, flight * kSeenShare);
 }
 
-// The tip that tells how to meet it waits until it has been seen in the air, and is left out if it was shot down or
-// the battle has been decided meanwhile, when it would cover the result.
+// The tip that tells how to meet it waits until it has been seen in the air, or comes as soon as it is shot down, so
+// that a player quick enough to hit the first one still gets it. It is left out once the battle has been decided,
+// when it would cover the result.
 void MeteoriteBase::OnSeen() {
-    if (m_AtkCol->IsEnabled() && FpsBattleMgr::IsUnderWay())
-        TestGuideMgr::S()->TriggerTestGuide({}, {TestGuideMgr::Type::FirstDragonAtk});
+    if (m_Seen) return;
+    m_Seen = true;
+    if (FpsBattleMgr::IsUnderWay()) TestGuideMgr::S()->TriggerTestGuide({}, {TestGuideMgr::Type::FirstDragonAtk});
 }
 
 void MeteoriteBase::RegisterEvent() { Listen(EventID::OnRoleActBehurt, {this, &MeteoriteBase::OnRoleActBehurt}); }
@@ -75,7 +78,9 @@ void MeteoriteBase::RegisterEvent() { Listen(EventID::OnRoleActBehurt, {this, &M
 void MeteoriteBase::OnRoleActBehurt(int /*key*/, const Args& args) {
     if (!IsAboutMe(args, 2)) return;
     m_Hp -= args.Get<BigInteger>(1);
-    if (m_Hp <= 0) Bomb();
+    if (m_Hp > 0) return;
+    Bomb();
+    OnSeen();
 }
 
 void MeteoriteBase::Land() {

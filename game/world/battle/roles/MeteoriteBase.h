@@ -42,6 +42,7 @@ private:
 
     Handle<EnemyBase> m_Context;  // The thrower.
     BigInteger m_Hp = 100;
+    bool m_Seen = false;
 };
 
 }  // namespace Torvane::Game
