@@ -22,7 +22,7 @@ Steps GetSteps() {
     steps.importers.push_back(ImportFonts);
     steps.importers.push_back(ImportTextStyles);
     steps.derivers.push_back(ImportAtlases);
-    steps.finishers.push_back(CheckGameTables);
+    steps.checks.push_back(CheckGameTables);
     steps.finishers.push_back(WriteCatalogue);
     return steps;
 }
