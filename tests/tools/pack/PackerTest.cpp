@@ -6,6 +6,7 @@
 #include "engine/assets/Package.h"
 #include "tests/support/GameTest.h"
 #include "tools/pack/CoreImporters.h"
+#include "tools/pack/PanelChecks.h"
 #include "tools/pack/tables/TableChecks.h"
 
 namespace Pack {
@@ -100,6 +101,35 @@ TEST_F(PackerTest, OneRunReportsEveryMistakeOfTemplatesAndTables) {
                     testing::StartsWith("one/A.template.yaml:4: size: 'x' is not a whole number"),
                     testing::StartsWith("one/B.template.yaml:2: part: there is no object 'Nobody'"),
                     testing::StartsWith("config/PlayerWeapon.txt:10: IAS must be of type float")));
+}
+
+TEST_F(PackerTest, ThePanelRegistryNamesEachIdAndTemplateOnceAndWhereTheyAre) {
+    const std::string registry = "resources/UI/PanelRegistry.settings.yaml:";
+    EXPECT_THAT(PackFiles({{"config/Level.txt", ""},
+                           {"resources/UI/Panels/Boot/Logo.template.yaml", "{}"},
+                           {"resources/UI/Splash.template.yaml", "{}"},
+                           {"resources/UI/Other.template.yaml", "{}"},
+                           {"one/Home.template.yaml", "{}"},
+                           {"resources/UI/PanelRegistry.settings.yaml", R"(PanelRegistry:
+                              startup:
+                                - {id: LogoPanel, template: Boot/Logo}
+                                - {id: SplashPanel, template: Elsewhere/Splash}
+                              panels:
+                                - {id: HomePanel, template: Screens/Home}
+                                - {id: EngineUI.MsgBoxPanel, template: Common/Home}
+                                - {id: HomePanel, template: Missing}
+                                - {id: Nobody, template: Nothing}
+                                - {id: TestPanel, template: X/Other}
+                              passive: [SDKUI.AdDisplayer])"}},
+                          {CheckPanelRegistry}),
+                testing::UnorderedElementsAre(
+                    testing::StartsWith(registry + "4: template: the template Splash lies in resources/UI/Splash"),
+                    testing::StartsWith(registry + "7: template: a template of that name is registered already, at " +
+                                        registry + "6"),
+                    testing::StartsWith(registry + "8: id: the id is registered already, at " + registry + "6"),
+                    testing::StartsWith(registry + "8: template: there is no template 'Missing'"),
+                    testing::StartsWith(registry + "9: id: 'Nobody' is no panel of UIID, EngineUI or SDKUI"),
+                    testing::StartsWith(registry + "10: template: resources/UI/Other.template.yaml is a built-in")));
 }
 
 TEST_F(PackerTest, IncludesMergeAndKeepTheirOwnReferences) {
