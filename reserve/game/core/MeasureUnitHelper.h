@@ -4,6 +4,8 @@
 
 namespace Torvane::Game {
 
+// Kept for a counter of the game's that has yet to be shown somewhere: nothing in the game counts with it so far.
+//
 // One large counter, kept in the preferences as billions, millions, thousands and units. Each amount given for a tier
 // is less than 1000 in size, since a step carries or borrows only one of the next tier.
 class MeasureUnitHelper {

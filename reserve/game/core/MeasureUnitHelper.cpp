@@ -1,4 +1,4 @@
-#include "game/core/helpers/MeasureUnitHelper.h"
+#include "reserve/game/core/MeasureUnitHelper.h"
 
 #include <algorithm>
 #include <string_view>
