@@ -101,6 +101,11 @@ TEST_F(PackerTest, OneRunReportsEveryMistakeOfTemplatesAndTables) {
                     testing::StartsWith("one/A.template.yaml:4: size: 'x' is not a whole number"),
                     testing::StartsWith("one/B.template.yaml:2: part: there is no object 'Nobody'"),
                     testing::StartsWith("config/PlayerWeapon.txt:10: IAS must be of type float")));
+    // A template that can't be expanded stops the loading of the others, but gives all of its own mistakes.
+    EXPECT_THAT(PackFiles({{"one/A.template.yaml", "Gadget: remove\nset:\n  Nobody: {tag: x}\n  Elsewhere: remove"}}),
+                testing::ElementsAre(testing::StartsWith("one/A.template.yaml:1: Gadget: there is nothing to remove"),
+                                     testing::StartsWith("one/A.template.yaml:3: Nobody: there is no such object"),
+                                     testing::StartsWith("one/A.template.yaml:4: Elsewhere: there is no such object")));
 }
 
 TEST_F(PackerTest, ThePanelRegistryNamesEachIdAndTemplateOnceAndWhereTheyAre) {
