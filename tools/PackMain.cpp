@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "engine/app/Application.h"
 #include "game/Register.h"
+#include "reserve/Register.h"
 #include "tools/pack/Packer.h"
 #include "tools/pack/model/Preview.h"
 
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
                                          .simulatedStart = Base::DateTime::UnixEpoch(),
                                          .seed = 1});
         Torvane::Game::RegisterGame();
+        // Content is also written for what the game keeps in reserve, and the tests load it.
+        Torvane::RegisterReserve();
         return *build ? Build(content, package) : Preview(application, request, picture);
     } catch (const CLI::Success& request) {
         return cli.exit(request);

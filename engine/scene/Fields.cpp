@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ContentFaults.h"
 #include "base/Format.h"
 #include "base/Parse.h"
 #include "base/TypeName.h"
@@ -10,17 +11,23 @@
 namespace Engine {
 
 void FieldList::Load(void* object, const Node& map, const Linker* linker) const {
+    // The fields don't depend on each other, so one that is wrong doesn't keep the others from being checked.
+    Base::ContentFaults faults;
     for (const Node& entry : map.AsMap()) {
         if (Find(entry.GetKey())) continue;
         std::string known;
         for (const Field& field : m_Fields) known += " " + field.name;
-        entry.Fail(known.empty() ? "unknown field; there are none" : "unknown field; there are:" + known);
+        faults.Collect(
+            [&] { entry.Fail(known.empty() ? "unknown field; there are none" : "unknown field; there are:" + known); });
     }
     for (const Field& field : m_Fields) {
-        const Node& value = map[field.name];
-        if (field.required && !value) map.Fail(Base::Format("the required field {0} is not set", field.name));
-        if (map.Has(field.name)) field.load(object, value, linker);
+        faults.Collect([&] {
+            const Node& value = map[field.name];
+            if (field.required && !value) map.Fail(Base::Format("the required field {0} is not set", field.name));
+            if (map.Has(field.name)) field.load(object, value, linker);
+        });
     }
+    faults.ThrowIfAny();
 }
 
 void FieldList::Copy(const void* from, void* to, const Remapper& remapper) const {

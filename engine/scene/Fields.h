@@ -11,6 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/ContentFaults.h"
 #include "base/Node.h"
 #include "base/Tracked.h"
 #include "engine/Math.h"
@@ -69,7 +70,8 @@ public:
         std::function<void(void* object, Vector4)> setNumbers;
     };
 
-    // Throws Base::ContentError for an unknown field, a bad value or a required field that is missing.
+    // Throws Base::ContentError for an unknown field, a bad value or a required field that is missing, with a line for
+    // each of them.
     void Load(void* object, const Node& map, const Linker* linker) const;
     void Copy(const void* from, void* to, const Remapper& remapper) const;
     FieldView View(const void* object) const;
@@ -165,11 +167,13 @@ void ReadInto(V& value, const Node& node, const Linker* linker = nullptr) {
         value = std::static_pointer_cast<T>(ReadAsset(node, &Detail::IsA<T, Asset>, typeid(T)));
     } else if constexpr (Detail::kIs<V, std::vector>) {
         value.clear();
+        Base::ContentFaults faults;
         for (const Node& item : node.AsList()) {
             typename V::value_type element{};
-            ReadInto(element, item, linker);
+            faults.Collect([&] { ReadInto(element, item, linker); });
             value.push_back(std::move(element));
         }
+        faults.ThrowIfAny();
     } else if constexpr (Detail::kIs<V, std::optional>) {
         value.reset();
         if (node) ReadInto(value.emplace(), node, linker);

@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include "base/ContentFaults.h"
 #include "base/Format.h"
 #include "base/TypeName.h"
 #include "engine/scene/NameSearch.h"
@@ -54,27 +55,35 @@ public:
     void BuildShape(const Node& description, SceneObject& object) {
         for (const Node& entry : description.AsMap()) {
             if (!entry.GetKey().empty() && entry.GetKey().front() >= 'A' && entry.GetKey().front() <= 'Z') {
-                AddComponent(entry, object);
+                m_Faults.Collect([&] { AddComponent(entry, object); });
             } else if (entry.GetKey() != "children") {
-                SetProperty(entry, object);
+                m_Faults.Collect([&] { SetProperty(entry, object); });
             }
         }
-        for (const Node& childDescription : description["children"].AsList()) {
-            SceneObject& child = World::Get().NewObject({});
-            World::Get().Attach(child, &object, nullptr);
-            child.SetLayer(object.GetLayer());
-            BuildShape(childDescription, child);
+        m_Faults.Collect([&] {
+            for (const Node& childDescription : description["children"].AsList()) {
+                SceneObject& child = World::Get().NewObject({});
+                World::Get().Attach(child, &object, nullptr);
+                child.SetLayer(object.GetLayer());
+                BuildShape(childDescription, child);
+            }
+        });
+    }
+
+    void LoadFields() {
+        for (auto [component, fields] : m_Components) {
+            m_Faults.Collect([&] {
+                component->SetEnabled(fields["enabled"].AsBool(true));
+                fields.Remove("enabled");
+                const ObjectLinker linker(component->Object());
+                component->GetClass().fields().Load(component->GetFieldBase(), fields, &linker);
+            });
         }
     }
 
-    void LoadFields() const {
-        for (auto [component, fields] : m_Components) {
-            component->SetEnabled(fields["enabled"].AsBool(true));
-            fields.Remove("enabled");
-            const ObjectLinker linker(component->Object());
-            component->GetClass().fields().Load(component->GetFieldBase(), fields, &linker);
-        }
-    }
+    // Every mistake of the document at once: its objects and components stand apart, so one wrong part leaves the
+    // rest to be checked.
+    void ThrowIfAny() const { m_Faults.ThrowIfAny(); }
 
 private:
     void AddComponent(const Node& entry, SceneObject& object) {
@@ -97,6 +106,7 @@ private:
     }
 
     std::vector<std::pair<Component*, Node>> m_Components;
+    Base::ContentFaults m_Faults;
 };
 
 }  // namespace
@@ -106,6 +116,7 @@ Template::Template(const Node& document) : m_Root(&World::Get().NewObject({})) {
         Builder builder;
         builder.BuildShape(document, *m_Root);
         builder.LoadFields();
+        builder.ThrowIfAny();
         World::Get().Prepare(*m_Root);
     } catch (...) {
         DestroyNow(m_Root);

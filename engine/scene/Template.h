@@ -11,7 +11,7 @@ class Template final : public Asset {
 public:
     static constexpr std::string_view kKind = "template";
 
-    // Throws Base::ContentError.
+    // Throws Base::ContentError, with a line for each mistake in the document.
     explicit Template(const Node& document);
     ~Template() override;
 

@@ -4,7 +4,7 @@
 
 namespace Torvane::Game {
 
-using EventIDNames = Pellam::EnumReflection<EventID::OnPanelClose, EventID::OnClickResultCard>;
+using EventIDNames = Pellam::EnumReflection<kFirstEventID, kLastEventID>;
 
 std::string_view EnumeratorName(EventID id) { return EventIDNames::Name(id); }
 

@@ -88,6 +88,10 @@ enum class EventID {
     OnClickResultCard = 77,
 };
 
+// The ends of the range, for what lists every id by name. A new id goes at the end, and moves kLastEventID to it.
+inline constexpr EventID kFirstEventID = EventID::OnPanelClose;
+inline constexpr EventID kLastEventID = EventID::OnClickResultCard;
+
 std::string_view EnumeratorName(EventID id);
 std::optional<EventID> FindEventID(std::string_view name);
 

@@ -1,7 +1,9 @@
 #include "game/core/Register.h"
 
+#include "engine/assets/Settings.h"
 #include "game/core/boot/ApplicationMgr.h"
 #include "game/core/helpers/MarkerComponents.h"
+#include "game/core/modules/PanelRegistry.h"
 #include "game/core/scenes/SceneCtrllers.h"
 
 namespace Torvane::Game {
@@ -9,6 +11,7 @@ namespace Torvane::Game {
 void RegisterCore() {
     Engine::RegisterComponents<AppLoader, SceneBootsCtrller, SceneHomeCtrller, SceneFpsCtrller, UIRootMgr>();
     Engine::RegisterComponents<AnimUIShaderFinder, CustomShaderFinder, WeaponValueData>();
+    Engine::RegisterSettings<PanelRegistry>();
 }
 
 }  // namespace Torvane::Game

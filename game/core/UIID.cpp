@@ -4,7 +4,7 @@
 
 namespace Torvane::Game {
 
-using UIIDNames = Pellam::EnumReflection<UIID::LogoPanel, UIID::WarehousePanel>;
+using UIIDNames = Pellam::EnumReflection<kFirstUIID, kLastUIID>;
 
 std::string_view EnumeratorName(UIID id) { return UIIDNames::Name(id); }
 

@@ -5,7 +5,7 @@
 
 namespace Torvane::Game {
 
-// The game's panels. UIDataModule gives each its template.
+// The game's panels. The panel registry in content gives each its template.
 enum class UIID {
     LogoPanel = 0,
     SplashPanel = 1,
@@ -47,6 +47,10 @@ enum class UIID {
     UpgradePropStarSuccessPanel = 37,
     WarehousePanel = 38,
 };
+
+// The ends of the range, for what lists every id by name. A new id goes at the end, and moves kLastUIID to it.
+inline constexpr UIID kFirstUIID = UIID::LogoPanel;
+inline constexpr UIID kLastUIID = UIID::WarehousePanel;
 
 std::string_view EnumeratorName(UIID id);
 std::optional<UIID> FindUIID(std::string_view name);

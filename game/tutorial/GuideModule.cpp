@@ -13,8 +13,8 @@ void GuideModule::StartGuide() {
     if (!AppConfig::S()->isGuideActive()) return;
     // The framework's classes come first, and keep their names.
     const auto guides = GuideMgr::S();
-    GuideNames::RegisterEnum<EventID::OnPanelClose, EventID::OnClickResultCard>();
-    GuideNames::RegisterEnum<UIID::LogoPanel, UIID::WarehousePanel>();
+    GuideNames::RegisterEnum<kFirstEventID, kLastEventID>();
+    GuideNames::RegisterEnum<kFirstUIID, kLastUIID>();
     InitCustomTrigger();
     InitCustomCommand();
     guides->StartGuideTrack();

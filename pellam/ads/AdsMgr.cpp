@@ -103,7 +103,7 @@ void AdsMgr::HideBanner(const std::string& inter) const { ApplovinMaxAdsMgr::S()
 void AdsMgr::SetIsNoAdsMode(bool isNoAds) {
     if (std::exchange(m_IsNoAds, isNoAds) == isNoAds) return;
     Engine::Prefs::SetInt(KEY_NO_ADS, isNoAds ? 1 : 0);
-    if (isNoAds) HideAllAd();
+    if (isNoAds && m_ModelHooks.hideAllAds) m_ModelHooks.hideAllAds();
     EventSystem::S()->Send(SDKEventID::OnNoAdModeChange);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,24 +8,12 @@
 #include "pellam/kernel/Run.h"
 #include "pellam/kernel/Singleton.h"
 
-namespace Platform {
-class ExchangeAd;
-}
-
 namespace Pellam {
 
-class AdHandler;
-class AdInterface;
-class AdPlacement;
-class IAdAdapter;
-class INativeAdHandler;
-class SDKConfig;
-class TDAdConfig;
-struct SDKAdapterConfig;
+class MixAd;
 
 // The one place where the game asks for ads. Rewarded videos and interstitials play through the MAX adapter, with
-// their analytics and the interstitial cooldown. It also keeps the registries of the generic multi-network model,
-// which stay empty unless an application calls SetUpAdModel.
+// their analytics and the interstitial cooldown.
 class AdsMgr : public TSingleton<AdsMgr> {
 public:
     static constexpr const char* KEY_NO_ADS = "key_noads";
@@ -62,45 +50,19 @@ public:
     void ReInitAllAdData() {}
     void PreloadAllAd() {}
 
-    // The generic model. Its look-ups give null for what doesn't exist.
-
-    // Once the tables are read: registers the configured networks unless some are registered already, makes an
-    // interface for each name in ad_config and starts it loading, and makes a placement for each row of ad_placement.
-    // Only the first call counts.
-    void SetUpAdModel(const SDKConfig& config);
-    void InitSupportedAdapter(const SDKConfig& config);
-    // Whether there was an adapter to try, whatever came of it.
-    bool RegisterAdapter(const SDKConfig& sdkConfig, const SDKAdapterConfig& adapterConfig);
-    int platformCount() const { return m_PlatformCount; }
-    void InitAfPlatformName();
-    static std::string SwitchSdkName(const std::string& name);
-    std::string GetAfPlatformName(const std::string& key) const;
-    // Null for a unit that is switched off, already made, or of an unknown network or type.
-    std::shared_ptr<AdHandler> CreateAdHandler(const std::shared_ptr<const TDAdConfig>& data);
-
-    std::shared_ptr<IAdAdapter> GetAdAdapter(const std::string& platformName) const;
-    std::shared_ptr<AdInterface> GetAdInterface(const std::string& name) const;
-    std::shared_ptr<AdInterface> GetInterfaceByName(const std::string& name) const { return GetAdInterface(name); }
-    std::shared_ptr<AdPlacement> GetAdPlacement(const std::string& placementID) const;
-    // The placement's first interface for index 0, else its second. It logs what is missing.
-    std::shared_ptr<AdInterface> GetAdInterfaceByPlacementID(const std::string& placementID, int index = 0) const;
-    // No network of the framework draws its native ads in the game's own UI.
-    Handle<INativeAdHandler> GetNativeAdHandler(const std::string& /*id*/) const { return {}; }
-
-    void ShowBannerAd(const std::string& placementID, AdSize size, AdPosition position, int x, int y,
-                      bool force = false) const;
-    void SetBannerPosition(const std::string& placementID, AdPosition position, int x, int y) const;
-    void HideBannerAd(const std::string& placementID) const { HideAdById(placementID); }
-    void HideAdById(const std::string& placementID) const;
-    void HideAllAd() const;
-    void ShowMixFullscreenAd(const std::string& placementID, bool force = false) const;
-    void ShowSpalshAD(const std::string& placementID);
-    void ShowTestView() const;
+    // The generic multi-network model lives in a library of its own, which the game doesn't link. Once it is set up
+    // it hands the manager these, so that the no-ads mode hides its ads and a mix view on a screen finds its ad.
+    struct ModelHooks {
+        Run<> hideAllAds;
+        std::function<std::shared_ptr<MixAd>(const std::string& placementID)> findMixAd;
+    };
+    void SetModelHooks(ModelHooks hooks) { m_ModelHooks = std::move(hooks); }
+    // Null without the model, or when it has no such placement.
+    std::shared_ptr<MixAd> FindMixAd(const std::string& placementID) const {
+        return m_ModelHooks.findMixAd ? m_ModelHooks.findMixAd(placementID) : nullptr;
+    }
 
 private:
-    template <class T>
-    using Registry = std::map<std::string, std::shared_ptr<T>>;
-
     void RecordShowTime();
 
     bool m_IsNoAds = false;
@@ -114,14 +76,7 @@ private:
     int m_InterSubLevel = -1;
     float m_RecordShowTime = 0;
 
-    bool m_IsModelSetUp = false;
-    int m_PlatformCount = 0;
-    Registry<IAdAdapter> m_AdAdapterMap;
-    Registry<AdInterface> m_AdInterfaceMap;
-    Registry<AdPlacement> m_AdPlacementMap;
-    Registry<AdHandler> m_AdHandlerMap;
-    std::map<std::string, std::string> m_AfPlatformName;
-    std::shared_ptr<Platform::ExchangeAd> m_SplashAd;
+    ModelHooks m_ModelHooks;
 };
 
 }  // namespace Pellam

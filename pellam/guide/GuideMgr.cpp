@@ -19,10 +19,10 @@ void GuideMgr::OnSingletonInit() {
     InitRuntimeParamFactory();
 
     using namespace GuideNames;
-    RegisterEnum<EngineEventID::EngineEventIDMin, EngineEventID::OnRewardAdsSuccess>();
-    RegisterEnum<SDKEventID::SDKEventIDMin, SDKEventID::OnRefreshRichoxData>();
-    RegisterEnum<EngineUI::Engine, EngineUI::RatePanel>();
-    RegisterEnum<SDKUI::MIN, SDKUI::VideoADPanel>();
+    RegisterEnum<kFirstEngineEventID, kLastEngineEventID>();
+    RegisterEnum<kFirstSDKEventID, kLastSDKEventID>();
+    RegisterEnum<kFirstEngineUI, kLastEngineUI>();
+    RegisterEnum<kFirstSDKUI, kLastSDKUI>();
     RegisterMethod<AbstractPanel>("CloseSelfPanel", &AbstractPanel::CloseSelfPanel);
     RegisterMethod<AbstractPanel>("HideSelfPanel", &AbstractPanel::HideSelfPanel);
     RegisterMethod<AbstractPanel>("ShowSelfPanel", &AbstractPanel::ShowSelfPanel);

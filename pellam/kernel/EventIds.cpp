@@ -4,15 +4,13 @@
 
 namespace Pellam {
 
-static_assert(static_cast<int>(EngineEventID::OnRewardAdsSuccess) == 1000025);
-static_assert(static_cast<int>(SDKEventID::OnRefreshRichoxData) == 2000036);
+static_assert(static_cast<int>(kLastEngineEventID) == 1000025);
+static_assert(static_cast<int>(kLastSDKEventID) == 2000036);
 
 std::string_view EnumeratorName(EngineEventID id) {
-    return EnumReflection<EngineEventID::EngineEventIDMin, EngineEventID::OnRewardAdsSuccess>::Name(id);
+    return EnumReflection<kFirstEngineEventID, kLastEngineEventID>::Name(id);
 }
 
-std::string_view EnumeratorName(SDKEventID id) {
-    return EnumReflection<SDKEventID::SDKEventIDMin, SDKEventID::OnRefreshRichoxData>::Name(id);
-}
+std::string_view EnumeratorName(SDKEventID id) { return EnumReflection<kFirstSDKEventID, kLastSDKEventID>::Name(id); }
 
 }  // namespace Pellam

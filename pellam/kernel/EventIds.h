@@ -35,6 +35,10 @@ enum class EngineEventID {
     OnRewardAdsSuccess,
 };
 
+// The ends of each range, for what lists every id by name.
+inline constexpr EngineEventID kFirstEngineEventID = EngineEventID::EngineEventIDMin;
+inline constexpr EngineEventID kLastEngineEventID = EngineEventID::OnRewardAdsSuccess;
+
 enum class SDKEventID {
     SDKEventIDMin = 2000000,
     OnNoAdModeChange,
@@ -66,6 +70,9 @@ enum class SDKEventID {
     OnReceiveROXShareEvent,
     OnRefreshRichoxData,
 };
+
+inline constexpr SDKEventID kFirstSDKEventID = SDKEventID::SDKEventIDMin;
+inline constexpr SDKEventID kLastSDKEventID = SDKEventID::OnRefreshRichoxData;
 
 std::string_view EnumeratorName(EngineEventID id);
 std::string_view EnumeratorName(SDKEventID id);

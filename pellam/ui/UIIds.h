@@ -18,6 +18,10 @@ enum class EngineUI {
     RatePanel,
 };
 
+// The ends of each range, for what lists every id by name.
+inline constexpr EngineUI kFirstEngineUI = EngineUI::Engine;
+inline constexpr EngineUI kLastEngineUI = EngineUI::RatePanel;
+
 enum class SDKUI {
     MIN = 200000,  // Marks the start of the range.
     AdTestPanel,
@@ -34,5 +38,8 @@ enum class SDKUI {
     PromotePanel = 200013,
     VideoADPanel,
 };
+
+inline constexpr SDKUI kFirstSDKUI = SDKUI::MIN;
+inline constexpr SDKUI kLastSDKUI = SDKUI::VideoADPanel;
 
 }  // namespace Pellam

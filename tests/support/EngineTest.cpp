@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "game/Register.h"
+#include "reserve/Register.h"
 #include "tools/drive/Driver.h"
 #include "tools/pack/Importer.h"
 #include "tools/pack/TemplateExpander.h"
@@ -53,7 +54,10 @@ std::vector<std::string> LogCapture::GetLines(Base::Severity least) const {
     return lines;
 }
 
-EngineTest::EngineTest(const Engine::ApplicationOptions& options) : m_App(options) { Torvane::Game::RegisterGame(); }
+EngineTest::EngineTest(const Engine::ApplicationOptions& options) : m_App(options) {
+    Torvane::Game::RegisterGame();
+    Torvane::RegisterReserve();
+}
 
 EngineTest::~EngineTest() {
     m_App.Quit();

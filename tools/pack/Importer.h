@@ -56,7 +56,8 @@ public:
     // Adds a plain entry to the package: "assets/config/Level.txt".
     virtual void AddFile(std::string entry, std::string bytes) = 0;
 
-    // Fails the build, which still goes on to find more. The message starts with "file:line: ".
+    // Fails the build, which still goes on to find more. Each line of the message is one mistake, and starts with
+    // "file:line: ". A mistake that is reported again counts once.
     virtual void Report(std::string message) = 0;
     // Runs the step and reports what it throws, as a mistake in that source unless it names its own place.
     virtual void Attempt(const Source& source, const std::function<void()>& step) = 0;
@@ -69,7 +70,7 @@ public:
 
     // Null when there is none, so far. Ignores case.
     virtual const PackedAsset* FindAsset(std::string_view name) const = 0;
-    // The bundles that a catalogue lists. Known only to finishing steps.
+    // The bundles that a catalogue lists. Known only to checks and finishing steps.
     virtual const std::vector<PackedBundle>& GetBundles() const = 0;
 };
 
@@ -82,7 +83,10 @@ struct Steps {
     // Run once the importers' assets can be loaded through Engine::Assets, and may add more: pictures of models.
     // Assets that refer to what these add can't be loaded yet.
     std::vector<Step> derivers;
-    // Run when every asset has loaded without a mistake: checks across files, and the catalogue.
+    // Run once every asset is in place, even where some failed to load: checks across files. A check skips what
+    // refers to an asset that failed, since loading has reported that asset's mistakes.
+    std::vector<Step> checks;
+    // Run when everything has passed: the catalogue.
     std::vector<Step> finishers;
 };
 Steps GetSteps();

@@ -6,6 +6,7 @@
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/Hash.h"
+#include "base/Text.h"
 #include "base/Zip.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Package.h"
@@ -51,7 +52,9 @@ bool Packer::Run(const Steps& steps, const fs::path& package) {
     });
     fs::create_directories(GetScratchFolder());
 
-    // Each stage would only echo the mistakes of the one before it.
+    // An asset that can't be imported is missing, and loading the rest would only report its absence again. Once
+    // every asset is in place, though, each stage goes on past the mistakes of the one before, so that one run lists
+    // all it can find.
     if (RunSteps(steps.importers)) {
         MountAssets();
         RunSteps(steps.derivers);
@@ -59,8 +62,10 @@ bool Packer::Run(const Steps& steps, const fs::path& package) {
     if (m_Mistakes.empty()) {
         MountAssets();
         ListBundles(LoadEveryAsset());
+        RunSteps(steps.checks);
+        ReportUnreadSources();
     }
-    if (m_Mistakes.empty() && RunSteps(steps.finishers)) ReportUnreadSources();
+    if (m_Mistakes.empty()) RunSteps(steps.finishers);
     if (m_Mistakes.empty() && !Base::WriteZip(package, m_Entries)) Report(package.string() + ": can't be written");
 
     Base::Console::RemoveListener(listener);
@@ -158,7 +163,11 @@ const PackedAsset* Packer::FindAsset(std::string_view name) const {
 
 void Packer::Report(std::string message) {
     const std::scoped_lock lock(m_Mutex);
-    if (std::ranges::count(m_Mistakes, message) == 0) m_Mistakes.push_back(std::move(message));
+    // A document that reports several mistakes gives one a line, and an asset that several others use reports its
+    // own through each of them.
+    for (std::string& line : Base::Split(message, '\n')) {
+        if (!line.empty() && std::ranges::count(m_Mistakes, line) == 0) m_Mistakes.push_back(std::move(line));
+    }
 }
 
 void Packer::Attempt(const Source& source, const std::function<void()>& step) { Attempt(source.path, step); }

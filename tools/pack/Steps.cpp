@@ -1,6 +1,7 @@
 #include "tools/pack/Catalogue.h"
 #include "tools/pack/CoreImporters.h"
 #include "tools/pack/Importer.h"
+#include "tools/pack/PanelChecks.h"
 #include "tools/pack/TextAssets.h"
 #include "tools/pack/animation/AnimationImporter.h"
 #include "tools/pack/model/ModelImporter.h"
@@ -22,7 +23,8 @@ Steps GetSteps() {
     steps.importers.push_back(ImportFonts);
     steps.importers.push_back(ImportTextStyles);
     steps.derivers.push_back(ImportAtlases);
-    steps.finishers.push_back(CheckGameTables);
+    steps.checks.push_back(CheckGameTables);
+    steps.checks.push_back(CheckPanelRegistry);
     steps.finishers.push_back(WriteCatalogue);
     return steps;
 }

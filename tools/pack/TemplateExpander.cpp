@@ -1,5 +1,6 @@
 #include "tools/pack/TemplateExpander.h"
 
+#include "base/ContentFaults.h"
 #include "base/Format.h"
 #include "engine/scene/NameSearch.h"
 
@@ -81,23 +82,38 @@ Node TemplateExpander::Expand(const Node& description) {
     return object;
 }
 
+// Each change stands by itself, so one that fails leaves the others to be checked.
 void TemplateExpander::Apply(const Node& changes, Node& object) {
+    Base::ContentFaults faults;
     for (const Node& entry : changes.AsMap()) {
         const std::string& key = entry.GetKey();
         if (key == "include" || key == "set" || key == "children") continue;
         if (key != "name" && IsRemoval(entry)) {
-            if (!object.Has(key)) entry.Fail("there is nothing to remove");
+            faults.Collect([&] {
+                if (!object.Has(key)) entry.Fail("there is nothing to remove");
+            });
             object.Remove(key);
         } else {
             Merge(entry, object);
         }
     }
-    for (const Node& child : changes["children"].AsList()) {
-        Node expanded = Expand(child);
-        if (!object.Has("children")) object.Set("children", Node(Node::Kind::List));
-        object.Find("children")->Add(std::move(expanded));
+    bool hasEveryChild = true;
+    const bool hasChildList = faults.Collect([&] {
+        for (const Node& child : changes["children"].AsList()) {
+            hasEveryChild &= faults.Collect([&] {
+                Node expanded = Expand(child);
+                if (!object.Has("children")) object.Set("children", Node(Node::Kind::List));
+                object.Find("children")->Add(std::move(expanded));
+            });
+        }
+    });
+    // A change may be meant for something inside a child that failed, and would then only fail again.
+    if (hasChildList && hasEveryChild) {
+        faults.Collect([&] {
+            for (const Node& change : changes["set"].AsMap()) faults.Collect([&] { ApplySet(change, object); });
+        });
     }
-    for (const Node& change : changes["set"].AsMap()) ApplySet(change, object);
+    faults.ThrowIfAny();
 }
 
 void TemplateExpander::ApplySet(const Node& change, Node& object) {

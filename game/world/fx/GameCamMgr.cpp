@@ -55,21 +55,6 @@ void GameCamMgr::OnLateUpdate() {
         Engine::Lerp(camPosition(), m_TrsCamTarget->GetPosition() + m_Offset, m_SmoothSpeed * Engine::Time::Delta()));
 }
 
-void GameCamMgr::StartShakeCam(float magn, float rough, float fadeInTime) {
-    if (m_ShakeInstance) {
-        m_ShakeInstance->magnitudeFactor = magn;
-        m_ShakeInstance->roughnessFactor = rough;
-        m_ShakeInstance->FadeIn(fadeInTime);
-    } else if (m_Shaker) {
-        m_ShakeInstance = m_Shaker->StartShake(magn, rough, fadeInTime);
-        m_ShakeInstance->dropWhenStill = false;
-    }
-}
-
-void GameCamMgr::StopShakeCam(float fadeOutTime) {
-    if (m_ShakeInstance) m_ShakeInstance->FadeOut(fadeOutTime);
-}
-
 void GameCamMgr::CleanCam() {
     if (m_ShakeInstance) m_ShakeInstance->dropWhenStill = true;
     m_ShakeInstance.reset();

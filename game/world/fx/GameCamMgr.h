@@ -39,9 +39,7 @@ public:
     void SetFollowState(bool state) { m_OpenFollow = state; }
     void ResetCam();
 
-    // Shaking needs a CameraShaker below the rig, and does nothing without one.
-    void StartShakeCam(float magn, float rough, float fadeInTime);
-    void StopShakeCam(float fadeOutTime);
+    // Shaking needs a CameraShaker below the rig, and does nothing without one. CleanCam ends a sustained shake.
     void CleanCam();
     void ShakeExtraOnce(float magn, float rough, float fadeTime);
 
@@ -49,6 +47,10 @@ public:
     void SmoothCam(float sizeRate, float duration);
 
 private:
+    // A sustained shake, which no scene of the game uses, is kept apart in the reserve library.
+    friend void StartShakeCam(GameCamMgr& rig, float magn, float rough, float fadeInTime);
+    friend void StopShakeCam(GameCamMgr& rig, float fadeOutTime);
+
     void OnLateUpdate() override;
 
     Handle<Engine::Camera> m_Cam;

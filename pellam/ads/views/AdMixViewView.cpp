@@ -4,7 +4,6 @@
 #include "engine/app/App.h"
 #include "engine/ui/Canvas.h"
 #include "pellam/ads/AdsMgr.h"
-#include "pellam/ads/model/AdPlacement.h"
 #include "pellam/kernel/extensions/DeviceExtensions.h"
 #include "pellam/ui/UIMgr.h"
 
@@ -18,12 +17,7 @@ void AdMixViewView::Describe(Engine::Fields<AdMixViewView>& fields) {
 
 void AdMixViewView::BindAdInterface(const std::string& placementId) {
     m_AdPlacementName = placementId;
-    m_AdPlacement = AdsMgr::S()->GetAdPlacement(placementId);
-    m_AdInterface =
-        m_AdPlacement
-            ? std::dynamic_pointer_cast<AdMixAdInterface>(AdsMgr::S()->GetAdInterfaceByPlacementID(placementId, 0))
-            : nullptr;
-    if (m_AdInterface) m_AdInterface->SetAdSceneId(placementId);
+    m_Ad = AdsMgr::S()->FindMixAd(placementId);
     ShowBackground(false);
 }
 
@@ -33,25 +27,25 @@ void AdMixViewView::SetRetryParams(int seconds, int count) {
 }
 
 void AdMixViewView::ShowAd(int x, int y, int position) {
-    if (!m_AdInterface) return;
+    if (!HasInterface()) return;
     Place(x, y, position);
     DoShowAd();
 }
 
 void AdMixViewView::SetMixViewAdPosY(int x, int y, int position) {
-    if (!m_AdInterface) return;
+    if (!HasInterface()) return;
     Place(x, y, position);
-    m_AdInterface->SyncAdPosition();
+    m_Ad->SyncPosition();
 }
 
 void AdMixViewView::HideAd() {
-    if (!m_AdInterface) return;
+    if (!HasInterface()) return;
     Timer::CancelAndClear(m_RetryTimer);
-    m_AdInterface->HideAd();
+    m_Ad->Hide();
     ShowBackground(false);
 }
 
-bool AdMixViewView::IsAdTimeShowable() const { return m_AdPlacement && m_AdPlacement->IsTimeShowAble(); }
+bool AdMixViewView::IsAdTimeShowable() const { return m_Ad && m_Ad->IsTimeShowable(); }
 
 int AdMixViewView::AppropDifferScreenY(int y) {
     const Handle<UIRoot> root = UIMgr::S()->uiRoot();
@@ -63,8 +57,7 @@ int AdMixViewView::AppropDifferScreenY(int y) {
 
 void AdMixViewView::Place(int x, int y, int position) const {
     const auto toDp = [](int pixels) { return Base::ToInt(CustomExtensions::Pixel2DP(static_cast<float>(pixels))); };
-    m_AdInterface->SetAdMixPos(position);
-    m_AdInterface->SetAdCustomGrid({toDp(x), toDp(AppropDifferScreenY(y))});
+    m_Ad->Place(position, {toDp(x), toDp(AppropDifferScreenY(y))});
 }
 
 void AdMixViewView::DoShowAd() {
@@ -76,10 +69,10 @@ void AdMixViewView::DoShowAd() {
 }
 
 bool AdMixViewView::TryShow() {
-    if (!m_AdInterface || !m_AdInterface->ShowAd("")) return false;
+    if (!HasInterface() || !m_Ad->Show()) return false;
     Timer::CancelAndClear(m_RetryTimer);
     EventSystem::S()->Send(SDKEventID::OnMixViewViewShowed);
-    if (m_AdPlacement) m_AdPlacement->RecordShowTime();
+    m_Ad->RecordShowTime();
     return true;
 }
 

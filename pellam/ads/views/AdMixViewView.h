@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "pellam/ads/model/AdFullScreenInterface.h"
+#include "pellam/ads/MixAd.h"
+#include "pellam/kernel/Timer.h"
 
 namespace Pellam {
-
-class AdPlacement;
 
 // The layouts that ad_native_view may name.
 namespace AdMixViewStyle {
@@ -21,25 +20,27 @@ inline constexpr const char* CUSTOM = "taurusx_native_layout";
 }  // namespace AdMixViewStyle
 
 // Shows an ad that the network draws at a point of the screen, and tries again a few times when none is ready.
-// While it is bound to no mix interface, it does nothing.
-class AdMixViewView : public Engine::Component, public IAdInterfaceEventListener {
+// While it is bound to no ad of the generic model, which the game doesn't link, it does nothing.
+class AdMixViewView : public Engine::Component {
 public:
     static void Describe(Engine::Fields<AdMixViewView>& fields);
 
     void BindAdInterface(const std::string& placementId);
-    std::string adPlacementID() const override { return m_AdPlacementName; }
+    const std::string& adPlacementID() const { return m_AdPlacementName; }
     // In game time; 0 seconds for no further tries.
     void SetRetryParams(int seconds, int count);
 
-    // x is in pixels and y in canvas units. The position is a code of AdMixAdInterface.
-    void ShowAd(int x = 0, int y = 0, int position = AdMixAdInterface::kCustomMixPos);
-    void SetMixViewAdPosY(int x, int y, int position = AdMixAdInterface::kCustomMixPos);
+    // x is in pixels and y in canvas units. The position is a code of the model's.
+    void ShowAd(int x = 0, int y = 0, int position = MixAd::kCustomPosition);
+    void SetMixViewAdPosY(int x, int y, int position = MixAd::kCustomPosition);
     void HideAd();
     // False without a placement.
     bool IsAdTimeShowable() const;
 
 private:
     static int AppropDifferScreenY(int y);
+
+    bool HasInterface() const { return m_Ad && m_Ad->HasInterface(); }
 
     void Place(int x, int y, int position) const;
     void DoShowAd();
@@ -50,8 +51,8 @@ private:
     Handle<SceneObject> m_ObjViewbg;
     std::string m_AdPlacementName;
 
-    std::shared_ptr<AdMixAdInterface> m_AdInterface;
-    std::shared_ptr<AdPlacement> m_AdPlacement;
+    // Null without a placement of that name.
+    std::shared_ptr<MixAd> m_Ad;
     int m_RetryTimer = Timer::kNone;
     int m_RetryDuration = 2;
     int m_RetryCount = 2;

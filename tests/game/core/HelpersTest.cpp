@@ -3,11 +3,11 @@
 #include "game/core/helpers/FormulaCaculator.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "game/core/helpers/GuideInfo.h"
-#include "game/core/helpers/MeasureUnitHelper.h"
 #include "game/core/helpers/PortraitSaver.h"
 #include "game/core/helpers/StringHelper.h"
 #include "game/core/helpers/UtilTools.h"
 #include "game/core/modules/ColorModule.h"
+#include "reserve/game/core/MeasureUnitHelper.h"
 #include "tests/support/EngineTest.h"
 
 namespace Torvane::Game {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "pellam/ads/AdsMgr.h"
-#include "pellam/ads/model/AdInterface.h"
 #include "pellam/sdk/SDKConfig.h"
 #include "pellam/tables/AdTables.h"
 #include "platform/ads/DesktopAdExchange.h"
+#include "reserve/pellam/ads/AdModel.h"
+#include "reserve/pellam/ads/model/AdInterface.h"
 #include "tests/support/SdkTest.h"
 
 namespace Pellam {
@@ -28,7 +29,7 @@ protected:
             "Id,AdInterface0,AdInterface1,IsEnable,RewardWhenDisable,TimeInterval,TimeIntervalGroup,MaxWaitTime");
         TDAdConfigTable::Parse(Table(units));
         TDAdPlacementTable::Parse(Table(placements));
-        AdsMgr::S()->SetUpAdModel(*SDKConfig::S());
+        AdModel::S()->SetUpAdModel(*SDKConfig::S());
     }
 
     Platform::DesktopAdExchange::Unit& Unit(const std::string& id) { return m_Exchange.GetUnit(id); }
@@ -40,7 +41,7 @@ protected:
     }
 
     static AdHandler& Handler(const std::string& interfaceName, std::size_t rank = 0) {
-        return *AdsMgr::S()->GetAdInterface(interfaceName)->GetHandlerList().at(rank);
+        return *AdModel::S()->GetAdInterface(interfaceName)->GetHandlerList().at(rank);
     }
 
     Platform::DesktopAdExchange& m_Exchange = Platform::AdExchange::Install<Platform::DesktopAdExchange>();

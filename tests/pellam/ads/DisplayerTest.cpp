@@ -1,7 +1,7 @@
 #include "engine/app/Prefs.h"
-#include "pellam/ads/AdExtensions.h"
-#include "pellam/ads/views/AdDisplayer.h"
 #include "pellam/tables/ConfigTables.h"
+#include "reserve/pellam/ads/AdExtensions.h"
+#include "reserve/pellam/ads/views/AdDisplayer.h"
 #include "tests/pellam/ads/AdModelTest.h"
 
 namespace Pellam {

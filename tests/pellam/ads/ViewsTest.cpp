@@ -1,10 +1,11 @@
 #include "engine/app/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "pellam/ads/views/AdBannerView.h"
 #include "pellam/ads/views/AdMixViewView.h"
-#include "pellam/ads/views/NativeAdView.h"
 #include "pellam/ui/UIMgr.h"
+#include "reserve/pellam/ads/AdModel.h"
+#include "reserve/pellam/ads/views/AdBannerView.h"
+#include "reserve/pellam/ads/views/NativeAdView.h"
 #include "tests/pellam/ads/AdModelTest.h"
 
 namespace Pellam {
@@ -45,7 +46,7 @@ TEST_F(AdViewsTest, ABannerCoversItsViewAndFollowsIt) {
 
 TEST_F(AdViewsTest, ASlowBannerYieldsToTheNextUntilItsPauseIsOver) {
     SetUpModel({"dear,0,Banner0,9", "cheap,0,Banner0,1"}, {"Footer,Banner0,,1,0,0,-1,0"});
-    AdsMgr::S()->ShowBannerAd("Footer", AdSize::Banner, AdPosition::Bottom, 0, 0);
+    AdModel::S()->ShowBannerAd("Footer", AdSize::Banner, AdPosition::Bottom, 0, 0);
     const auto visible = [&] { return std::pair(Unit("dear").isVisible, Unit("cheap").isVisible); };
     EXPECT_EQ(visible(), std::pair(true, false));
     Wait(5.1);
@@ -98,14 +99,14 @@ TEST_F(AdViewsTest, AMixedFullScreenAdKeepsItsIntervalAndLoadsAgainAfterClosing)
     const auto& clicks = Heard(SDKEventID::OnMixViewViewClicked);
     Wait(3.1);
     Raise("f", {Signal::Loaded});
-    AdsMgr::S()->ShowMixFullscreenAd("Break");
+    AdModel::S()->ShowMixFullscreenAd("Break");
     Raise("f", {Signal::Shown, Signal::Clicked, Signal::Closed, Signal::Loaded});
-    AdsMgr::S()->ShowMixFullscreenAd("Break");
+    AdModel::S()->ShowMixFullscreenAd("Break");
     EXPECT_EQ(Unit("f").showCount, 1);
     EXPECT_THAT(clicks, SizeIs(1));
 
     Wait(3.1);
-    AdsMgr::S()->ShowMixFullscreenAd("Break");
+    AdModel::S()->ShowMixFullscreenAd("Break");
     EXPECT_EQ(Unit("f").showCount, 2);
     Raise("f", {Signal::Closed});
     Wait(3.1);
@@ -113,7 +114,7 @@ TEST_F(AdViewsTest, AMixedFullScreenAdKeepsItsIntervalAndLoadsAgainAfterClosing)
 }
 
 TEST_F(AdViewsTest, ASplashAdNeedsNoModel) {
-    AdsMgr::S()->ShowSpalshAD("");
+    AdModel::S()->ShowSpalshAD("");
     EXPECT_EQ(Unit("splash").showCount, 1);
     Raise("splash", {Signal::Shown, Signal::Closed});
     EXPECT_THAT(Labels("ShowSplashAD"), SizeIs(1));
@@ -138,7 +139,7 @@ TEST_F(AdViewsTest, ANativeViewWaitsUntilItsHandlerHasTexts) {
 
 TEST_F(AdViewsTest, TheDebugPanelsLoadShowAndCountUnits) {
     SetUpModel({"v,2,Reward0,1"});
-    AdsMgr::S()->ShowTestView();
+    AdModel::S()->ShowTestView();
     Play("until AdTestPanel\ntap AdTestPanel.m_CloseButton\ngone AdTestPanel");
 
     UIMgr::S()->OpenPanel(SDKUI::VideoADPanel);

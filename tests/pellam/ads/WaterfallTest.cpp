@@ -1,11 +1,12 @@
 #include <thread>
 
 #include "engine/app/Prefs.h"
-#include "pellam/ads/model/AbstractAdsAdapter.h"
-#include "pellam/ads/model/AdPlacement.h"
-#include "pellam/ads/model/AdsAnalysisMgr.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/tables/ConfigTables.h"
+#include "reserve/pellam/ads/AdModel.h"
+#include "reserve/pellam/ads/model/AbstractAdsAdapter.h"
+#include "reserve/pellam/ads/model/AdPlacement.h"
+#include "reserve/pellam/ads/model/AdsAnalysisMgr.h"
 #include "tests/pellam/ads/AdModelTest.h"
 
 namespace Pellam {
@@ -36,7 +37,7 @@ TEST_F(WaterfallTest, LoadsFromTheTopUntilItsBestUnitHoldsAnAd) {
     Wait(3 * kStep);
     EXPECT_THAT(Loads(), ElementsAre(1, 1, 0));
 
-    const auto videos = AdsMgr::S()->GetAdInterface("Reward0");
+    const auto videos = AdModel::S()->GetAdInterface("Reward0");
     EXPECT_THAT(videos->GetHandlerList(), SizeIs(3));
     EXPECT_TRUE(videos->ShowAd("first"));
     EXPECT_FALSE(videos->ShowAd("second"));
@@ -75,12 +76,12 @@ TEST_F(WaterfallTest, TwoBetterAdsOfOtherNetworksStopALoad) {
     };
     for (const char* name : {"a", "b", "c"}) {
         SDKAdapterRegistry::Add("Pellam.TaurusXAdsAdapter", [name] { return std::make_shared<Network>(name); });
-        AdsMgr::S()->RegisterAdapter(*SDKConfig::S(), SDKConfig::S()->adsConfig.taurusXAdAdsConfig);
+        AdModel::S()->RegisterAdapter(*SDKConfig::S(), SDKConfig::S()->adsConfig.taurusXAdAdsConfig);
     }
     TDAdConfigTable::Parse(Table({"Id,AdType,AdInterface,Ecpm,AdPlatform,UnitIDAndroid", "1,2,R,50,a,1",
                                   "2,2,R,250,b,2", "3,2,R,200,c,3", "4,2,R,1,z,4"}));
     ExpectError("Not Find AdAdapter For Ad:4");
-    AdsMgr::S()->SetUpAdModel(*SDKConfig::S());
+    AdModel::S()->SetUpAdModel(*SDKConfig::S());
     Handler("R", 0).PreLoadAd();
     Handler("R", 1).PreLoadAd();
     Wait(2 * kStep);
@@ -141,11 +142,11 @@ TEST_F(WaterfallTest, PlacementsOfAGroupShareTheirLastShow) {
     const auto showable = [] {
         std::string names;
         for (const char* id : {"a", "b", "own", "free"})
-            names += AdsMgr::S()->GetAdPlacement(id)->IsTimeShowAble() ? id : "-";
+            names += AdModel::S()->GetAdPlacement(id)->IsTimeShowAble() ? id : "-";
         return names;
     };
     m_App.Suspend(100);
-    AdsMgr::S()->GetAdPlacement("a")->RecordShowTime();
+    AdModel::S()->GetAdPlacement("a")->RecordShowTime();
     EXPECT_EQ(showable(), "--ownfree");
     m_App.Suspend(31);
     EXPECT_EQ(showable(), "a-ownfree");

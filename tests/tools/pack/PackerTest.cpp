@@ -4,8 +4,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Package.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tools/pack/CoreImporters.h"
+#include "tools/pack/PanelChecks.h"
+#include "tools/pack/tables/TableChecks.h"
 
 namespace Pack {
 namespace {
@@ -34,12 +36,12 @@ protected:
     PackerTest() { Engine::RegisterComponents<Gadget>(); }
 
     // Gives the mistakes.
-    std::vector<std::string> PackFiles(const Files& files, std::vector<Pack::Step> finishers = {}) {
+    std::vector<std::string> PackFiles(const Files& files, std::vector<Pack::Step> checks = {}) {
         const auto content = Testing::TempFolder() / "content";
         std::filesystem::remove_all(content);
         for (const auto& [path, text] : files) EXPECT_TRUE(Base::WriteFileSafely(content / path, text));
         Packer packer(content, Testing::TempFolder() / "cache");
-        packer.Run({{ImportObjects, ImportSettings, ImportTexts}, {}, std::move(finishers)}, m_Package);
+        packer.Run({{ImportObjects, ImportSettings, ImportTexts}, {}, std::move(checks)}, m_Package);
         return packer.GetMistakes();
     }
 
@@ -79,6 +81,60 @@ TEST_F(PackerTest, MistakesAreRefusedWithFileAndLine) {
     for (const auto& [files, mistake] : acrossFiles)
         EXPECT_THAT(PackFiles(files), testing::Contains(testing::HasSubstr(mistake)));
     EXPECT_FALSE(std::filesystem::exists(m_Package));
+}
+
+TEST_F(PackerTest, OneRunReportsEveryMistakeOfTemplatesAndTables) {
+    Files files{{"one/A.template.yaml", "Gadget:\n  weight: 2\nchildren:\n  - {name: b, Gadget: {size: x}}"},
+                {"one/B.template.yaml", "name: b\nGadget: {size: 1, spawns: A, part: Nobody}"},
+                {"one/C.template.yaml", "Gadget: {size: 1, spawns: A}"}};
+    for (const std::filesystem::directory_entry& table :
+         std::filesystem::directory_iterator(Testing::SourceFolder() / "content/config")) {
+        const std::string name = table.path().stem().string();
+        files["config/" + name + ".txt"] = name == "PlayerWeapon"
+                                               ? Testing::WithCell(Testing::ReadTable(name), "101010100", "IAS", "0,35")
+                                               : Testing::ReadTable(name);
+    }
+    EXPECT_THAT(PackFiles(files, {CheckGameTables}),
+                testing::UnorderedElementsAre(
+                    testing::StartsWith("one/A.template.yaml:2: weight: unknown field"),
+                    testing::StartsWith("one/A.template.yaml:1: Gadget: the required field size is not set"),
+                    testing::StartsWith("one/A.template.yaml:4: size: 'x' is not a whole number"),
+                    testing::StartsWith("one/B.template.yaml:2: part: there is no object 'Nobody'"),
+                    testing::StartsWith("config/PlayerWeapon.txt:10: IAS must be of type float")));
+    // A template that can't be expanded stops the loading of the others, but gives all of its own mistakes.
+    EXPECT_THAT(PackFiles({{"one/A.template.yaml", "Gadget: remove\nset:\n  Nobody: {tag: x}\n  Elsewhere: remove"}}),
+                testing::ElementsAre(testing::StartsWith("one/A.template.yaml:1: Gadget: there is nothing to remove"),
+                                     testing::StartsWith("one/A.template.yaml:3: Nobody: there is no such object"),
+                                     testing::StartsWith("one/A.template.yaml:4: Elsewhere: there is no such object")));
+}
+
+TEST_F(PackerTest, ThePanelRegistryNamesEachIdAndTemplateOnceAndWhereTheyAre) {
+    const std::string registry = "resources/UI/PanelRegistry.settings.yaml:";
+    EXPECT_THAT(PackFiles({{"config/Level.txt", ""},
+                           {"resources/UI/Panels/Boot/Logo.template.yaml", "{}"},
+                           {"resources/UI/Splash.template.yaml", "{}"},
+                           {"resources/UI/Other.template.yaml", "{}"},
+                           {"one/Home.template.yaml", "{}"},
+                           {"resources/UI/PanelRegistry.settings.yaml", R"(PanelRegistry:
+                              startup:
+                                - {id: LogoPanel, template: Boot/Logo}
+                                - {id: SplashPanel, template: Elsewhere/Splash}
+                              panels:
+                                - {id: HomePanel, template: Screens/Home}
+                                - {id: EngineUI.MsgBoxPanel, template: Common/Home}
+                                - {id: HomePanel, template: Missing}
+                                - {id: Nobody, template: Nothing}
+                                - {id: TestPanel, template: X/Other}
+                              passive: [SDKUI.AdDisplayer])"}},
+                          {CheckPanelRegistry}),
+                testing::UnorderedElementsAre(
+                    testing::StartsWith(registry + "4: template: the template Splash lies in resources/UI/Splash"),
+                    testing::StartsWith(registry + "7: template: a template of that name is registered already, at " +
+                                        registry + "6"),
+                    testing::StartsWith(registry + "8: id: the id is registered already, at " + registry + "6"),
+                    testing::StartsWith(registry + "8: template: there is no template 'Missing'"),
+                    testing::StartsWith(registry + "9: id: 'Nobody' is no panel of UIID, EngineUI or SDKUI"),
+                    testing::StartsWith(registry + "10: template: resources/UI/Other.template.yaml is a built-in")));
 }
 
 TEST_F(PackerTest, IncludesMergeAndKeepTheirOwnReferences) {

@@ -20,7 +20,10 @@ using Engine::Template;
 
 template <class Kind, class Row>
 std::shared_ptr<Kind> RequireAsset(TableFaults& faults, const Row& row, const std::string& name) {
-    const auto asset = Engine::Assets::Find<Kind>(name);
+    const auto found = Engine::Assets::Find(name);
+    // One that is there but failed to load has had its mistakes reported by loading.
+    if (!found && Engine::Assets::Exists(name)) return nullptr;
+    const auto asset = std::dynamic_pointer_cast<Kind>(found);
     faults.Require(asset != nullptr, row, "there is no {0} '{1}'", Kind::kKind, name);
     return asset;
 }

@@ -16,6 +16,7 @@
 #include "game/world/battle/Presentation.h"
 #include "game/world/battle/Tags.h"
 #include "game/world/battle/player/FpsCrosshair.h"
+#include "game/world/battle/player/Victims.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "pellam/kernel/RandomHelper.h"
 #include "pellam/kernel/extensions/TimeExtensions.h"
@@ -36,29 +37,6 @@ constexpr float kImpactSeconds = 1.5f;
 constexpr float kKickSeconds = 0.14f;
 constexpr int kCritRolls = 10000;
 constexpr int kCritFactor = 2;
-
-int OwnerOf(const SceneObject& part) { return part.GetComponent<EnemyCol>()->entityID; }
-
-// The enemies that one shot has met, each once and with the part that counts: a head wins over a body.
-struct Victims {
-    using Parts = std::vector<Handle<SceneObject>>;
-
-    // Anything but a part of an enemy is ignored.
-    void Add(Handle<SceneObject> part, bool headsCount = true) {
-        if (!Tags::IsEnemyPart(*part)) return;
-        const auto isSameEnemy = [id = OwnerOf(*part)](Handle<SceneObject> other) { return OwnerOf(*other) == id; };
-        if (std::ranges::any_of(heads, isSameEnemy)) return;
-        if (headsCount && Tags::IsVital(*part)) {
-            std::erase_if(bodies, isSameEnemy);
-            heads.push_back(part);
-        } else if (std::ranges::none_of(bodies, isSameEnemy)) {
-            bodies.push_back(part);
-        }
-    }
-
-    Parts bodies;
-    Parts heads;
-};
 
 }  // namespace
 
@@ -193,21 +171,6 @@ void FpsPlayerWeapon::BlastHitTest() {
     for (const Handle<SceneObject>& part : victims.bodies) Strike(part, shot, false, false);
 }
 
-void FpsPlayerWeapon::LaserHitTest() {
-    const Shot shot = RollShot();
-    Victims victims;
-    for (const auto& collider : Physics::FindInCapsule(m_TrsCamera->GetPosition(), EndOfRange(), m_HitRange)) {
-        victims.Add(collider->GetObject());
-    }
-    for (const Handle<SceneObject>& body : victims.bodies) Strike(body, shot, false, false);
-    for (const Handle<SceneObject>& head : victims.heads) {
-        if (const auto ui = WorldUIPanel::S()) ui->AllocateHitUI(head, shot.damage, true, shot.isCrit, false);
-        EventSystem::S()->Send(EventID::OnRoleActBehurt, OwnerOf(*head), HeadDamage(shot.damage), true);
-    }
-}
-
-int FpsPlayerWeapon::HitComparison(const RayHit& a, const RayHit& b) { return a.distance <= b.distance ? -1 : 1; }
-
 FpsPlayerWeapon::Shot FpsPlayerWeapon::RollShot() const {
     const bool isCrit = weaponData->critRate() * kCritRolls > static_cast<float>(RandomHelper::Range(1, kCritRolls));
     return {isCrit ? weaponData->realAtk() * kCritFactor : weaponData->realAtk(), isCrit};
@@ -234,7 +197,7 @@ void FpsPlayerWeapon::StrikeNearest(Vector3 direction, const Shot& shot, bool of
 void FpsPlayerWeapon::Strike(Handle<SceneObject> part, const Shot& shot, bool isHead, bool offset) const {
     const BigInteger damage = isHead ? HeadDamage(shot.damage) : shot.damage;
     if (const auto ui = WorldUIPanel::S()) ui->AllocateHitUI(part, damage, isHead, shot.isCrit, offset);
-    EventSystem::S()->Send(EventID::OnRoleActBehurt, OwnerOf(*part), damage, isHead);
+    EventSystem::S()->Send(EventID::OnRoleActBehurt, Victims::OwnerOf(*part), damage, isHead);
 }
 
 void FpsPlayerWeapon::ShowImpact(Vector3 point) const {

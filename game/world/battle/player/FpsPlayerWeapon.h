@@ -59,9 +59,6 @@ public:
     void PenetrateHitTest();
     // Every enemy near the point of impact takes the shot once, never in the head.
     void BlastHitTest();
-    // Like penetration, but along a thick beam that nothing stops.
-    void LaserHitTest();
-    static int HitComparison(const Engine::RayHit& a, const Engine::RayHit& b);
 
     Handle<SceneObject> muzzle() const;
     Handle<Engine::ParticleSystem> firePar() const { return m_ParFire; }
@@ -74,6 +71,9 @@ public:
     int leftClip = 0;
 
 private:
+    // A rule that no weapon of the game uses, kept apart in the reserve library.
+    friend void LaserHitTest(FpsPlayerWeapon& weapon);
+
     struct Shot {
         BigInteger damage;
         bool isCrit = false;

@@ -1,8 +1,10 @@
+#include "engine/physics/Physics.h"
 #include "game/core/combat/RoleData.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/world/battle/EntityBase.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/battle/roles/EnemyBase.h"
+#include "reserve/game/battle/LaserRule.h"
 #include "tests/support/GameTest.h"
 
 namespace Torvane::Game {
@@ -140,8 +142,15 @@ TEST_F(HitRulesTest, TheLaserIsWideAndIgnoresTheGround) {
     Put("EnemyBody", {1, -1, 10}, 1);
     Put("EnemyBody", {-2, 0, 30}, 2);
     Put("EnemyBody", {3, 0, 30}, 3);
-    m_Gun->LaserHitTest();
+    LaserHitTest(*m_Gun);
     EXPECT_THAT(Hits(), ElementsAre("2 100", "1 200 head"));
+}
+
+TEST_F(HitRulesTest, HitsCompareTheNearerFirst) {
+    const Engine::RayHit near{.distance = 1};
+    const Engine::RayHit far{.distance = 2};
+    EXPECT_LT(HitComparison(near, far), 0);
+    EXPECT_GT(HitComparison(far, near), 0);
 }
 
 TEST_F(HitRulesTest, OnlyAnEnemyNearTheLineOfSightAndWithinRangeIsWorthAShot) {

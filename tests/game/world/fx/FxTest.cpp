@@ -6,6 +6,7 @@
 #include "game/world/fx/FrameAnim.h"
 #include "game/world/fx/GameCamMgr.h"
 #include "game/world/fx/ParticleCtrller.h"
+#include "reserve/game/fx/SustainedShake.h"
 #include "tests/support/EngineTest.h"
 
 namespace Torvane::Game {
@@ -89,9 +90,9 @@ TEST_F(FxTest, AShakeCanBeResumedAndLeavesTheCameraWhereItWas) {
     const auto rig = Spawn("{GameCamMgr: {m_Cam: Lens}, children: [{name: Lens, Camera: {}, CameraShaker: {}}]}");
     const auto isShaken = [&] { return rig->Find("Lens")->GetLocalPosition() != Vector3(0); };
     for (int round = 0; round < 2; ++round) {
-        GameCamMgr::S()->StartShakeCam(2, 15, 0.1f);
+        StartShakeCam(*GameCamMgr::S(), 2, 15, 0.1f);
         EXPECT_TRUE(StepUntil(isShaken, 1));
-        GameCamMgr::S()->StopShakeCam(0.1f);
+        StopShakeCam(*GameCamMgr::S(), 0.1f);
         Wait(1);
         EXPECT_FALSE(isShaken());
     }

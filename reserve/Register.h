@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Torvane {
+
+// Makes the reserve library's classes known, after RegisterGame: the panels of the generic ad model and its network.
+// The packer and the tests call it; the game doesn't link the library.
+void RegisterReserve();
+
+}  // namespace Torvane
