@@ -204,7 +204,17 @@ protected:
             EXPECT_GE(battle.paid, battle.fiveMinutes) << "day " << battle.day;
         }
         std::cout << Format("blind sweeps from day 5: {0} won, {1} lost\n", blindWins, blindLosses);
+        PrintKit();
         EXPECT_GT(blindLosses, blindWins);
+    }
+
+    static void PrintKit() {
+        for (const auto& weapon : PropMgr::S()->GetHavePropsByType(PropType::Weapon)) {
+            std::cout << Format("{0}: level {1}, star {2}, attack {3}\n", weapon->GetConfig()->name(), weapon->lv,
+                                weapon->star, WeaponData(*weapon).realAtk().ToString());
+        }
+        for (const auto& factory : Record().basementDatas.saveDatas())
+            std::cout << Format("{0}: level {1}\n", factory->GetConfig()->name(), factory->lv);
     }
 
     // What the street pays for a kill, without boosts, which it never buys.
