@@ -205,7 +205,10 @@ protected:
         }
         std::cout << Format("blind sweeps from day 5: {0} won, {1} lost\n", blindWins, blindLosses);
         PrintKit();
-        EXPECT_GT(blindLosses, blindWins);
+        // The sanitized build's short run has too few days to tell.
+        if (kSpendersLastDay >= 10) {
+            EXPECT_GT(blindLosses, blindWins);
+        }
     }
 
     static void PrintKit() {
