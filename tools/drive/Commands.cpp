@@ -152,9 +152,10 @@ void Shot(Driver&, Words& words) {
 }
 
 void FightToTheEnd(Driver& driver, Words& words) {
+    const Aim aim = words.TakeIf("blind") ? Aim::Blind : Aim::Practised;
     const FightUntil goal = words.TakeIf("boss") ? FightUntil::BossComes : FightUntil::Decided;
     const double patience = words.TakeSeconds(kLongestFight);
-    if (!Fight(driver, patience, goal))
+    if (!Fight(driver, patience, goal, aim))
         throw std::runtime_error(Format("the battle wasn't decided within {0} s", patience));
 }
 

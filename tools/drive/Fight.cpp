@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "engine/app/App.h"
 #include "engine/app/Time.h"
@@ -33,6 +34,9 @@ constexpr float kLoyalty = 0.6f;
 // What a part's distance is multiplied by: a head beats its body, and a meteorite nearly everything.
 constexpr float kVitalAppeal = 0.8f;
 constexpr float kMeteoriteAppeal = 0.3f;
+// A blind sweep crosses this part of the screen's width on either side of the middle, once a period.
+constexpr float kSweepReach = 0.25f;
+constexpr float kSweepPeriod = 2.5f;
 
 Vector3 CenterOf(const Engine::Collider& part) { return part.Object().TransformPoint(part.GetCenter()); }
 
@@ -56,7 +60,11 @@ void Gunner::Act() {
         m_Finger = screen / 2.0f;
         return Engine::Input::QueuePointerPress(*m_Finger);
     }
+    m_Aim == Aim::Blind ? Sweep() : Track();
+}
 
+void Gunner::Track() {
+    const Vector2 screen = Engine::Screen::GetViewport().GetSize();
     ChooseTarget(m_Battle->player()->eye()->GetPosition());
     const float seconds = Engine::Time::UnscaledDelta();
     m_Hesitation -= seconds;
@@ -67,6 +75,14 @@ void Gunner::Act() {
     Engine::Input::QueuePointerMove(*m_Finger);
     const Vector2 stretch = glm::abs(*m_Finger / screen - 0.5f);
     if (std::max(stretch.x, stretch.y) > kReach) LiftFinger();
+}
+
+void Gunner::Sweep() {
+    const float width = Engine::Screen::GetViewport().GetSize().x;
+    m_SweepSeconds += Engine::Time::UnscaledDelta();
+    const float phase = m_SweepSeconds / kSweepPeriod * 2 * std::numbers::pi_v<float>;
+    m_Finger->x = width * (0.5f + kSweepReach * std::sin(phase));
+    Engine::Input::QueuePointerMove(*m_Finger);
 }
 
 void Gunner::LiftFinger() {
@@ -99,9 +115,9 @@ Vector2 Gunner::DragNeeded() const {
     return (wanted - Vector2(-aim.z, aim.y)) * FpsBattleMgr::kPixelsPerUnit;
 }
 
-bool Fight(Driver& driver, double seconds, FightUntil goal) {
+bool Fight(Driver& driver, double seconds, FightUntil goal, Aim aim) {
     const double deadline = Engine::Time::RealSeconds() + seconds;
-    Gunner gunner;
+    Gunner gunner(aim);
     while (Engine::Time::RealSeconds() < deadline) {
         if (goal == FightUntil::BossComes && IsOpen(UIID::BossTipsPanel)) {
             gunner.LiftFinger();

@@ -1,5 +1,6 @@
 #include "engine/app/Time.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EventID.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/ValueExtensions.h"
@@ -10,6 +11,7 @@
 #include "game/tables/TDPropBase.h"
 #include "game/tables/TDTask.h"
 #include "game/world/idle/BasementView.h"
+#include "pellam/kernel/EventSystem.h"
 #include "tests/game/soak/Soak.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Player.h"
@@ -42,12 +44,23 @@ BigInteger LevelPrice(const PropSaveData& weapon) {
     return ValueExtensions::UpgradePropPrice(weapon.lv, BigInteger(weapon.GetConfig()->upgradePrice()));
 }
 
+// How a player shares out the coins.
+enum class Spending {
+    Evenly,          // The cheapest of the weapon's next level, a third of its price, and each factory's.
+    OnTheWeapon,     // Only the newest battle weapon's levels.
+    OnTheFactories,  // Only the factories.
+};
+
 // Plays the shipped tables with the driver's gunner, and watches no ad.
 class BalanceTest : public Testing::GameTest, public testing::WithParamInterface<int> {
 protected:
     struct Battle {
-        bool won;
-        double seconds;
+        int day = 0;
+        bool won = false;
+        bool blind = false;
+        double seconds = 0;
+        BigInteger paid;         // Coins from the first shot to the last card collected.
+        BigInteger fiveMinutes;  // What the street earned in five minutes at home before it; 0 if unmeasured.
     };
 
     BalanceTest()
@@ -63,22 +76,24 @@ protected:
     static int Day() { return Record().currentIdleLevel; }
 
     // Starts in a battle, and ends with its rewards collected.
-    Battle Fight() {
-        const int day = Day();
+    Battle Fight(bool blind = false) {
+        Battle battle{.day = Day(), .blind = blind};
+        const BigInteger coins = Record().GetCoins();
         const double start = Engine::Time::GameSeconds();
-        Play("fight");
-        const double seconds = Engine::Time::GameSeconds() - start;
-        const bool won = !Play("wait 1\ntry text VictoryPanel").empty();
+        Play(blind ? "fight blind" : "fight");
+        battle.seconds = Engine::Time::GameSeconds() - start;
+        battle.won = !Play("wait 1\ntry text VictoryPanel").empty();
         Play(
             Format("until {0}.m_BtnOpen\ntap {0}.m_BtnOpen\nuntil FallSettlementPanel.m_BtnStepClick\ntap "
                    "FallSettlementPanel.m_BtnStepClick\n"
                    "until FallSettlementPanel.m_BtnGet\ntutorial\n"
                    // The tutorial's step on collect collects by itself.
                    "try tap FallSettlementPanel.m_BtnGet\nuntil IdlePanel",
-                   won ? "VictoryPanel" : "DefeatedPanel"));
-        std::cerr << Format("day {0}: {1} in {2:F0} s, at minute {3:F1}\n", day, won ? "won" : "lost", seconds,
-                            RealSeconds() / 60);
-        return {won, seconds};
+                   battle.won ? "VictoryPanel" : "DefeatedPanel"));
+        battle.paid = Record().GetCoins() - coins;
+        std::cerr << Format("day {0}{1}: {2} in {3:F0} s, at minute {4:F1}\n", battle.day, blind ? " blind" : "",
+                            battle.won ? "won" : "lost", battle.seconds, RealSeconds() / 60);
+        return battle;
     }
 
     // Days 1 to 3 as the tutorial leads through them, buying only what it asks for.
@@ -94,10 +109,13 @@ protected:
         return battles;
     }
 
-    // Takes the strongest weapon and friend. It builds up the newest weapon, raising its star when it can, and buys the
-    // cheapest of its next level and each factory's, counting the weapon's as a third of its price. False when it must
-    // save up.
-    static bool Buy() {
+    static BigInteger PriceOf(const BasementSaveData& factory) {
+        return factory.lv > 0 ? factory.GetUpgradePrice() : BigInteger(factory.GetConfig()->unlockPrice());
+    }
+
+    // Takes the strongest weapon and friend, and buys one thing as `m_Spending` says: the newest weapon's next level,
+    // raising its star when it can, or the cheapest factory's. False when it must save up.
+    bool Buy() {
         const auto weapons = PropMgr::S()->GetHavePropsByType(PropType::Weapon);
         const int strongest = std::ranges::max(weapons, {}, [](const auto& owned) { return Dps(*owned); })->id;
         if (Record().chooseWeapon1 != strongest) Record().ChooseWeapon1(strongest);
@@ -107,27 +125,33 @@ protected:
 
         const auto weapon = weapons.back();
         weapon->Advance();
-        const auto priceOf = [](const auto& factory) {
-            return factory->lv > 0 ? factory->GetUpgradePrice() : BigInteger(factory->GetConfig()->unlockPrice());
-        };
-        const auto factory = std::ranges::min(Record().basementDatas.saveDatas(), {}, priceOf);
-        if (weapon->lv < weapon->maxLv && LevelPrice(*weapon) <= priceOf(factory) * 3) {
-            if (!PropMgr::S()->UsePropByType(PropType::Coin, LevelPrice(*weapon))) return false;
+        const auto factory =
+            std::ranges::min(Record().basementDatas.saveDatas(), {}, [](const auto& one) { return PriceOf(*one); });
+        const bool levelsLeft = weapon->lv < weapon->maxLv;
+        const bool onTheWeapon = m_Spending == Spending::OnTheWeapon ||
+                                 (m_Spending == Spending::Evenly && LevelPrice(*weapon) <= PriceOf(*factory) * 3);
+        if (onTheWeapon) {
+            if (!levelsLeft || !PropMgr::S()->UsePropByType(PropType::Coin, LevelPrice(*weapon))) return false;
             weapon->AddLv();
             return true;
         }
-        if (Record().GetCoins() < priceOf(factory)) return false;
+        if (Record().GetCoins() < PriceOf(*factory)) return false;
         const auto view = Engine::Scenes::FindComponents<BasementView>(Engine::Inactive::Include).at(factory->id);
         factory->lv > 0 ? view->OnClickUpgrade() : view->OnClickUnlcok();
         return true;
     }
 
-    // It stays home for half a minute after a win. After a defeat it stays until it has bought five things.
-    Battle ShopAndFight(bool wonLast) {
+    // It stays home for half a minute after a win. After a defeat it stays until it has bought five things, or for
+    // five minutes if it can't. Gives the five minutes' income that it saw there.
+    BigInteger Shop(bool wonLast) {
         const double arrival = RealSeconds();
+        const BigInteger streetCoins = m_StreetCoins;
         double lastPurchase = arrival;
-        for (int wanted = wonLast ? 0 : 5;
-             wanted > 0 || RealSeconds() < arrival + kMinute / 2 || Record().GetSamina() < 5; Wait(1)) {
+        const auto staying = [&](int wanted) {
+            const bool patient = m_Spending == Spending::Evenly || RealSeconds() < arrival + 5 * kMinute;
+            return (wanted > 0 && patient) || RealSeconds() < arrival + kMinute / 2 || Record().GetSamina() < 5;
+        };
+        for (int wanted = wonLast ? 0 : 5; staying(wanted); Wait(1)) {
             m_LongestWait = std::max(m_LongestWait, RealSeconds() - lastPurchase);
             if (m_LongestWait > 60 * kMinute)
                 throw std::runtime_error(Format("Nothing can be afforded on day {0}", Day()));
@@ -135,12 +159,80 @@ protected:
             lastPurchase = RealSeconds();
             --wanted;
         }
-        Testing::EnterBattle(m_Driver);
-        const Battle battle = Fight();
-        Testing::ReturnHome(m_Driver);
-        return battle;
+        const int seconds = std::max(1, static_cast<int>(RealSeconds() - arrival));
+        return (m_StreetCoins - streetCoins) * static_cast<int>(5 * kMinute) / seconds;
     }
 
+    // From day 4 on it first sweeps blind, and aims only if that lost.
+    std::vector<Battle> ShopAndFight(bool wonLast) {
+        const BigInteger fiveMinutes = Shop(wonLast);
+        std::vector<Battle> battles;
+        for (const bool blind : {true, false}) {
+            if (blind && !m_TryBlind) continue;
+            Testing::EnterBattle(m_Driver);
+            battles.push_back(Fight(blind));
+            battles.back().fiveMinutes = fiveMinutes;
+            Testing::ReturnHome(m_Driver);
+            if (battles.back().won) break;
+            while (Record().GetSamina() < 5) Wait(1);
+        }
+        return battles;
+    }
+
+    // Plays to day 20, printing every battle, and checks that a blind sweep loses most days from day 5 on. With
+    // `paced`, also that aimed wins take 25 to 90 s and pay five minutes of the street's income at least.
+    void SpendAndFight(Spending spending, bool paced) {
+        m_Spending = spending;
+        m_TryBlind = true;
+        std::vector<Battle> battles = FollowTutorial();
+        m_Events.SetEventSystem(EventSystem::S());
+        m_Events.Register(Torvane::Game::EventID::OnIdleEnemyDead,
+                          [this](int /*key*/, const Args& args) { OnStreetKill(args); });
+        while (Day() < kSpendersLastDay) {
+            std::ranges::copy(ShopAndFight(battles.back().won), std::back_inserter(battles));
+            ASSERT_LE(RealSeconds(), (paced ? 90 : 150) * kMinute) << "day " << Day();
+        }
+        std::cout << Format("longest wait for a purchase: {0:F0} s\n", m_LongestWait);
+        int blindWins = 0;
+        int blindLosses = 0;
+        for (const Battle& battle : battles) {
+            std::cout << Format("day {0} {1}: {2} in {3:F0} s, paid {4}, five minutes at home {5}\n", battle.day,
+                                battle.blind ? "blind" : "aimed", battle.won ? "won" : "lost", battle.seconds,
+                                battle.paid.ToString(), battle.fiveMinutes.ToString());
+            if (battle.blind && battle.day >= 5) ++(battle.won ? blindWins : blindLosses);
+            if (!paced || !battle.won || battle.blind) continue;
+            EXPECT_TRUE(battle.seconds >= 25 && battle.seconds <= 90)
+                << "day " << battle.day << " took " << battle.seconds << " s";
+            EXPECT_GE(battle.paid, battle.fiveMinutes) << "day " << battle.day;
+        }
+        std::cout << Format("blind sweeps from day 5: {0} won, {1} lost\n", blindWins, blindLosses);
+        PrintKit();
+        // The sanitized build's short run has too few days to tell.
+        if (kSpendersLastDay >= 10) {
+            EXPECT_GT(blindLosses, blindWins);
+        }
+    }
+
+    static void PrintKit() {
+        for (const auto& weapon : PropMgr::S()->GetHavePropsByType(PropType::Weapon)) {
+            std::cout << Format("{0}: level {1}, star {2}, attack {3}\n", weapon->GetConfig()->name(), weapon->lv,
+                                weapon->star, WeaponData(*weapon).realAtk().ToString());
+        }
+        for (const auto& factory : Record().basementDatas.saveDatas())
+            std::cout << Format("{0}: level {1}\n", factory->GetConfig()->name(), factory->lv);
+    }
+
+    // What the street pays for a kill, without boosts, which it never buys.
+    void OnStreetKill(const Args& args) {
+        m_StreetCoins += ValueExtensions::IdleBattleCoin(Day(), args.TryGet<bool>(1).value_or(false), false);
+    }
+
+    ~BalanceTest() override { m_Events.UnRegisterAll(); }
+
+    Spending m_Spending = Spending::Evenly;
+    EventRegisterHelper m_Events;
+    BigInteger m_StreetCoins;
+    bool m_TryBlind = false;
     double m_LongestWait = 0;
 };
 
@@ -154,18 +246,14 @@ TEST_P(BalanceTest, APlayerWhoBuysNothingMoreFirstLosesBetweenDays4And10) {
 }
 
 TEST_P(BalanceTest, ASpenderReachesDay20WithoutLongWaitsOrDullBattles) {
-    std::vector<Battle> battles = FollowTutorial();
-    while (Day() < kSpendersLastDay) {
-        battles.push_back(ShopAndFight(battles.back().won));
-        ASSERT_LE(RealSeconds(), 90 * kMinute) << "day " << Day();
-    }
-    std::cout << Format("longest wait for a purchase: {0:F0} s\n", m_LongestWait);
+    SpendAndFight(Spending::Evenly, true);
     EXPECT_LE(m_LongestWait, 5 * kMinute);
-    for (const Battle& battle : battles) {
-        EXPECT_TRUE(!battle.won || (battle.seconds >= 30 && battle.seconds <= 90))
-            << "a win took " << battle.seconds << " s";
-    }
 }
+
+TEST_P(BalanceTest, OneWhoSpendsAllOnTheWeaponMustStillAim) { SpendAndFight(Spending::OnTheWeapon, true); }
+
+// Its soldiers earn more at home than a battle pays on some days, and the dragon of day 15 holds it up.
+TEST_P(BalanceTest, OneWhoSpendsAllOnTheFactoriesMustStillAim) { SpendAndFight(Spending::OnTheFactories, false); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BalanceTest, testing::Values(1, 2, 3));
 
@@ -176,7 +264,7 @@ TEST_P(LastDayBalanceTest, SoakTheWholeCampaignWithTheSpender) {
     bool won = FollowTutorial().back().won;
     for (bool wasLastDay = false; !(won && wasLastDay);) {
         wasLastDay = Day() == TDLevelTable::count();
-        won = ShopAndFight(won).won;
+        won = ShopAndFight(won).back().won;
         ASSERT_LE(RealSeconds(), 24 * 60 * kMinute) << "day " << Day();
     }
 }

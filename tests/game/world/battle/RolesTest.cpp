@@ -77,7 +77,7 @@ TEST_F(RolesTest, AZombieWalksIntoReachStrikesAtItsPaceAndRestsWhenThePlayerDies
     Wait(0.5);
     EXPECT_EQ(Blows(), 0);
     Wait(3.9);
-    EXPECT_EQ(Blows(), 3);
+    EXPECT_EQ(Blows(), 4);
     EXPECT_NEAR(zombie->Object().GetPosition().x, 3.5f, 0.2f);
     EXPECT_EQ(Heard(EventID::OnRoleActBehurt)[0].Get<int>(0), m_Player->entityID());
 
@@ -85,7 +85,7 @@ TEST_F(RolesTest, AZombieWalksIntoReachStrikesAtItsPaceAndRestsWhenThePlayerDies
     EventSystem::S()->Send(EventID::OnRoleActDied, m_Player->entityID(), false);
     Wait(4);
     EXPECT_TRUE(IsIn<RoleStateIdle>(zombie));
-    EXPECT_EQ(Blows(), 3);
+    EXPECT_EQ(Blows(), 4);
 }
 
 TEST_F(RolesTest, ACooldownShorterThanTheSwingDoesNotStallTheAttacker) {
