@@ -113,9 +113,11 @@ TEST_F(BattleTest, ZombiesKeepApartStopAtTheBarricadeAndCanAllBeShotThere) {
     Enter(kCrowdedDay);
     Player()->Invincible();
     const Vector3 player = Player()->Object().GetPosition();
-    float gap = kNever;    // The least room between two zombies.
-    float reach = kNever;  // The least room between the player and a zombie's near side.
+    float gap = kNever;      // The least room between two zombies.
+    float settled = kNever;  // The same, in the last frame watched.
+    float reach = kNever;    // The least room between the player and a zombie's near side.
     const auto watch = [&] {
+        settled = kNever;
         std::vector<std::pair<Vector2, float>> bodies;
         for (const auto& zombie : All<EnemyBase>()) {
             if (zombie->IsDead()) continue;
@@ -123,17 +125,21 @@ TEST_F(BattleTest, ZombiesKeepApartStopAtTheBarricadeAndCanAllBeShotThere) {
             const float radius =
                 zombie->GetComponent<Engine::NavAgent>()->GetRadius() * zombie->Object().GetWorldScale().x;
             for (const auto& [other, otherRadius] : bodies) {
-                gap = std::min(gap, glm::distance(other, Vector2(at.x, at.z)) - radius - otherRadius);
+                settled = std::min(settled, glm::distance(other, Vector2(at.x, at.z)) - radius - otherRadius);
             }
             bodies.emplace_back(Vector2(at.x, at.z), radius);
             reach = std::min(reach, glm::distance(Vector2(at.x, at.z), Vector2(player.x, player.z)) - radius);
         }
+        gap = std::min(gap, settled);
     };
     ASSERT_TRUE(StepUntil([&] { return watch(), Data().aliveEnemyCount >= Data().ememyCount; }, 60));
     // The boss is twice the size, and comes last into the crowd.
     Data().levelTime = 0;
     for (int frame = 0; frame < 30 * 60; ++frame, Step()) watch();
-    EXPECT_GT(gap, -0.1f);  // The crowd undoes an overlap over a few frames.
+    // The big boss may shoulder into the crowd as it arrives, which then makes room over a few frames. Merged
+    // zombies overlapped by 0.84.
+    EXPECT_GT(gap, -0.25f);
+    EXPECT_GT(settled, -0.05f);
     EXPECT_GT(reach, kBarricade);
     int striking = 0;
     for (const auto& zombie : All<EnemyBase>())
