@@ -121,7 +121,8 @@ void DoubleSpeedPanel::ShowSeconds(int seconds) {
     display.SetBtn(m_BtnGet, seconds <= 0);
     // A minute that has begun counts: the boost just bought reads 10/10, not 9/10.
     constexpr int kMinute = 60;
-    display.SetTimeRemain(m_TxtDoubleSpeedTime, (std::max(seconds, 0) + kMinute - 1) / kMinute, kSpeedMinutes);
+    const int begun = seconds <= 0 ? 0 : seconds / kMinute + (seconds % kMinute != 0);
+    display.SetTimeRemain(m_TxtDoubleSpeedTime, begun, kSpeedMinutes);
     display.SetProgress(m_ImgDoubleSpeedProgress, seconds, kSpeedMinutes * 60);
     if (seconds <= 0) SendEvent(EventID::OnDoubleSpeedEnd);
 }
