@@ -4,59 +4,62 @@
 
 namespace Torvane::Game {
 
-// The combat values of a weapon item before its star and level are applied. Play reads them through WeaponData.
-class TDPlayerWeapon : public Pellam::TTableRow<TDPlayerWeapon> {
+// The columns of a weapon's combat values, which its star, level and equipment go on to change.
+#define TORVANE_WEAPON_VALUE_COLUMNS(COLUMN)                     \
+    COLUMN(int, clipNum, ClipNum)                                \
+    /* Steps in a reload, and the seconds of one step. */        \
+    COLUMN(int, relodNum, RelodNum)                              \
+    COLUMN(float, reloadTime, ReloadTime)                        \
+    COLUMN(float, atk, Atk)                                      \
+    /* Attack gained with each level. */                         \
+    COLUMN(float, atkAdd, AtkAdd)                                \
+    /* Seconds between shots. */                                 \
+    COLUMN(float, iAS, IAS)                                      \
+    COLUMN(float, atkDis, AtkDis)                                \
+    COLUMN(float, critRate, CritRate)                            \
+    COLUMN(float, headShotDAM, HeadShotDAM)                      \
+    /* Seconds that a factory takes over a soldier, and that the \
+       soldier then lasts. */                                    \
+    COLUMN(float, buildTime, BuildTime)                          \
+    COLUMN(float, deadTime, DeadTime)
+
+// A weapon's combat values: the weapon table's, and those of a WeaponData that has applied an item's star and level to
+// them. The holder that changes them derives from this.
+class WeaponValues {
+public:
+    PELLAM_COLUMN_ACCESSORS(TORVANE_WEAPON_VALUE_COLUMNS)
+
+protected:
+    PELLAM_COLUMN_MEMBERS(TORVANE_WEAPON_VALUE_COLUMNS)
+};
+
+#define TORVANE_PLAYER_WEAPON_COLUMNS(COLUMN)                                         \
+    COLUMN(int, iD, ID)                                                               \
+    COLUMN(std::string, name, Name)                                                   \
+    /* A note for designers: the hit rule that counts is on the weapon's template. */ \
+    COLUMN(std::string, type, Type)                                                   \
+    COLUMN(int, maxLv, MaxLv)                                                         \
+    /* The length of a shot's ray. */                                                 \
+    COLUMN(int, distance, Distance)                                                   \
+    /* The spread of pellets, or the radius of a blast. */                            \
+    COLUMN(float, range, Range)                                                       \
+    /* Pellets in a shot. */                                                          \
+    COLUMN(int, ballistic, Ballistic)
+
+// The values of a weapon item before its star and level are applied. Play reads them through WeaponData.
+class TDPlayerWeapon : public Pellam::TTableRow<TDPlayerWeapon>, public WeaponValues {
 public:
     static constexpr Pellam::TableSpec kTable{.rowName = "TDPlayerWeapon", .fileName = "PlayerWeapon"};
-    static Pellam::TableColumns Columns();
+    static Pellam::TableColumns Columns() {
+        return {PELLAM_COLUMN_ENTRIES(TORVANE_PLAYER_WEAPON_COLUMNS)
+                    PELLAM_COLUMN_ENTRIES(TORVANE_WEAPON_VALUE_COLUMNS)};
+    }
+    PELLAM_COLUMN_ACCESSORS(TORVANE_PLAYER_WEAPON_COLUMNS)
 
     int key() const { return m_ID; }
-    int iD() const { return m_ID; }
-    const std::string& name() const { return m_Name; }
-    // A note for designers: the hit rule that counts is on the weapon's template.
-    const std::string& type() const { return m_Type; }
-    int maxLv() const { return m_MaxLv; }
-    // The length of a shot's ray.
-    int distance() const { return m_Distance; }
-    // The spread of pellets, or the radius of a blast.
-    float range() const { return m_Range; }
-    // Pellets in a shot.
-    int ballistic() const { return m_Ballistic; }
-    int clipNum() const { return m_ClipNum; }
-    // Steps in a reload, and the seconds of one step.
-    int relodNum() const { return m_RelodNum; }
-    float reloadTime() const { return m_ReloadTime; }
-    float atk() const { return m_Atk; }
-    // Attack gained with each level.
-    float atkAdd() const { return m_AtkAdd; }
-    // Seconds between shots.
-    float iAS() const { return m_IAS; }
-    float atkDis() const { return m_AtkDis; }
-    float critRate() const { return m_CritRate; }
-    float headShotDAM() const { return m_HeadShotDAM; }
-    // Seconds that a factory takes over a soldier, and that the soldier then lasts.
-    float buildTime() const { return m_BuildTime; }
-    float deadTime() const { return m_DeadTime; }
 
 private:
-    int m_ID = 0;
-    std::string m_Name;
-    std::string m_Type;
-    int m_MaxLv = 0;
-    int m_Distance = 0;
-    float m_Range = 0;
-    int m_Ballistic = 0;
-    int m_ClipNum = 0;
-    int m_RelodNum = 0;
-    float m_ReloadTime = 0;
-    float m_Atk = 0;
-    float m_AtkAdd = 0;
-    float m_IAS = 0;
-    float m_AtkDis = 0;
-    float m_CritRate = 0;
-    float m_HeadShotDAM = 0;
-    float m_BuildTime = 0;
-    float m_DeadTime = 0;
+    PELLAM_COLUMN_MEMBERS(TORVANE_PLAYER_WEAPON_COLUMNS)
 };
 
 class TDPlayerWeaponTable : public Pellam::TTable<TDPlayerWeapon> {};

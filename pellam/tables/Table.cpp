@@ -5,15 +5,6 @@
 #include "pellam/kernel/Log.h"
 
 namespace Pellam {
-namespace {
-
-void ReadCell(DataStreamReader& reader, int& value) { value = reader.ReadInt(); }
-void ReadCell(DataStreamReader& reader, float& value) { value = reader.ReadFloat(); }
-void ReadCell(DataStreamReader& reader, bool& value) { value = reader.ReadBool(); }
-void ReadCell(DataStreamReader& reader, std::string& value) { value = reader.ReadString(); }
-
-}  // namespace
-
 void TableSpec::LogDuplicate(std::string_view key) const {
     const std::string table = tableName.empty() ? std::string(rowName) + "Table" : std::string(tableName);
     Log::e("Invaild,  {0} Id already exists {1}", table, key);
@@ -54,7 +45,7 @@ void TableRow::ReadColumns(const TableColumns& columns, DataStreamReader& reader
         if (field < 0 || field >= std::ssize(columns)) {
             reader.SkipField();
         } else {
-            std::visit([&](auto member) { ReadCell(reader, this->*member); }, columns[field].member);
+            columns[field].read(*this, reader);
         }
     }
 }

@@ -12,23 +12,30 @@
 #include "pellam/tables/DataStreamReader.h"
 #include "pellam/tables/TableMetaData.h"
 
-// The pattern of every data table, written once. A table is its columns and its own look-ups:
+// The pattern of every data table, written once. A table is its columns and its own look-ups. A row lists each column
+// once, as COLUMN(type of the member, name of the accessor, name of the column in the file); the macros below make
+// from that list the accessors, the members (m_ and the column's name) and the entries of Columns():
+//
+//     #define TD_GUIDE_COLUMNS(COLUMN) COLUMN(int, iD, Id) COLUMN(std::string, trigger, Trigger)
 //
 //     class TDGuide : public TTableRow<TDGuide> {
 //     public:
 //         static constexpr TableSpec kTable{.rowName = "TDGuide", .fileName = "guide"};
-//         static TableColumns Columns() { return {{"Id", &TDGuide::m_Id}, {"Trigger", &TDGuide::m_Trigger}}; }
+//         static TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(TD_GUIDE_COLUMNS)}; }
+//         PELLAM_COLUMN_ACCESSORS(TD_GUIDE_COLUMNS)
 //
 //         int key() const { return m_Id; }  // An int or a const std::string&.
-//         const std::string& trigger() const { return m_Trigger; }
 //         void Reset();                     // Optional: derives values from the cells just read. May throw.
 //
 //     private:
-//         int m_Id = 0;
-//         std::string m_Trigger;
+//         PELLAM_COLUMN_MEMBERS(TD_GUIDE_COLUMNS)
 //     };
 //
 //     class TDGuideTable : public TTable<TDGuide> {};
+//
+// Values that live on after the row (a weapon's combat values) go into a base class of the row that lists its own
+// columns the same way, and whose entries the row's Columns() takes in. Macros are used because no template can give a
+// member or an accessor its name.
 
 namespace Pellam {
 
@@ -57,14 +64,38 @@ struct TableSpec {
 
 class TableRow;
 
-// A column of the file and the member that takes it. The member's type, not the file's type row, decides the reading.
+// What an accessor of a column gives: a number by value, a text by reference.
+template <class Value>
+using ColumnValue = std::conditional_t<std::is_scalar_v<Value>, Value, const Value&>;
+
+// Reads the reader's next cell into `value`.
+template <class Value>
+void ReadCell(DataStreamReader& reader, Value& value) {
+    if constexpr (std::is_same_v<Value, int>) {
+        value = reader.ReadInt();
+    } else if constexpr (std::is_same_v<Value, float>) {
+        value = reader.ReadFloat();
+    } else if constexpr (std::is_same_v<Value, bool>) {
+        value = reader.ReadBool();
+    } else {
+        static_assert(std::is_same_v<Value, std::string>, "A column holds an int, a float, a bool or a string");
+        value = reader.ReadString();
+    }
+}
+
+// A column of the file and how a row takes it. The member's type, not the file's type row, decides the reading. A
+// member that the row class declares makes one as {name, &Row::m_Member}; a member of a base goes through
+// TTableRow::Column.
 struct TableColumn {
     template <class Row, class Value>
-    TableColumn(std::string_view columnName, Value Row::*field)
-        : name(columnName), member(static_cast<Value TableRow::*>(field)) {}
+    requires std::is_base_of_v<TableRow, Row> TableColumn(std::string_view columnName, Value Row::*field)
+        : name(columnName),
+          read([field](TableRow& row, DataStreamReader& reader) { ReadCell(reader, static_cast<Row&>(row).*field); }) {}
+    TableColumn(std::string_view columnName, std::function<void(TableRow& row, DataStreamReader& reader)> reader)
+        : name(columnName), read(std::move(reader)) {}
 
     std::string_view name;
-    std::variant<int TableRow::*, float TableRow::*, bool TableRow::*, std::string TableRow::*> member;
+    std::function<void(TableRow& row, DataStreamReader& reader)> read;
 };
 using TableColumns = std::vector<TableColumn>;
 
@@ -86,6 +117,16 @@ private:
 template <class Row>
 class TTableRow : public TableRow {
 public:
+    using RowType = Row;
+
+    // The column `name`, read into `field`: a member of the row or of one of its bases.
+    template <class Owner, class Value>
+    static TableColumn Column(std::string_view name, Value Owner::*field) {
+        static_assert(std::is_base_of_v<Owner, Row>);
+        return {name,
+                [field](TableRow& row, DataStreamReader& reader) { ReadCell(reader, static_cast<Row&>(row).*field); }};
+    }
+
     static FieldHeadIndex GetFieldHeadIndex() { return NumberColumns(Row::Columns()); }
 
     // Reads the reader's current row. `fieldIndex` comes from DataStreamReader::GetFieldIndex.
@@ -225,3 +266,12 @@ private:
 };
 
 }  // namespace Pellam
+
+// The three uses of a column list; see the top of this file.
+#define PELLAM_COLUMN_ACCESSOR(Type, accessor, Name) \
+    ::Pellam::ColumnValue<Type> accessor() const { return m_##Name; }
+#define PELLAM_COLUMN_MEMBER(Type, accessor, Name) Type m_##Name{};
+#define PELLAM_COLUMN_ENTRY(Type, accessor, Name) Column(#Name, &RowType::m_##Name),
+#define PELLAM_COLUMN_ACCESSORS(LIST) LIST(PELLAM_COLUMN_ACCESSOR)
+#define PELLAM_COLUMN_MEMBERS(LIST) LIST(PELLAM_COLUMN_MEMBER)
+#define PELLAM_COLUMN_ENTRIES(LIST) LIST(PELLAM_COLUMN_ENTRY)

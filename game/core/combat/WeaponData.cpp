@@ -14,17 +14,7 @@ using Define::WeaponValueType;
 
 WeaponData::WeaponData(std::shared_ptr<const TDPlayerWeapon> config) : m_weaponConfig(std::move(config)) {
     if (!m_weaponConfig) return;
-    m_ClipNum = m_weaponConfig->clipNum();
-    m_RelodNum = m_weaponConfig->relodNum();
-    m_ReloadTime = m_weaponConfig->reloadTime();
-    m_Atk = m_weaponConfig->atk();
-    m_AtkAdd = m_weaponConfig->atkAdd();
-    m_IAS = m_weaponConfig->iAS();
-    m_AtkDis = m_weaponConfig->atkDis();
-    m_CritRate = m_weaponConfig->critRate();
-    m_HeadShotDAM = m_weaponConfig->headShotDAM();
-    m_BuildTime = m_weaponConfig->buildTime();
-    m_DeadTime = m_weaponConfig->deadTime();
+    static_cast<WeaponValues&>(*this) = *m_weaponConfig;
 }
 
 WeaponData::WeaponData(const BasementSaveData& data, bool isNextStar)

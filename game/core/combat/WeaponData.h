@@ -13,10 +13,11 @@ namespace Torvane::Game {
 class BasementSaveData;
 class PropSaveData;
 
-// The combat values of one weapon: its row of the weapon table, changed by the stars of the items involved and grown
-// by its level. It is a snapshot; its owner makes a new one when a level, a star or the equipment changes.
-// A weapon without a row keeps the defaults: no config, no display rows and an attack of -1.
-class WeaponData {
+// The combat values of one weapon: those of its row of the weapon table, changed by the stars of the items involved and
+// grown by its level. It is a snapshot; its owner makes a new one when a level, a star or the equipment changes.
+// A weapon without a row keeps the defaults: no config, values of 0, no display rows and an attack of -1.
+// Its build time is the one before the factory's stage shortens it.
+class WeaponData : public WeaponValues {
 public:
     // A factory's weapon, with its accessory and clothes. With `isNextStar` the weapon is one star higher.
     explicit WeaponData(const BasementSaveData& data, bool isNextStar = false);
@@ -30,18 +31,6 @@ public:
     const std::shared_ptr<const TDPlayerWeapon>& config() const { return m_weaponConfig; }
     // The weapon's item row: its models, animations and icons.
     const std::shared_ptr<const TDPropBase>& resConfig() const { return m_ResConfig; }
-    int clipNum() const { return m_ClipNum; }
-    // Steps in a reload, and the seconds of one step.
-    int relodNum() const { return m_RelodNum; }
-    float reloadTime() const { return m_ReloadTime; }
-    // Seconds between shots.
-    float iAS() const { return m_IAS; }
-    float atkDis() const { return m_AtkDis; }
-    float critRate() const { return m_CritRate; }
-    float headShotDAM() const { return m_HeadShotDAM; }
-    // Before the factory's stage shortens it.
-    float buildTime() const { return m_BuildTime; }
-    float deadTime() const { return m_DeadTime; }
     const Pellam::BigInteger& realAtk() const { return m_RealAtk; }
     const std::vector<WapeonValueItem>& valueList() const { return m_ValueList; }
     int maxLevel() const { return m_MaxLevel; }
@@ -66,17 +55,6 @@ private:
     std::shared_ptr<const TDPlayerWeapon> m_weaponConfig;
     std::shared_ptr<const TDPropBase> m_ResConfig;
     std::weak_ptr<const BasementSaveData> m_Savedata;
-    int m_ClipNum = 0;
-    int m_RelodNum = 0;
-    float m_ReloadTime = 0;
-    float m_Atk = 0;
-    float m_AtkAdd = 0;
-    float m_IAS = 0;
-    float m_AtkDis = 0;
-    float m_CritRate = 0;
-    float m_HeadShotDAM = 0;
-    float m_BuildTime = 0;
-    float m_DeadTime = 0;
     Pellam::BigInteger m_RealAtk = -1;
     std::vector<WapeonValueItem> m_ValueList;
     int m_MaxLevel = 1;
