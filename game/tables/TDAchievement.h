@@ -4,46 +4,45 @@
 
 namespace Torvane::Game {
 
+#define TORVANE_ACHIEVEMENT_COLUMNS(COLUMN) \
+    COLUMN(int, id, Id)                     \
+    COLUMN(int, group, Group)               \
+    COLUMN(int, rewardGold, RewardGold)     \
+    COLUMN(std::string, describe, Describe) \
+    COLUMN(int, condition1, Condition1)     \
+    COLUMN(int, title, Title)               \
+    COLUMN(int, condition2, Condition2)
+
 // One achievement. The game ships none, so neither this table nor that of the types is ever loaded.
 class TDAchievement : public Pellam::TTableRow<TDAchievement> {
 public:
     static constexpr Pellam::TableSpec kTable{.rowName = "TDAchievement", .fileName = "achievement"};
-    static Pellam::TableColumns Columns();
+    static Pellam::TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(TORVANE_ACHIEVEMENT_COLUMNS)}; }
 
     int key() const { return m_Id; }
-    int id() const { return m_Id; }
-    int group() const { return m_Group; }
-    int rewardGold() const { return m_RewardGold; }
-    const std::string& describe() const { return m_Describe; }
-    int condition1() const { return m_Condition1; }
-    int title() const { return m_Title; }
-    int condition2() const { return m_Condition2; }
+    PELLAM_COLUMN_ACCESSORS(TORVANE_ACHIEVEMENT_COLUMNS)
 
 private:
-    int m_Id = 0;
-    int m_Group = 0;
-    int m_RewardGold = 0;
-    std::string m_Describe;
-    int m_Condition1 = 0;
-    int m_Title = 0;
-    int m_Condition2 = 0;
+    PELLAM_COLUMN_MEMBERS(TORVANE_ACHIEVEMENT_COLUMNS)
 };
 
 class TDAchievementTable : public Pellam::TTable<TDAchievement> {};
+
+#define TORVANE_ACHIEVEMENT_TYPE_COLUMNS(COLUMN) \
+    COLUMN(int, id, Id)                          \
+    COLUMN(std::string, process, Process)
 
 // A kind of achievement.
 class TDAchievementType : public Pellam::TTableRow<TDAchievementType> {
 public:
     static constexpr Pellam::TableSpec kTable{.rowName = "TDAchievementType", .fileName = "achievement_type"};
-    static Pellam::TableColumns Columns();
+    static Pellam::TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(TORVANE_ACHIEVEMENT_TYPE_COLUMNS)}; }
 
     int key() const { return m_Id; }
-    int id() const { return m_Id; }
-    const std::string& process() const { return m_Process; }
+    PELLAM_COLUMN_ACCESSORS(TORVANE_ACHIEVEMENT_TYPE_COLUMNS)
 
 private:
-    int m_Id = 0;
-    std::string m_Process;
+    PELLAM_COLUMN_MEMBERS(TORVANE_ACHIEVEMENT_TYPE_COLUMNS)
 };
 
 class TDAchievementTypeTable : public Pellam::TTable<TDAchievementType> {};

@@ -6,8 +6,6 @@
 
 namespace Torvane::Game {
 
-Pellam::TableColumns TDDataValue::Columns() { return {{"ID", &TDDataValue::m_ID}, {"Value", &TDDataValue::m_Value}}; }
-
 std::string_view TDDataValueTable::FindMissingKey(const Content& content) {
     static constexpr std::string_view kRequired[] = {"weapon_price",
                                                      "player_exp",

@@ -4,20 +4,22 @@
 
 namespace Torvane::Game {
 
+#define TORVANE_DATA_VALUE_COLUMNS(COLUMN) \
+    COLUMN(std::string, iD, ID)            \
+    COLUMN(float, value, Value)
+
 // One tuning number of the balance formulas.
 class TDDataValue : public Pellam::TTableRow<TDDataValue> {
 public:
     static constexpr Pellam::TableSpec kTable{
         .rowName = "TDDataValue", .fileName = "DataValue", .requiredColumn = "ID"};
-    static Pellam::TableColumns Columns();
+    static Pellam::TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(TORVANE_DATA_VALUE_COLUMNS)}; }
 
     const std::string& key() const { return m_ID; }
-    const std::string& iD() const { return m_ID; }
-    float value() const { return m_Value; }
+    PELLAM_COLUMN_ACCESSORS(TORVANE_DATA_VALUE_COLUMNS)
 
 private:
-    std::string m_ID;
-    float m_Value = 0;
+    PELLAM_COLUMN_MEMBERS(TORVANE_DATA_VALUE_COLUMNS)
 };
 
 // The tuning numbers. A copy from the cloud text store may replace them while the game runs.

@@ -4,43 +4,36 @@
 
 namespace Torvane::Game {
 
+#define TORVANE_ENEMY_COLUMNS(COLUMN)                                 \
+    COLUMN(int, iD, ID)                                               \
+    COLUMN(std::string, name, Name)                                   \
+    /* A boss kind is a boss however it is spawned. */                \
+    COLUMN(bool, isBoss, IsBoss)                                      \
+    COLUMN(bool, isMelee, IsMelee)                                    \
+    /* How near the player must be for it to attack. */               \
+    COLUMN(float, atkDis, AtkDis)                                     \
+    /* Seconds from one attack to the next. */                        \
+    COLUMN(float, atkCd, AtkCd)                                       \
+    /* Seconds that a dragon waits before its first attack. */        \
+    COLUMN(float, enterTime, EnterTime)                               \
+    /* Seconds from the start of an attack to its hit. */             \
+    COLUMN(float, atkAnimTime, AtkAnimTime)                           \
+    COLUMN(std::string, model, Model)                                 \
+    /* The template that it throws, and the seconds of its flight. */ \
+    COLUMN(std::string, effect, Effect)                               \
+    COLUMN(float, effectTime, EffectTime)
+
 // One kind of enemy of the shooting battle.
 class TDEnemy : public Pellam::TTableRow<TDEnemy> {
 public:
     static constexpr Pellam::TableSpec kTable{.rowName = "TDEnemy", .fileName = "Enemy"};
-    static Pellam::TableColumns Columns();
+    static Pellam::TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(TORVANE_ENEMY_COLUMNS)}; }
 
     int key() const { return m_ID; }
-    int iD() const { return m_ID; }
-    const std::string& name() const { return m_Name; }
-    // A boss kind is a boss however it is spawned.
-    bool isBoss() const { return m_IsBoss; }
-    bool isMelee() const { return m_IsMelee; }
-    // How near the player must be for it to attack.
-    float atkDis() const { return m_AtkDis; }
-    // Seconds from one attack to the next.
-    float atkCd() const { return m_AtkCd; }
-    // Seconds that a dragon waits before its first attack.
-    float enterTime() const { return m_EnterTime; }
-    // Seconds from the start of an attack to its hit.
-    float atkAnimTime() const { return m_AtkAnimTime; }
-    const std::string& model() const { return m_Model; }
-    // The template that it throws, and the seconds of its flight.
-    const std::string& effect() const { return m_Effect; }
-    float effectTime() const { return m_EffectTime; }
+    PELLAM_COLUMN_ACCESSORS(TORVANE_ENEMY_COLUMNS)
 
 private:
-    int m_ID = 0;
-    std::string m_Name;
-    bool m_IsBoss = false;
-    bool m_IsMelee = false;
-    float m_AtkDis = 0;
-    float m_AtkCd = 0;
-    float m_EnterTime = 0;
-    float m_AtkAnimTime = 0;
-    std::string m_Model;
-    std::string m_Effect;
-    float m_EffectTime = 0;
+    PELLAM_COLUMN_MEMBERS(TORVANE_ENEMY_COLUMNS)
 };
 
 class TDEnemyTable : public Pellam::TTable<TDEnemy> {

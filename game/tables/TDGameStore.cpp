@@ -5,23 +5,6 @@
 
 namespace Torvane::Game {
 
-Pellam::TableColumns TDGameStore::Columns() {
-    return {{"ID", &TDGameStore::m_ID},
-            {"Name", &TDGameStore::m_Name},
-            {"Time", &TDGameStore::m_Time},
-            {"ProductType", &TDGameStore::m_ProductType},
-            {"ProductQuality", &TDGameStore::m_ProductQuality},
-            {"Star", &TDGameStore::m_Star},
-            {"StarPR", &TDGameStore::m_StarPR},
-            {"Price", &TDGameStore::m_Price},
-            {"Count", &TDGameStore::m_Count},
-            {"ItemMaxAdNum", &TDGameStore::m_ItemMaxAdNum},
-            {"CDTime", &TDGameStore::m_CDTime},
-            {"IconRes", &TDGameStore::m_IconRes},
-            {"IconResType", &TDGameStore::m_IconResType},
-            {"IsAdItem", &TDGameStore::m_IsAdItem}};
-}
-
 void TDGameStoreTable::InitBoxStarPRDic() {
     for (int quality = 1; std::vector<StarPR> * weights : {&m_NormalBoxPRDic, &m_SuperBoxPRDic, &m_LegendBoxPRDic}) {
         const auto boxes = Select([quality](const TDGameStore& row) {

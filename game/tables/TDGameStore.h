@@ -4,6 +4,30 @@
 
 namespace Torvane::Game {
 
+#define TORVANE_GAME_STORE_COLUMNS(COLUMN)                                             \
+    COLUMN(int, iD, ID)                                                                \
+    COLUMN(std::string, name, Name)                                                    \
+    /* A coin pack's caption. */                                                       \
+    COLUMN(std::string, time, Time)                                                    \
+    COLUMN(int, productType, ProductType)                                              \
+    /* 1 normal, 2 super, 3 legend. */                                                 \
+    COLUMN(int, productQuality, ProductQuality)                                        \
+    /* A box's caption, and its pairs of star and weight. */                           \
+    COLUMN(std::string, star, Star)                                                    \
+    COLUMN(std::string, starPR, StarPR)                                                \
+    /* In diamonds. */                                                                 \
+    COLUMN(int, price, Price)                                                          \
+    /* A coin pack's size, in seconds of income. */                                    \
+    COLUMN(int, count, Count)                                                          \
+    /* Openings a day. */                                                              \
+    COLUMN(int, itemMaxAdNum, ItemMaxAdNum)                                            \
+    /* Seconds from an opening until the box is free again. */                         \
+    COLUMN(int, cDTime, CDTime)                                                        \
+    COLUMN(std::string, iconRes, IconRes)                                              \
+    COLUMN(std::string, iconResType, IconResType)                                      \
+    /* 1 when an opening uses up one of the day's instead of starting the cooldown. */ \
+    COLUMN(int, isAdItem, IsAdItem)
+
 // One offer of the store: a box that draws an item, or a pack of coins.
 class TDGameStore : public Pellam::TTableRow<TDGameStore> {
 public:
@@ -12,47 +36,13 @@ public:
     static constexpr int kCoinPack = 2;
 
     static constexpr Pellam::TableSpec kTable{.rowName = "TDGameStore", .fileName = "GameStore"};
-    static Pellam::TableColumns Columns();
+    static Pellam::TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(TORVANE_GAME_STORE_COLUMNS)}; }
 
     int key() const { return m_ID; }
-    int iD() const { return m_ID; }
-    const std::string& name() const { return m_Name; }
-    // A coin pack's caption.
-    const std::string& time() const { return m_Time; }
-    int productType() const { return m_ProductType; }
-    // 1 normal, 2 super, 3 legend.
-    int productQuality() const { return m_ProductQuality; }
-    // A box's caption, and its pairs of star and weight.
-    const std::string& star() const { return m_Star; }
-    const std::string& starPR() const { return m_StarPR; }
-    // In diamonds.
-    int price() const { return m_Price; }
-    // A coin pack's size, in seconds of income.
-    int count() const { return m_Count; }
-    // Openings a day.
-    int itemMaxAdNum() const { return m_ItemMaxAdNum; }
-    // Seconds from an opening until the box is free again.
-    int cDTime() const { return m_CDTime; }
-    const std::string& iconRes() const { return m_IconRes; }
-    const std::string& iconResType() const { return m_IconResType; }
-    // 1 when an opening uses up one of the day's instead of starting the cooldown.
-    int isAdItem() const { return m_IsAdItem; }
+    PELLAM_COLUMN_ACCESSORS(TORVANE_GAME_STORE_COLUMNS)
 
 private:
-    int m_ID = 0;
-    std::string m_Name;
-    std::string m_Time;
-    int m_ProductType = 0;
-    int m_ProductQuality = 0;
-    std::string m_Star;
-    std::string m_StarPR;
-    int m_Price = 0;
-    int m_Count = 0;
-    int m_ItemMaxAdNum = 0;
-    int m_CDTime = 0;
-    std::string m_IconRes;
-    std::string m_IconResType;
-    int m_IsAdItem = 0;
+    PELLAM_COLUMN_MEMBERS(TORVANE_GAME_STORE_COLUMNS)
 };
 
 // The chance of one star in a box.

@@ -4,25 +4,25 @@
 
 namespace Torvane::Game {
 
+#define TORVANE_HOME_BOTTOM_COLUMNS(COLUMN) \
+    COLUMN(std::string, iD, ID)             \
+    COLUMN(std::string, name, Name)         \
+    /* A closed tab shows a lock. */        \
+    COLUMN(bool, isOpen, IsOpen)            \
+    COLUMN(bool, isShow, IsShow)
+
 // One tab of the home screen's bottom bar, keyed by the name of its Define::HomeBottom value.
 class TDHomeBottom : public Pellam::TTableRow<TDHomeBottom> {
 public:
     static constexpr Pellam::TableSpec kTable{
         .rowName = "TDHomeBottom", .fileName = "HomeBottom", .requiredColumn = "ID"};
-    static Pellam::TableColumns Columns();
+    static Pellam::TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(TORVANE_HOME_BOTTOM_COLUMNS)}; }
 
     const std::string& key() const { return m_ID; }
-    const std::string& iD() const { return m_ID; }
-    const std::string& name() const { return m_Name; }
-    // A closed tab shows a lock.
-    bool isOpen() const { return m_IsOpen; }
-    bool isShow() const { return m_IsShow; }
+    PELLAM_COLUMN_ACCESSORS(TORVANE_HOME_BOTTOM_COLUMNS)
 
 private:
-    std::string m_ID;
-    std::string m_Name;
-    bool m_IsOpen = false;
-    bool m_IsShow = false;
+    PELLAM_COLUMN_MEMBERS(TORVANE_HOME_BOTTOM_COLUMNS)
 };
 
 class TDHomeBottomTable : public Pellam::TTable<TDHomeBottom> {};

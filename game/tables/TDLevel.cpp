@@ -4,19 +4,6 @@
 
 namespace Torvane::Game {
 
-Pellam::TableColumns TDLevel::Columns() {
-    return {{"ID", &TDLevel::m_ID},
-            {"FallCnt", &TDLevel::m_FallCnt},
-            {"FixedFall", &TDLevel::m_FixedFall},
-            {"FallPool", &TDLevel::m_FallPool},
-            {"Quality", &TDLevel::m_Quality},
-            {"WeaponPool", &TDLevel::m_WeaponPool},
-            {"WeaponStar", &TDLevel::m_WeaponStar},
-            {"IsBoss", &TDLevel::m_IsBoss},
-            {"ShootBattleEnemyHp", &TDLevel::m_ShootBattleEnemyHp},
-            {"ShootBattleBossHp", &TDLevel::m_ShootBattleBossHp}};
-}
-
 Pellam::BigInteger TDLevel::GetHp(bool isBoss) const {
     return Pellam::BigInteger(isBoss ? m_ShootBattleBossHp : m_ShootBattleEnemyHp);
 }

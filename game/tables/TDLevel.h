@@ -5,6 +5,21 @@
 
 namespace Torvane::Game {
 
+#define TORVANE_LEVEL_COLUMNS(COLUMN)                             \
+    COLUMN(int, iD, ID)                                           \
+    COLUMN(std::string, fallCnt, FallCnt)                         \
+    COLUMN(std::string, fixedFall, FixedFall)                     \
+    COLUMN(std::string, fallPool, FallPool)                       \
+    /* Of the victory chest, 1 to 3. */                           \
+    COLUMN(int, quality, Quality)                                 \
+    COLUMN(std::string, weaponPool, WeaponPool)                   \
+    COLUMN(std::string, weaponStar, WeaponStar)                   \
+    /* Whether a dragon ends the day. */                          \
+    COLUMN(bool, isBoss, IsBoss)                                  \
+    /* Big integers in decimal. The idle battle uses them too. */ \
+    COLUMN(std::string, shootBattleEnemyHp, ShootBattleEnemyHp)   \
+    COLUMN(std::string, shootBattleBossHp, ShootBattleBossHp)
+
 // One day of the campaign: what its battle pays and how tough its enemies are. Days are numbered from 1.
 class TDLevel : public Pellam::TTableRow<TDLevel> {
 public:
@@ -38,22 +53,10 @@ public:
     };
 
     static constexpr Pellam::TableSpec kTable{.rowName = "TDLevel", .fileName = "Level"};
-    static Pellam::TableColumns Columns();
+    static Pellam::TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(TORVANE_LEVEL_COLUMNS)}; }
 
     int key() const { return m_ID; }
-    int iD() const { return m_ID; }
-    const std::string& fallCnt() const { return m_FallCnt; }
-    const std::string& fixedFall() const { return m_FixedFall; }
-    const std::string& fallPool() const { return m_FallPool; }
-    // Of the victory chest, 1 to 3.
-    int quality() const { return m_Quality; }
-    const std::string& weaponPool() const { return m_WeaponPool; }
-    const std::string& weaponStar() const { return m_WeaponStar; }
-    // Whether a dragon ends the day.
-    bool isBoss() const { return m_IsBoss; }
-    // Big integers in decimal. The idle battle uses them too.
-    const std::string& shootBattleEnemyHp() const { return m_ShootBattleEnemyHp; }
-    const std::string& shootBattleBossHp() const { return m_ShootBattleBossHp; }
+    PELLAM_COLUMN_ACCESSORS(TORVANE_LEVEL_COLUMNS)
 
     // The list columns, entry by entry in written order.
     const std::vector<FixedDropItem>& fixedFallDic() const { return m_FixedFallDic; }
@@ -69,16 +72,7 @@ public:
     void Reset();
 
 private:
-    int m_ID = 0;
-    std::string m_FallCnt;
-    std::string m_FixedFall;
-    std::string m_FallPool;
-    int m_Quality = 0;
-    std::string m_WeaponPool;
-    std::string m_WeaponStar;
-    bool m_IsBoss = false;
-    std::string m_ShootBattleEnemyHp;
-    std::string m_ShootBattleBossHp;
+    PELLAM_COLUMN_MEMBERS(TORVANE_LEVEL_COLUMNS)
 
     std::vector<FixedDropItem> m_FixedFallDic;
     std::vector<FallCntItem> m_FallCntDic;

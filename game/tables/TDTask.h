@@ -5,19 +5,22 @@
 
 namespace Torvane::Game {
 
+#define TORVANE_TASK_COLUMNS(COLUMN)                   \
+    COLUMN(int, iD, ID)                                \
+    COLUMN(Define::TaskType, type, Type)               \
+    COLUMN(std::string, target, Target)                \
+    COLUMN(std::string, tips, Tips)                    \
+    COLUMN(Define::RewardType, rewardType, RewardType) \
+    COLUMN(int, value, Value)
+
 // One task. The player does them in the order of their ids, which are dense from 0.
 class TDTask : public Pellam::TTableRow<TDTask> {
 public:
     static constexpr Pellam::TableSpec kTable{.rowName = "TDTask", .fileName = "Task"};
-    static Pellam::TableColumns Columns();
+    static Pellam::TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(TORVANE_TASK_COLUMNS)}; }
 
     int key() const { return m_ID; }
-    int iD() const { return m_ID; }
-    Define::TaskType type() const { return static_cast<Define::TaskType>(m_Type); }
-    const std::string& target() const { return m_Target; }
-    const std::string& tips() const { return m_Tips; }
-    Define::RewardType rewardType() const { return static_cast<Define::RewardType>(m_RewardType); }
-    int value() const { return m_Value; }
+    PELLAM_COLUMN_ACCESSORS(TORVANE_TASK_COLUMNS)
 
     // The numbers of `target`: a factory and its level, a player level, a factory, or a day.
     const std::vector<int>& taskTargetLst() const { return m_TaskTargetLst; }
@@ -26,12 +29,7 @@ public:
     void Reset();
 
 private:
-    int m_ID = 0;
-    int m_Type = 0;
-    std::string m_Target;
-    std::string m_Tips;
-    int m_RewardType = 0;
-    int m_Value = 0;
+    PELLAM_COLUMN_MEMBERS(TORVANE_TASK_COLUMNS)
     std::vector<int> m_TaskTargetLst;
 };
 

@@ -4,45 +4,37 @@
 
 namespace Torvane::Game {
 
+#define TORVANE_TEST_GUIDE_CONFIG_COLUMNS(COLUMN)                                              \
+    COLUMN(int, iD, ID)                                                                        \
+    /* The step that must be done first; -1 for none. */                                       \
+    COLUMN(int, lastID, LastID)                                                                \
+    /* Until that step is done, this one is offered again after a restart; -1 for never. */    \
+    COLUMN(int, finishID, FinishID)                                                            \
+    COLUMN(bool, isMask, IsMask)                                                               \
+    COLUMN(bool, isHand, IsHand)                                                               \
+    /* Whether a tap anywhere counts. */                                                       \
+    COLUMN(bool, isTapClose, IsTapClose)                                                       \
+    /* Whether the target is a UI element, and whether that element stands in the 3D scene. */ \
+    COLUMN(bool, isUI, IsUI)                                                                   \
+    COLUMN(bool, isScene, IsScene)                                                             \
+    COLUMN(bool, isPause, IsPause)                                                             \
+    /* Of the target's highlighted copy. */                                                    \
+    COLUMN(float, scale, Scale)                                                                \
+    /* Taps that finish the step. */                                                           \
+    COLUMN(int, callbackCount, CallbackCount)                                                  \
+    COLUMN(std::string, tips, Tips)
+
 // One step of the tutorial: what it shows, and which steps it depends on.
 class TDTestGuideConfig : public Pellam::TTableRow<TDTestGuideConfig> {
 public:
     static constexpr Pellam::TableSpec kTable{.rowName = "TDTestGuideConfig", .fileName = "TestGuideConfig"};
-    static Pellam::TableColumns Columns();
+    static Pellam::TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(TORVANE_TEST_GUIDE_CONFIG_COLUMNS)}; }
 
     int key() const { return m_ID; }
-    int iD() const { return m_ID; }
-    // The step that must be done first; -1 for none.
-    int lastID() const { return m_LastID; }
-    // Until that step is done, this one is offered again after a restart; -1 for never.
-    int finishID() const { return m_FinishID; }
-    bool isMask() const { return m_IsMask; }
-    bool isHand() const { return m_IsHand; }
-    // Whether a tap anywhere counts.
-    bool isTapClose() const { return m_IsTapClose; }
-    // Whether the target is a UI element, and whether that element stands in the 3D scene.
-    bool isUI() const { return m_IsUI; }
-    bool isScene() const { return m_IsScene; }
-    bool isPause() const { return m_IsPause; }
-    // Of the target's highlighted copy.
-    float scale() const { return m_Scale; }
-    // Taps that finish the step.
-    int callbackCount() const { return m_CallbackCount; }
-    const std::string& tips() const { return m_Tips; }
+    PELLAM_COLUMN_ACCESSORS(TORVANE_TEST_GUIDE_CONFIG_COLUMNS)
 
 private:
-    int m_ID = 0;
-    int m_LastID = 0;
-    int m_FinishID = 0;
-    bool m_IsMask = false;
-    bool m_IsHand = false;
-    bool m_IsTapClose = false;
-    bool m_IsUI = false;
-    bool m_IsScene = false;
-    bool m_IsPause = false;
-    float m_Scale = 0;
-    int m_CallbackCount = 0;
-    std::string m_Tips;
+    PELLAM_COLUMN_MEMBERS(TORVANE_TEST_GUIDE_CONFIG_COLUMNS)
 };
 
 class TDTestGuideConfigTable : public Pellam::TTable<TDTestGuideConfig> {};

@@ -77,8 +77,11 @@ void ReadCell(DataStreamReader& reader, Value& value) {
         value = reader.ReadFloat();
     } else if constexpr (std::is_same_v<Value, bool>) {
         value = reader.ReadBool();
+    } else if constexpr (std::is_enum_v<Value>) {
+        value = static_cast<Value>(reader.ReadInt());
     } else {
-        static_assert(std::is_same_v<Value, std::string>, "A column holds an int, a float, a bool or a string");
+        static_assert(std::is_same_v<Value, std::string>,
+                      "A column holds an int, a float, a bool, an enum or a string");
         value = reader.ReadString();
     }
 }
