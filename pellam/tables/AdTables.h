@@ -18,38 +18,30 @@ struct AdsUnitConfig {
     std::string UnitIDIos;
 };
 
+#define PELLAM_AD_CONFIG_COLUMNS(COLUMN)              \
+    COLUMN(std::string, id, Id)                       \
+    COLUMN(int, adType, AdType)                       \
+    COLUMN(std::string, adInterface, AdInterface)     \
+    /* The network's name, in lower case. */          \
+    COLUMN(std::string, adPlatform, AdPlatform)       \
+    COLUMN(int, ecpm, Ecpm)                           \
+    COLUMN(std::string, keyword, Keyword)             \
+    COLUMN(int, gender, Gender)                       \
+    /* Year, month and day joined by "_". */          \
+    COLUMN(std::string, birthday, Birthday)           \
+    COLUMN(bool, forFamilies, ForFamilies)            \
+    COLUMN(bool, forChild, ForChild)                  \
+    COLUMN(std::string, unitIDAndroid, UnitIDAndroid) \
+    COLUMN(std::string, unitIDIos, UnitIDIos)
+
 // One ad unit of the multi-network ad model.
 class TDAdConfig : public TTableRow<TDAdConfig> {
 public:
     static constexpr TableSpec kTable{.rowName = "TDAdConfig", .fileName = "ad_config", .tableName = "TDConfigTable"};
-    static TableColumns Columns() {
-        return {{"Id", &TDAdConfig::m_Id},
-                {"AdType", &TDAdConfig::m_AdType},
-                {"AdInterface", &TDAdConfig::m_AdInterface},
-                {"AdPlatform", &TDAdConfig::m_AdPlatform},
-                {"Ecpm", &TDAdConfig::m_Ecpm},
-                {"Keyword", &TDAdConfig::m_Keyword},
-                {"Gender", &TDAdConfig::m_Gender},
-                {"Birthday", &TDAdConfig::m_Birthday},
-                {"ForFamilies", &TDAdConfig::m_ForFamilies},
-                {"ForChild", &TDAdConfig::m_ForChild},
-                {"UnitIDAndroid", &TDAdConfig::m_UnitIDAndroid},
-                {"UnitIDIos", &TDAdConfig::m_UnitIDIos}};
-    }
+    static TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(PELLAM_AD_CONFIG_COLUMNS)}; }
 
     const std::string& key() const { return m_Id; }
-    const std::string& id() const { return m_Id; }
-    int adType() const { return m_AdType; }
-    const std::string& adInterface() const { return m_AdInterface; }
-    // The network's name, in lower case.
-    const std::string& adPlatform() const { return m_AdPlatform; }
-    int ecpm() const { return m_Ecpm; }
-    const std::string& keyword() const { return m_Keyword; }
-    int gender() const { return m_Gender; }
-    // Year, month and day joined by "_".
-    const std::string& birthday() const { return m_Birthday; }
-    bool forFamilies() const { return m_ForFamilies; }
-    bool forChild() const { return m_ForChild; }
+    PELLAM_COLUMN_ACCESSORS(PELLAM_AD_CONFIG_COLUMNS)
     const std::string& unitID() const { return m_UnitIDAndroid; }
     bool isBirthDayConfiged() const { return m_IsBirthDayConfiged; }
     Base::DateTime GetBirthDayTime() const { return m_BirthdayTime; }
@@ -66,18 +58,7 @@ public:
     void InitBirthdayDateTime();
 
 private:
-    std::string m_Id;
-    int m_AdType = 0;
-    std::string m_AdInterface;
-    std::string m_AdPlatform;
-    int m_Ecpm = 0;
-    std::string m_Keyword;
-    int m_Gender = 0;
-    std::string m_Birthday;
-    bool m_ForFamilies = false;
-    bool m_ForChild = false;
-    std::string m_UnitIDAndroid;
-    std::string m_UnitIDIos;
+    PELLAM_COLUMN_MEMBERS(PELLAM_AD_CONFIG_COLUMNS)
     Base::DateTime m_BirthdayTime;
     bool m_IsBirthDayConfiged = false;
 };
@@ -92,125 +73,96 @@ public:
     static void RefreshDataList(std::span<const AdsUnitConfig> configList);
 };
 
+#define PELLAM_AD_CONFIG_APPLOVIN_MAX_COLUMNS(COLUMN) \
+    COLUMN(std::string, adInterface, AdInterface)     \
+    COLUMN(int, adType, AdType)                       \
+    COLUMN(std::string, unitIDAndroid, UnitIDAndroid) \
+    COLUMN(std::string, unitIDIos, UnitIDIos)
+
 // The MAX ad unit behind one ad interface.
 class TDAdConfigApplovinMax : public TTableRow<TDAdConfigApplovinMax> {
 public:
     static constexpr TableSpec kTable{.rowName = "TDAdConfigApplovinMax", .fileName = "ad_config_applovinMax"};
-    static TableColumns Columns() {
-        return {{"AdInterface", &TDAdConfigApplovinMax::m_AdInterface},
-                {"AdType", &TDAdConfigApplovinMax::m_AdType},
-                {"UnitIDAndroid", &TDAdConfigApplovinMax::m_UnitIDAndroid},
-                {"UnitIDIos", &TDAdConfigApplovinMax::m_UnitIDIos}};
-    }
+    static TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(PELLAM_AD_CONFIG_APPLOVIN_MAX_COLUMNS)}; }
 
     const std::string& key() const { return m_AdInterface; }
-    const std::string& adInterface() const { return m_AdInterface; }
-    int adType() const { return m_AdType; }
-    const std::string& unitIDAndroid() const { return m_UnitIDAndroid; }
-    const std::string& unitIDIos() const { return m_UnitIDIos; }
+    PELLAM_COLUMN_ACCESSORS(PELLAM_AD_CONFIG_APPLOVIN_MAX_COLUMNS)
 
 private:
-    std::string m_AdInterface;
-    int m_AdType = 0;
-    std::string m_UnitIDAndroid;
-    std::string m_UnitIDIos;
+    PELLAM_COLUMN_MEMBERS(PELLAM_AD_CONFIG_APPLOVIN_MAX_COLUMNS)
 };
 
 class TDAdConfigApplovinMaxTable : public TTable<TDAdConfigApplovinMax> {};
+
+#define PELLAM_AD_NATIVE_VIEW_COLUMNS(COLUMN)             \
+    COLUMN(std::string, id, Id)                           \
+    COLUMN(std::string, layoutName, LayoutName)           \
+    COLUMN(std::string, widthType, WidthType)             \
+    COLUMN(float, width, Width)                           \
+    COLUMN(std::string, interactiveArea, InteractiveArea) \
+    COLUMN(std::string, heightType, HeightType)           \
+    COLUMN(float, height, Height)
 
 // The layout, size and clickable area of a native ad view.
 class TDAdNativeView : public TTableRow<TDAdNativeView> {
 public:
     static constexpr TableSpec kTable{.rowName = "TDAdNativeView", .fileName = "ad_native_view"};
-    static TableColumns Columns() {
-        return {{"Id", &TDAdNativeView::m_Id},
-                {"LayoutName", &TDAdNativeView::m_LayoutName},
-                {"WidthType", &TDAdNativeView::m_WidthType},
-                {"Width", &TDAdNativeView::m_Width},
-                {"InteractiveArea", &TDAdNativeView::m_InteractiveArea},
-                {"HeightType", &TDAdNativeView::m_HeightType},
-                {"Height", &TDAdNativeView::m_Height}};
-    }
+    static TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(PELLAM_AD_NATIVE_VIEW_COLUMNS)}; }
 
     const std::string& key() const { return m_Id; }
-    const std::string& id() const { return m_Id; }
-    const std::string& layoutName() const { return m_LayoutName; }
-    const std::string& widthType() const { return m_WidthType; }
-    float width() const { return m_Width; }
-    const std::string& interactiveArea() const { return m_InteractiveArea; }
-    const std::string& heightType() const { return m_HeightType; }
-    float height() const { return m_Height; }
+    PELLAM_COLUMN_ACCESSORS(PELLAM_AD_NATIVE_VIEW_COLUMNS)
 
 private:
-    std::string m_Id;
-    std::string m_LayoutName;
-    std::string m_WidthType;
-    float m_Width = 0;
-    std::string m_InteractiveArea;
-    std::string m_HeightType;
-    float m_Height = 0;
+    PELLAM_COLUMN_MEMBERS(PELLAM_AD_NATIVE_VIEW_COLUMNS)
 };
 
 class TDAdNativeViewTable : public TTable<TDAdNativeView> {};
+
+#define PELLAM_AD_PLACEMENT_COLUMNS(COLUMN)                                          \
+    COLUMN(std::string, id, Id)                                                      \
+    COLUMN(std::string, adInterface0, AdInterface0)                                  \
+    COLUMN(std::string, adInterface1, AdInterface1)                                  \
+    COLUMN(bool, isEnable, IsEnable)                                                 \
+    /* Whether a disabled placement still counts as shown and rewarded. */           \
+    COLUMN(bool, rewardWhenDisable, RewardWhenDisable)                               \
+    COLUMN(int, displayPrecent, DisplayPrecent)                                      \
+    /* The least real seconds between two shows; 0 or less for no limit. */          \
+    COLUMN(int, timeInterval, TimeInterval)                                          \
+    /* Placements of one group share their last-show time; negative for no group. */ \
+    COLUMN(int, timeIntervalGroup, TimeIntervalGroup)                                \
+    /* Seconds to wait for an ad that is still loading. */                           \
+    COLUMN(int, maxWaitTime, MaxWaitTime)
 
 // A place in the game that shows ads, with its pacing.
 class TDAdPlacement : public TTableRow<TDAdPlacement> {
 public:
     static constexpr TableSpec kTable{.rowName = "TDAdPlacement", .fileName = "ad_placement"};
-    static TableColumns Columns() {
-        return {{"Id", &TDAdPlacement::m_Id},
-                {"AdInterface0", &TDAdPlacement::m_AdInterface0},
-                {"AdInterface1", &TDAdPlacement::m_AdInterface1},
-                {"IsEnable", &TDAdPlacement::m_IsEnable},
-                {"RewardWhenDisable", &TDAdPlacement::m_RewardWhenDisable},
-                {"DisplayPrecent", &TDAdPlacement::m_DisplayPrecent},
-                {"TimeInterval", &TDAdPlacement::m_TimeInterval},
-                {"TimeIntervalGroup", &TDAdPlacement::m_TimeIntervalGroup},
-                {"MaxWaitTime", &TDAdPlacement::m_MaxWaitTime}};
-    }
+    static TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(PELLAM_AD_PLACEMENT_COLUMNS)}; }
 
     const std::string& key() const { return m_Id; }
-    const std::string& id() const { return m_Id; }
-    const std::string& adInterface0() const { return m_AdInterface0; }
-    const std::string& adInterface1() const { return m_AdInterface1; }
-    bool isEnable() const { return m_IsEnable; }
-    // Whether a disabled placement still counts as shown and rewarded.
-    bool rewardWhenDisable() const { return m_RewardWhenDisable; }
-    int displayPrecent() const { return m_DisplayPrecent; }
-    // The least real seconds between two shows; 0 or less for no limit.
-    int timeInterval() const { return m_TimeInterval; }
-    // Placements of one group share their last-show time; negative for no group.
-    int timeIntervalGroup() const { return m_TimeIntervalGroup; }
-    // Seconds to wait for an ad that is still loading.
-    int maxWaitTime() const { return m_MaxWaitTime; }
+    PELLAM_COLUMN_ACCESSORS(PELLAM_AD_PLACEMENT_COLUMNS)
 
 private:
-    std::string m_Id;
-    std::string m_AdInterface0;
-    std::string m_AdInterface1;
-    bool m_IsEnable = false;
-    bool m_RewardWhenDisable = false;
-    int m_DisplayPrecent = 0;
-    int m_TimeInterval = 0;
-    int m_TimeIntervalGroup = 0;
-    int m_MaxWaitTime = 0;
+    PELLAM_COLUMN_MEMBERS(PELLAM_AD_PLACEMENT_COLUMNS)
 };
 
 class TDAdPlacementTable : public TTable<TDAdPlacement> {};
+
+#define PELLAM_AD_SCENE_CONFIG_COLUMNS(COLUMN) \
+    COLUMN(std::string, id, Id)                \
+    COLUMN(std::string, sceneId, SceneId)
 
 // The scene id that is reported for an ad interface.
 class TDAdSceneConfig : public TTableRow<TDAdSceneConfig> {
 public:
     static constexpr TableSpec kTable{.rowName = "TDAdSceneConfig", .fileName = "ad_scene_config"};
-    static TableColumns Columns() { return {{"Id", &TDAdSceneConfig::m_Id}, {"SceneId", &TDAdSceneConfig::m_SceneId}}; }
+    static TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(PELLAM_AD_SCENE_CONFIG_COLUMNS)}; }
 
     const std::string& key() const { return m_Id; }
-    const std::string& id() const { return m_Id; }
-    const std::string& sceneId() const { return m_SceneId; }
+    PELLAM_COLUMN_ACCESSORS(PELLAM_AD_SCENE_CONFIG_COLUMNS)
 
 private:
-    std::string m_Id;
-    std::string m_SceneId;
+    PELLAM_COLUMN_MEMBERS(PELLAM_AD_SCENE_CONFIG_COLUMNS)
 };
 
 class TDAdSceneConfigTable : public TTable<TDAdSceneConfig> {};

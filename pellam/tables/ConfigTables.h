@@ -6,18 +6,20 @@
 
 namespace Pellam {
 
+#define PELLAM_NAMED_VALUE_ROW_COLUMNS(COLUMN) \
+    COLUMN(std::string, id, Id)                \
+    COLUMN(std::string, value, Value)
+
 // A row that is one text under a name.
 class NamedValueRow : public TTableRow<NamedValueRow> {
 public:
-    static TableColumns Columns() { return {{"Id", &NamedValueRow::m_Id}, {"Value", &NamedValueRow::m_Value}}; }
+    static TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(PELLAM_NAMED_VALUE_ROW_COLUMNS)}; }
 
     const std::string& key() const { return m_Id; }
-    const std::string& id() const { return m_Id; }
-    const std::string& value() const { return m_Value; }
+    PELLAM_COLUMN_ACCESSORS(PELLAM_NAMED_VALUE_ROW_COLUMNS)
 
 private:
-    std::string m_Id;
-    std::string m_Value;
+    PELLAM_COLUMN_MEMBERS(PELLAM_NAMED_VALUE_ROW_COLUMNS)
 };
 
 // Either an app (its bundle identifier, and its platform as the value) or one property of it ("identifier.name").
@@ -78,26 +80,23 @@ public:
     static std::vector<float> QueryFloatList(std::string_view type, std::vector<float> defaultValue = {});
 };
 
+#define PELLAM_SOCIAL_ADAPTER_COLUMNS(COLUMN) \
+    COLUMN(std::string, id, Id)               \
+    COLUMN(std::string, param1, Param1)       \
+    COLUMN(std::string, param2, Param2)
+
 // A text or an id for the social features.
 class TDSocialAdapter : public TTableRow<TDSocialAdapter> {
 public:
     static constexpr TableSpec kTable{
         .rowName = "TDSocialAdapter", .fileName = "social_adapter", .miss = MissedLookup::Silent};
-    static TableColumns Columns() {
-        return {{"Id", &TDSocialAdapter::m_Id},
-                {"Param1", &TDSocialAdapter::m_Param1},
-                {"Param2", &TDSocialAdapter::m_Param2}};
-    }
+    static TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(PELLAM_SOCIAL_ADAPTER_COLUMNS)}; }
 
     const std::string& key() const { return m_Id; }
-    const std::string& id() const { return m_Id; }
-    const std::string& param1() const { return m_Param1; }
-    const std::string& param2() const { return m_Param2; }
+    PELLAM_COLUMN_ACCESSORS(PELLAM_SOCIAL_ADAPTER_COLUMNS)
 
 private:
-    std::string m_Id;
-    std::string m_Param1;
-    std::string m_Param2;
+    PELLAM_COLUMN_MEMBERS(PELLAM_SOCIAL_ADAPTER_COLUMNS)
 };
 
 class TDSocialAdapterTable : public TTable<TDSocialAdapter> {};

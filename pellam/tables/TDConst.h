@@ -6,17 +6,18 @@
 
 namespace Pellam {
 
+#define PELLAM_CONST_COLUMNS(COLUMN) \
+    COLUMN(int, id, Id)              \
+    COLUMN(std::string, key, Key)    \
+    COLUMN(std::string, value, Value)
+
 // A named constant, readable as text, as an integer and as a float.
 class TDConst : public TTableRow<TDConst> {
 public:
     static constexpr TableSpec kTable{.rowName = "TDConst", .fileName = "const", .miss = MissedLookup::Error};
-    static TableColumns Columns() {
-        return {{"Id", &TDConst::m_Id}, {"Key", &TDConst::m_Key}, {"Value", &TDConst::m_Value}};
-    }
+    static TableColumns Columns() { return {PELLAM_COLUMN_ENTRIES(PELLAM_CONST_COLUMNS)}; }
 
-    int id() const { return m_Id; }
-    const std::string& key() const { return m_Key; }
-    const std::string& value() const { return m_Value; }
+    PELLAM_COLUMN_ACCESSORS(PELLAM_CONST_COLUMNS)
     int IntVal() const { return m_IntVal; }
     float FloatVal() const { return m_FloatVal; }
     const std::string& StringVal() const { return m_Value; }
@@ -27,9 +28,7 @@ public:
     }
 
 private:
-    int m_Id = 0;
-    std::string m_Key;
-    std::string m_Value;
+    PELLAM_COLUMN_MEMBERS(PELLAM_CONST_COLUMNS)
     int m_IntVal = 0;
     float m_FloatVal = 0;
 };
