@@ -26,6 +26,42 @@ auto Keys(const Rows& rows) {
     return keys;
 }
 
+// A row whose columns come from its own list and from that of a base, one of them an enum.
+enum class Shade { None, Light, Dark };
+#define TEST_BASE_COLUMNS(COLUMN) COLUMN(float, speed, Speed) COLUMN(Shade, shade, Shade)
+class TestValues {
+public:
+    PELLAM_COLUMN_ACCESSORS(TEST_BASE_COLUMNS)
+
+protected:
+    PELLAM_COLUMN_MEMBERS(TEST_BASE_COLUMNS)
+};
+#define TEST_ROW_COLUMNS(COLUMN) COLUMN(int, id, Id) COLUMN(std::string, title, Title) COLUMN(bool, open, Open)
+class TestRow : public TTableRow<TestRow>, public TestValues {
+public:
+    static constexpr TableSpec kTable{.rowName = "TestRow", .fileName = "test_row"};
+    static TableColumns Columns() {
+        return {PELLAM_COLUMN_ENTRIES(TEST_ROW_COLUMNS) PELLAM_COLUMN_ENTRIES(TEST_BASE_COLUMNS)};
+    }
+    PELLAM_COLUMN_ACCESSORS(TEST_ROW_COLUMNS)
+    int key() const { return m_Id; }
+
+private:
+    PELLAM_COLUMN_MEMBERS(TEST_ROW_COLUMNS)
+};
+
+TEST_F(TableFormatTest, AListedColumnIsReadByNameIntoTheRowOrItsBase) {
+    TableContent<TestRow> content;
+    content.Read(File("Shade\tExtra\tTitle\tId\tSpeed\tOpen", "2\tx\tFirst\t7\t1.5\t1\n1\ty\t\t8\t\t0\n"));
+    ASSERT_EQ(content.rows().size(), 2u);
+    const TestRow& first = *content.Find(7);
+    EXPECT_EQ(std::tuple(first.title(), first.speed(), first.shade(), first.open(), first.sourceLine()),
+              std::tuple("First", 1.5f, Shade::Dark, true, 4));
+    const TestRow& second = *content.Find(8);
+    EXPECT_EQ(std::tuple(second.title(), second.speed(), second.shade(), second.open()),
+              std::tuple("", 0.0f, Shade::Light, false));
+}
+
 TEST_F(TableFormatTest, OnlyALineFeedEndsARow) {
     const std::pair<std::string, std::vector<int>> cases[] = {
         {"", {}},
