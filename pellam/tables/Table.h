@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "pellam/tables/DataStreamReader.h"
@@ -86,17 +85,9 @@ void ReadCell(DataStreamReader& reader, Value& value) {
     }
 }
 
-// A column of the file and how a row takes it. The member's type, not the file's type row, decides the reading. A
-// member that the row class declares makes one as {name, &Row::m_Member}; a member of a base goes through
-// TTableRow::Column.
+// A column of the file and how a row takes it. The member's type, not the file's type row, decides the reading. Rows
+// make theirs with TTableRow::Column, which PELLAM_COLUMN_ENTRIES calls.
 struct TableColumn {
-    template <class Row, class Value>
-    requires std::is_base_of_v<TableRow, Row> TableColumn(std::string_view columnName, Value Row::*field)
-        : name(columnName),
-          read([field](TableRow& row, DataStreamReader& reader) { ReadCell(reader, static_cast<Row&>(row).*field); }) {}
-    TableColumn(std::string_view columnName, std::function<void(TableRow& row, DataStreamReader& reader)> reader)
-        : name(columnName), read(std::move(reader)) {}
-
     std::string_view name;
     std::function<void(TableRow& row, DataStreamReader& reader)> read;
 };
