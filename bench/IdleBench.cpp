@@ -10,31 +10,39 @@ namespace {
 
 using namespace Torvane::Game;
 
-// The top of the base with six factories at full turbo, on a day whose zombies take a while to kill. Its budget is
-// an update of 0.5 ms at the median and 2 ms at p99, 150 calls and a ratio of 1.5.
-void PlayIdleBase(benchmark::State& state) {
-    constexpr int kDaysOn = 14;
-    constexpr int kFrames = 900;
-    Bench::MeasureFrames(
-        state, "Full home",
-        [](Engine::Application& application) {
-            Drive::Driver driver(application, std::cout);
-            driver.Boot();
-            driver.Play("tutorial skip\nuntil IdlePanel\ngone LoadingPanel");
+constexpr int kDaysOn = 14;
+constexpr int kFrames = 900;
 
-            GameData& record = *PlayerInfoMgr::data();
-            record.AddIdleLvl(kDaysOn);
-            for (const auto& factory : record.basementDatas.saveDatas()) {
-                record.UnlcokBasement(factory->id);
-                EventSystem::S()->Send(EventID::OnUnlcokBasement, factory->id);
-            }
-            record.SetDoubleSpeedRemainTime();
-            EventSystem::S()->Send(EventID::OnDoubleSpeedBegin);
-            driver.Play("wait 30");
-            return nullptr;
-        },
-        kFrames);
+// Boots to the home, moves the day on, unlocks every factory and raises each to the given level, then turns on the
+// double speed and lets the base fill up.
+Bench::FrameSetUp BaseAt(int factoryLevel) {
+    return [factoryLevel](Engine::Application& application) -> std::function<void()> {
+        Drive::Driver driver(application, std::cout);
+        driver.Boot();
+        driver.Play("tutorial skip\nuntil IdlePanel\ngone LoadingPanel");
+
+        GameData& record = *PlayerInfoMgr::data();
+        record.AddIdleLvl(kDaysOn);
+        for (const auto& factory : record.basementDatas.saveDatas()) {
+            record.UnlcokBasement(factory->id);
+            EventSystem::S()->Send(EventID::OnUnlcokBasement, factory->id);
+            while (factory->lv < factoryLevel) factory->AddLv();
+        }
+        record.SetDoubleSpeedRemainTime();
+        EventSystem::S()->Send(EventID::OnDoubleSpeedBegin);
+        driver.Play("wait 30");
+        return nullptr;
+    };
 }
+
+// The busiest base that a player reaches: six factories at level 30, the second stage, at full turbo, on a day whose
+// zombies take a while to kill. Its budget is an update of 0.5 ms at the median and 2 ms at p99, 150 calls and a
+// ratio of 1.5.
+void PlayIdleBase(benchmark::State& state) { Bench::MeasureFrames(state, "Full home", BaseAt(30), kFrames); }
 BENCHMARK(PlayIdleBase)->Apply(Bench::AsFrameBenchmark);
+
+// The same base with its factories just unlocked, kept for comparison with earlier figures; it has no budget.
+void PlayIdleBaseFirstLevel(benchmark::State& state) { Bench::MeasureFrames(state, "", BaseAt(1), kFrames); }
+BENCHMARK(PlayIdleBaseFirstLevel)->Apply(Bench::AsFrameBenchmark);
 
 }  // namespace
