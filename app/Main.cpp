@@ -1,8 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "engine/Application.h"
 #include "engine/app/App.h"
-#include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/scene/Scene.h"
 #include "game/Register.h"

@@ -7,7 +7,7 @@
 #include "bench/Budget.h"
 #include "bench/FrameBench.h"
 #include "bench/InChild.h"
-#include "engine/app/Application.h"
+#include "engine/Application.h"
 #include "game/Register.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TableModule.h"

@@ -2,12 +2,12 @@
 
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
-#include "engine/input/Gestures.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 #include "engine/scene/Register.h"
 #include "engine/tween/Register.h"
+#include "engine/ui/Gestures.h"
 #include "engine/ui/Register.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 #include "base/File.h"
 #include "base/TemporaryFolder.h"
 #include "base/Text.h"
-#include "engine/app/Application.h"
+#include "engine/Application.h"
 #include "game/Register.h"
 #include "reserve/Register.h"
 #include "tools/pack/Packer.h"

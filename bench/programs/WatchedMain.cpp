@@ -1,8 +1,8 @@
 // The game in its real window, on the data folder given. It says when its first frame and its home screen have shown.
 #include <iostream>
 
+#include "engine/Application.h"
 #include "engine/app/App.h"
-#include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/Register.h"
 #include "tools/drive/Target.h"

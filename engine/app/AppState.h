@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/app/App.h"
-#include "engine/app/Application.h"
+#include "engine/app/Clock.h"
 #include "engine/app/DataFolder.h"
 #include "engine/app/Window.h"
 
 namespace Engine {
 
-// What Application runs, and what App, Screen and Time tell of. It is internal to this folder.
+// What Application runs, and what App, Screen and Time tell of. It is internal to this folder and to Application.
 struct AppState {
     static inline const Vector2 kDefaultSize{540, 960};
 
@@ -40,7 +40,9 @@ struct AppState {
     float unscaledDelta = 0;
     float delta = 0;
     double gameSeconds = 0;
-    Application::FrameCost lastFrameCost;
+    // Wall-clock milliseconds of the last frame, as Application::GetLastFrameCost gives them.
+    double lastUpdateMilliseconds = 0;
+    double lastDrawMilliseconds = 0;
 
     bool paused = false;
     bool focused = true;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/AsyncOperation.h"
 #include "engine/assets/Asset.h"
-#include "engine/scene/Routine.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include "engine/app/App.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Package.h"
-#include "engine/assets/Settings.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/Settings.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/app/AsyncOperation.h"
+
 namespace Engine {
 
 struct RoutineState;
@@ -24,14 +26,6 @@ struct RealSeconds {
 // co_await expression, so this must be a named variable: `Until ready{[this] { ... }}; co_await ready;`
 struct Until {
     std::function<bool()> condition;
-};
-
-// Work that goes on over frames.
-class AsyncOperation {
-public:
-    virtual ~AsyncOperation() = default;
-    virtual bool IsDone() const = 0;
-    virtual float GetProgress() const = 0;
 };
 
 // Refers to a started routine without keeping it running.

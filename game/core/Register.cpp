@@ -1,6 +1,6 @@
 #include "game/core/Register.h"
 
-#include "engine/assets/Settings.h"
+#include "engine/scene/Settings.h"
 #include "game/core/boot/ApplicationMgr.h"
 #include "game/core/helpers/MarkerComponents.h"
 #include "game/core/modules/PanelRegistry.h"

@@ -1,15 +1,13 @@
 #include "pellam/kernel/Register.h"
 
 #include "engine/app/App.h"
-#include "engine/assets/Settings.h"
+#include "engine/scene/Settings.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/app/AppLoopMgr.h"
 #include "pellam/kernel/debug/DebugLogger.h"
-#include "pellam/kernel/debug/MemoryMgr.h"
 #include "pellam/kernel/debug/Testers.h"
 #include "pellam/kernel/files/EncryptUtil.h"
 #include "pellam/kernel/geometry/MeshHolder.h"
-#include "pellam/kernel/geometry/MeshUpdater.h"
 #include "pellam/kernel/threads/ThreadHandler.h"
 #include "pellam/kernel/threads/ThreadMgr.h"
 
@@ -33,8 +31,8 @@ void EndSingletons() {
 }  // namespace
 
 void RegisterKernel() {
-    Engine::RegisterComponents<AppLoopMgr, MainThreadHandler, MeshUpdater, Timer>();
-    Engine::RegisterComponents<DebugLogger, MemoryMgr, CaptureHelperTester, TestCompression, VectorEngineTester>();
+    Engine::RegisterComponents<AppLoopMgr, MainThreadHandler, Timer>();
+    Engine::RegisterComponents<DebugLogger, TestCompression, VectorEngineTester>();
     Engine::RegisterSettings<CipherConfig>();
     Engine::RegisterSettings<MeshHolder>();
     Engine::App::AddSystem(Engine::Phase::Services, AwaitWorker);

@@ -7,10 +7,10 @@
 #include "pellam/kernel/debug/TimeDebugger.h"
 #include "pellam/kernel/files/FileMgr.h"
 #include "pellam/kernel/files/FilePath.h"
+#include "pellam/resources/ProjectPathConfig.h"
 #include "pellam/resources/ResFactory.h"
 #include "pellam/resources/catalogue/AssetDataTable.h"
 #include "pellam/resources/kinds/AssetBundleRes.h"
-#include "pellam/save/ProjectPathConfig.h"
 
 namespace Pellam {
 namespace {

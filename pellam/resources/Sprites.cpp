@@ -69,3 +69,16 @@ void AsyncSpriteRenderer::OnSpriteLoaded(bool result, IRes& res) {
 }
 
 }  // namespace Pellam
+
+namespace Pellam::CustomExtensions {
+
+std::shared_ptr<Engine::Sprite> FindSprite(ResLoader& loader, const std::string& assetName,
+                                           const std::string& spriteName) {
+    if (auto sprite = loader.LoadSync<Engine::Sprite>(spriteName)) return sprite;
+    const std::shared_ptr<Engine::Asset> asset = loader.LoadSync(assetName);
+    if (const auto set = std::dynamic_pointer_cast<SpritesData>(asset)) return set->Find(spriteName);
+    if (const auto atlas = std::dynamic_pointer_cast<Engine::SpriteAtlas>(asset)) return atlas->Find(spriteName);
+    return nullptr;
+}
+
+}  // namespace Pellam::CustomExtensions

@@ -77,3 +77,11 @@ private:
 };
 
 }  // namespace Pellam
+
+namespace Pellam::CustomExtensions {
+
+// The sprite that is a resource of its own, or else the one in the set or atlas `assetName`. Null when neither has it.
+std::shared_ptr<Engine::Sprite> FindSprite(ResLoader& loader, const std::string& assetName,
+                                           const std::string& spriteName);
+
+}  // namespace Pellam::CustomExtensions

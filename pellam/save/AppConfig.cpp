@@ -1,8 +1,8 @@
 #include "pellam/save/AppConfig.h"
 
 #include "engine/app/App.h"
+#include "pellam/resources/ProjectPathConfig.h"
 #include "pellam/resources/ResLoader.h"
-#include "pellam/save/ProjectPathConfig.h"
 
 namespace Pellam {
 

@@ -1,12 +1,13 @@
 #include "pellam/sdk/Register.h"
 
-#include "engine/assets/Settings.h"
+#include "engine/scene/Settings.h"
 #include "pellam/sdk/SDKConfig.h"
 #include "pellam/sdk/adapters/AppsflyerDataAdapter.h"
 #include "pellam/sdk/adapters/FacebookDataAdapter.h"
 #include "pellam/sdk/adapters/KestrumMgr.h"
 #include "pellam/sdk/adapters/PropertyAdapters.h"
 #include "pellam/sdk/facebook/FBPanels.h"
+#include "pellam/sdk/facebook/FBPhotoView.h"
 #include "pellam/sdk/facebook/FBRankPanel.h"
 #include "pellam/sdk/net/CloudMgr.h"
 #include "pellam/sdk/net/MailMgr.h"
@@ -19,7 +20,8 @@ namespace Pellam {
 
 void RegisterSdk() {
     Engine::RegisterComponents<ShareHideComponment, FBLoginPanel, FBLogoutPanel, FBPlayerInfoPanel, FBRankPanel,
-                               FBRankCell, FBTestPanel, CrossExtensionPanel, CrossExtensionView, RatePanel>();
+                               FBRankCell, FBPhotoView, FBTestPanel, CrossExtensionPanel, CrossExtensionView,
+                               RatePanel>();
     Engine::RegisterSettings<SDKConfig>();
     Engine::RegisterSettings<MailConfig>();
 

@@ -1,7 +1,7 @@
 #include "pellam/sdk/SDKMgr.h"
 
-#include "pellam/ads/AdsMgr.h"
 #include "pellam/kernel/EventSystem.h"
+#include "pellam/sdk/AdsLink.h"
 #include "pellam/sdk/SdkExtensions.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/sdk/device/AccountMgr.h"
@@ -27,7 +27,7 @@ void SDKMgr::InitSDKAfterRequestPermission(const std::string& /*permission*/) {
     AccountMgr::S()->Init();
     DataAnalysisMgr::S()->InitSupplement();
     SocialMgr::S()->Init();
-    AdsMgr::S()->Init();
+    AdsLink::Init();
     EventSystem::S()->Send(SDKEventID::OnPemissionCallBack);
     Log::i("Init[SDKMgr] After Permission");
 }

@@ -4,7 +4,6 @@
 #include "pellam/kernel/actors/AbstractActor.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/tables/TableMgr.h"
-#include "pellam/tables/TranslatedLabels.h"
 
 namespace Pellam {
 
@@ -32,7 +31,7 @@ void AbstractTableModule::SwitchLanguage() {
 void AbstractTableModule::OnLanguageSwitchLoadFinish() {
     m_IsTableLoadFinish = true;
     Log::i("OnLanguageSwitchLoadFinish.");
-    AutoTranslation::ReTranslationAll();
+    TDLanguageTable::Relabel();
     EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
 }
 

@@ -1,9 +1,8 @@
 #include "pellam/tables/Register.h"
 
-#include "pellam/tables/TranslatedLabels.h"
-
 namespace Pellam {
 
-void RegisterTables() { Engine::RegisterComponents<AutoTranslation, TextCountChanger>(); }
+// The tables' labels are the UI's, and are registered there.
+void RegisterTables() {}
 
 }  // namespace Pellam

@@ -9,12 +9,12 @@
 #include "pellam/save/AppConfig.h"
 #include "pellam/tables/I18Mgr.h"
 #include "pellam/tables/TableMgr.h"
-#include "pellam/tables/TranslatedLabels.h"
 
 namespace Pellam {
 namespace {
 
 TDLanguageTable::CloudFetch s_CloudFetch;
+std::function<void()> s_Relabel;
 
 void AskCloud(std::string_view tableName, TDLanguageTable::CloudCallback onError) {
     if (s_CloudFetch)
@@ -28,7 +28,7 @@ void TakeCloudText(const std::string& text) {
     });
     if (!isTaken) return;
     EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
-    AutoTranslation::ReTranslationAll();
+    TDLanguageTable::Relabel();
 }
 
 }  // namespace
@@ -70,6 +70,12 @@ void TDLanguageTable::Parse(TableText fileData) {
 }
 
 void TDLanguageTable::SetCloudFetch(CloudFetch fetch) { s_CloudFetch = std::move(fetch); }
+
+void TDLanguageTable::SetRelabel(std::function<void()> relabel) { s_Relabel = std::move(relabel); }
+
+void TDLanguageTable::Relabel() {
+    if (s_Relabel) s_Relabel();
+}
 
 void TDLanguageTable::OnGetCloudTextSuccess(const std::string& msg) {
     // The file that was asked for at the same time must not land on top of it.

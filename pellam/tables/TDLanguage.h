@@ -53,6 +53,10 @@ public:
 
     // The SDK layer hands in its cloud text store. Without one, only files are read.
     static void SetCloudFetch(CloudFetch fetch);
+    // The labels that show these texts are the UI's, which is built on the tables, so the UI hands in what fills them
+    // again. Relabel runs it once the texts have changed; without one it does nothing.
+    static void SetRelabel(std::function<void()> relabel);
+    static void Relabel();
     // Replaces the table, unless the text is empty or malformed.
     static void OnGetCloudTextSuccess(const std::string& msg);
     // Asks once more, for the default language.

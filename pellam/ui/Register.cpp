@@ -1,7 +1,10 @@
 #include "pellam/ui/Register.h"
 
+#include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/AbstractAnimPanel.h"
+#include "pellam/ui/CaptureHelper.h"
 #include "pellam/ui/SortingOrderObserver.h"
+#include "pellam/ui/TranslatedLabels.h"
 #include "pellam/ui/UIRoot.h"
 #include "pellam/ui/layout/ModelShow3D.h"
 #include "pellam/ui/layout/Placement.h"
@@ -28,7 +31,8 @@ namespace Pellam {
 
 void RegisterUI() {
     using Engine::RegisterComponents;
-    RegisterComponents<UIRoot, AbstractPage, AbstractPanel, AbstractAnimPanel, SortingOrderObserver>();
+    RegisterComponents<UIRoot, AbstractPage, AbstractPanel, AbstractAnimPanel, SortingOrderObserver,
+                       CaptureHelperTester>();
     RegisterComponents<MaskPanel, MyMaskPanel, FloatMessagePanel, FloatMessageItem, MsgBoxPanel, ExitPanel, ScriptPanel,
                        TransitionPanel, ColorFadeTransition, TipsBehaviour, TipsPanel>();
     RegisterComponents<UListItemView, USimpleListView, UGridListView, ScrollRectAutoAdjustPosition,
@@ -37,10 +41,12 @@ void RegisterUI() {
     RegisterComponents<FlipAnim, RotateForever, CircleRotateAnim, CloudAnim, StarAnim, PopButton,
                        SwitchAnimShaderEffect, EffectMask, AlphaGradient, UIMeshModify>();
     RegisterComponents<TimeLabel, NumberUpdateAnim, MultiStepProgressBar, PopupMenu, CustomPopopMeau, PopupAction,
-                       NetImageView, FBPhotoView>();
+                       NetImageView>();
     RegisterComponents<PositionAdjuster, SizeAdjuster, CameraSizeAdjuster, RectTransformModify, ProgressPositionSetter,
                        FollowTarget, RaycastArea, ToggleExtend, AutoDisableBehaviour, ModelShow3D,
                        PositionTweenBehaviour>();
+    RegisterComponents<AutoTranslation, TextCountChanger>();
+    TDLanguageTable::SetRelabel(&AutoTranslation::ReTranslationAll);
 }
 
 }  // namespace Pellam

@@ -3,6 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "pellam/kernel/Log.h"
+#include "pellam/ui/UIMgr.h"
+#include "platform/system/Device.h"
 
 namespace Pellam {
 namespace {
@@ -31,5 +33,14 @@ void UITools::SetGraphicRaycasterState(Handle<SceneObject> root, bool state) {
 }
 
 void UITools::SetGameObjectLayer(Handle<SceneObject> root, int layer) { root->SetLayerWithChildren(layer); }
+
+void CustomExtensions::SetGameOrientatio(bool isPortrait) {
+    using Platform::Device::Orientation;
+    constexpr float kShortSide = 750;
+    constexpr float kLongSide = 1334;
+    Platform::Device::RequestOrientation(isPortrait ? Orientation::Portrait : Orientation::Landscape);
+    const Vector2 size = isPortrait ? Vector2(kShortSide, kLongSide) : Vector2(kLongSide, kShortSide);
+    UIMgr::S()->uiRoot()->rootCanvas()->SetReferenceSize(size);
+}
 
 }  // namespace Pellam

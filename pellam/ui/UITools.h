@@ -52,4 +52,12 @@ void SetGraphicRaycasterState(Handle<SceneObject> root, bool state);
 void SetGameObjectLayer(Handle<SceneObject> root, int layer);
 
 }  // namespace UITools
+
+// One of the framework's small helpers, kept here because it needs the UI's root.
+namespace CustomExtensions {
+
+// Turns the screen, and the UI's reference size with it.
+void SetGameOrientatio(bool isPortrait);
+
+}  // namespace CustomExtensions
 }  // namespace Pellam

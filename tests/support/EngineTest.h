@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/Console.h"
-#include "engine/app/Application.h"
+#include "engine/Application.h"
 #include "engine/scene/Template.h"
 #include "tests/support/Paths.h"
 

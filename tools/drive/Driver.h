@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/app/App.h"
-#include "engine/app/Application.h"
 #include "tools/drive/FrameStats.h"
 
 namespace Drive {

@@ -6,8 +6,8 @@
 #include "engine/app/Clock.h"
 #include "engine/assets/Package.h"
 #include "engine/scene/Template.h"
+#include "pellam/resources/ProjectPathConfig.h"
 #include "pellam/resources/catalogue/AssetDataPackage.h"
-#include "pellam/save/ProjectPathConfig.h"
 #include "tools/pack/Importer.h"
 
 namespace Pack {

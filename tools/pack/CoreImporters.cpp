@@ -1,7 +1,7 @@
 #include "tools/pack/CoreImporters.h"
 
 #include "engine/assets/Package.h"
-#include "engine/assets/Settings.h"
+#include "engine/scene/Settings.h"
 #include "engine/scene/Template.h"
 #include "tools/pack/TemplateExpander.h"
 

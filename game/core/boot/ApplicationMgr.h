@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "pellam/kernel/app/AbstractApplicationMgr.h"
+#include "pellam/AbstractApplicationMgr.h"
 
 namespace Torvane::Game {
 

@@ -2,7 +2,7 @@
 
 #include "base/Console.h"
 #include "engine/app/Time.h"
-#include "engine/input/Gestures.h"
+#include "engine/ui/Gestures.h"
 #include "game/world/battle/EntityMgr.h"
 #include "game/world/fx/GameCamMgr.h"
 

@@ -1,7 +1,7 @@
 #include "game/tutorial/guide/GameCommands.h"
 
-#include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Gestures.h"
 #include "engine/ui/controls/ScrollArea.h"
 #include "game/core/EventID.h"
 #include "game/tutorial/guide/GuideWordPanels.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/input/Gestures.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Gestures.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/combat/WeaponData.h"

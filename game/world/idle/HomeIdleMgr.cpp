@@ -1,8 +1,8 @@
 #include "game/world/idle/HomeIdleMgr.h"
 
-#include "engine/input/Gestures.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Gestures.h"
 #include "game/core/EventID.h"
 #include "game/world/Staging.h"
 #include "game/world/fx/GameCamMgr.h"

@@ -1,8 +1,6 @@
 #include "pellam/kernel/debug/Testers.h"
 
-#include "engine/ui/Image.h"
-#include "pellam/kernel/device/CaptureHelper.h"
-#include "pellam/ui/UIMgr.h"
+#include "pellam/kernel/Log.h"
 
 namespace Pellam {
 
@@ -32,19 +30,6 @@ void VectorEngineTester::LogNearest() {
     m_Engine.SortData(VectorDataTester("Target", m_TargetValue));
     for (int i = 0; i < kShown; ++i)
         Log::i("Result:{0}", static_cast<const VectorDataTester&>(*m_Engine.GetData(i)).name);
-}
-
-void CaptureHelperTester::Describe(Engine::Fields<CaptureHelperTester>& fields) {
-    fields.Required("m_Image", &CaptureHelperTester::m_Image);
-}
-
-void CaptureHelperTester::OnCreate() {
-    StartRoutine(
-        CaptureHelper::Capture(UIMgr::S()->uiRoot()->uiCamera(), false, {this, &CaptureHelperTester::OnCaptured}));
-}
-
-void CaptureHelperTester::OnCaptured(std::shared_ptr<Engine::Texture> texture, const std::string& /*path*/) {
-    m_Image->SetTexture(std::move(texture));
 }
 
 }  // namespace Pellam

@@ -7,11 +7,6 @@
 #include "pellam/Common.h"
 #include "pellam/kernel/geometry/VectorEngine.h"
 
-namespace Engine {
-class RawImage;
-class Texture;
-}  // namespace Engine
-
 // Components to drop into a scene for trying a helper by hand.
 namespace Pellam {
 
@@ -36,20 +31,6 @@ private:
     bool m_Debug = false;
     Vector3 m_TargetValue{};
     VectorEngine m_Engine{3};
-};
-
-// Shows a picture of what the UI camera saw when it was created.
-class CaptureHelperTester final : public Engine::Component {
-public:
-    static void Describe(Engine::Fields<CaptureHelperTester>& fields);
-
-protected:
-    void OnCreate() override;
-
-private:
-    void OnCaptured(std::shared_ptr<Engine::Texture> texture, const std::string& path);
-
-    Handle<Engine::RawImage> m_Image;
 };
 
 // Marks the object that a compression trial is run on. It has no behaviour.

@@ -3,11 +3,9 @@
 #include <stdexcept>
 
 #include "engine/app/Prefs.h"
-#include "engine/ui/Canvas.h"
 #include "pellam/kernel/Defines.h"
 #include "pellam/kernel/device/DeviceHelpers.h"
 #include "pellam/kernel/device/DisplayMetricsUtil.h"
-#include "pellam/ui/UIMgr.h"
 #include "platform/system/Device.h"
 
 namespace Pellam::CustomExtensions {
@@ -15,15 +13,6 @@ namespace Pellam::CustomExtensions {
 float Pixel2DP(float pixel) { return pixel * DisplayMetricsUtil::DEFAULT_DPI / DisplayMetricsUtil::GetScreenDPI(); }
 
 float DP2Pixel(float dp) { return DisplayMetricsUtil::GetScreenDPI() / DisplayMetricsUtil::DEFAULT_DPI * dp; }
-
-void SetGameOrientatio(bool isPortrait) {
-    using Platform::Device::Orientation;
-    constexpr float kShortSide = 750;
-    constexpr float kLongSide = 1334;
-    Platform::Device::RequestOrientation(isPortrait ? Orientation::Portrait : Orientation::Landscape);
-    const Vector2 size = isPortrait ? Vector2(kShortSide, kLongSide) : Vector2(kLongSide, kShortSide);
-    UIMgr::S()->uiRoot()->rootCanvas()->SetReferenceSize(size);
-}
 
 void DoBuzz(int64_t milliseconds) {
     if (Engine::Prefs::GetInt(EngineDefine::BUZZ_STATE, 1) > 0 && CustomVibration::HasVibrator()) {

@@ -9,9 +9,6 @@ namespace Pellam::CustomExtensions {
 float Pixel2DP(float pixel);
 float DP2Pixel(float dp);
 
-// Turns the screen, and the UI's reference size with it.
-void SetGameOrientatio(bool isPortrait);
-
 // Vibrates, unless the preferences say not to.
 void DoBuzz(int64_t milliseconds);
 

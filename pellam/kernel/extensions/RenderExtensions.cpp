@@ -7,12 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Rendering.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "pellam/kernel/extensions/SceneExtensions.h"
-#include "pellam/resources/ResLoader.h"
-#include "pellam/resources/Sprites.h"
 
 namespace Pellam::CustomExtensions {
 namespace {
@@ -68,15 +64,6 @@ Vector3 GetMeshCenter(Handle<SceneObject> objRoot) {
         sum += bounds.IsEmpty() ? renderer->Object().GetPosition() : bounds.GetCenter();
     }
     return renderers.empty() ? sum : sum / static_cast<float>(renderers.size());
-}
-
-std::shared_ptr<Engine::Sprite> FindSprite(ResLoader& loader, const std::string& assetName,
-                                           const std::string& spriteName) {
-    if (auto sprite = loader.LoadSync<Engine::Sprite>(spriteName)) return sprite;
-    const std::shared_ptr<Engine::Asset> asset = loader.LoadSync(assetName);
-    if (const auto set = std::dynamic_pointer_cast<SpritesData>(asset)) return set->Find(spriteName);
-    if (const auto atlas = std::dynamic_pointer_cast<Engine::SpriteAtlas>(asset)) return atlas->Find(spriteName);
-    return nullptr;
 }
 
 void ScreenPosition2UIPosition(Handle<Engine::Camera> sceneCamera, Handle<Engine::Camera> uiCamera, Vector3 posInScreen,

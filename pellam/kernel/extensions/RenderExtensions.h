@@ -11,13 +11,8 @@ class Animator;
 class Camera;
 class ClipPlayer;
 class RenderTexture;
-class Sprite;
 class Texture;
 }  // namespace Engine
-
-namespace Pellam {
-class ResLoader;
-}
 
 namespace Pellam::CustomExtensions {
 
@@ -38,10 +33,6 @@ void AddAnimationEventAndPlay(Handle<Engine::ClipPlayer> anim, std::string_view 
 Vector3 GetMeshSize(Handle<SceneObject> objRoot);
 // The mean of the centres of the renderers at and below the object; zero without any.
 Vector3 GetMeshCenter(Handle<SceneObject> objRoot);
-
-// The sprite that is a resource of its own, or else the one in the set or atlas `assetName`. Null when neither has it.
-std::shared_ptr<Engine::Sprite> FindSprite(ResLoader& loader, const std::string& assetName,
-                                           const std::string& spriteName);
 
 // These put `uiTarget` over what the scene's camera shows there, in the plane of its parent.
 void ScreenPosition2UIPosition(Handle<Engine::Camera> sceneCamera, Handle<Engine::Camera> uiCamera, Vector3 posInScreen,

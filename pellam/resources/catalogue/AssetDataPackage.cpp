@@ -5,7 +5,7 @@
 
 #include "base/Text.h"
 #include "pellam/kernel/files/FileMgr.h"
-#include "pellam/save/ProjectPathConfig.h"
+#include "pellam/resources/ProjectPathConfig.h"
 
 namespace Pellam {
 

@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "base/Text.h"
-#include "pellam/save/ProjectPathConfig.h"
+#include "pellam/resources/ProjectPathConfig.h"
 
 namespace Pellam {
 namespace {

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/assets/Package.h"
+#include "pellam/resources/ProjectPathConfig.h"
 #include "pellam/resources/catalogue/AssetDataPackage.h"
-#include "pellam/save/ProjectPathConfig.h"
 
 namespace Pellam {
 namespace {

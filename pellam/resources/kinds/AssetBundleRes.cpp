@@ -2,8 +2,8 @@
 
 #include "engine/assets/Bundle.h"
 #include "pellam/resources/LoaderStrategies.h"
+#include "pellam/resources/ProjectPathConfig.h"
 #include "pellam/resources/catalogue/AssetDataTable.h"
-#include "pellam/save/ProjectPathConfig.h"
 
 namespace Pellam {
 

@@ -6,8 +6,8 @@
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "pellam/kernel/files/FilePath.h"
+#include "pellam/resources/ProjectPathConfig.h"
 #include "pellam/resources/catalogue/AssetDataTable.h"
-#include "pellam/save/ProjectPathConfig.h"
 
 namespace Pellam {
 namespace {

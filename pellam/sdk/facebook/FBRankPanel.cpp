@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "pellam/sdk/facebook/FBPhotoView.h"
 #include "pellam/sdk/facebook/FacebookSocialAdapter.h"
 #include "pellam/ui/widgets/NetImageView.h"
 

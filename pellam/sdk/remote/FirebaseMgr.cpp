@@ -1,8 +1,8 @@
 #include "pellam/sdk/remote/FirebaseMgr.h"
 
 #include "engine/app/Prefs.h"
-#include "pellam/ads/AdsMgr.h"
 #include "pellam/kernel/EventSystem.h"
+#include "pellam/sdk/AdsLink.h"
 #include "pellam/sdk/AppActivity.h"
 #include "pellam/sdk/SDKConfig.h"
 #include "pellam/sdk/adapters/AppsFlyerInstance.h"
@@ -79,7 +79,7 @@ void FirebaseMgr::SetDefaultsAsync() {
     backend.SetDefaults(defaults);
     Log::i("Fetching the remote configuration");
     backend.Fetch(Run<FetchStatus>(this, &FirebaseMgr::FetchComplete));
-    AdsMgr::S()->InitRemoteInterCd(backend.GetValue(kInterstitialKey));
+    AdsLink::InitRemoteInterCd(backend.GetValue(kInterstitialKey));
 }
 
 void FirebaseMgr::FetchComplete(FetchStatus status) {
@@ -98,7 +98,7 @@ void FirebaseMgr::FetchComplete(FetchStatus status) {
 void FirebaseMgr::InitDataMgr() const {
     VavuduMgr::S()->Init25(ReadValues(kRevenueKeys));
     GgMgr::S()->Init(ReadValues(kFirstDayKeys));
-    AdsMgr::S()->InitRemoteInterCd(AppBackend::Get().GetValue(kInterstitialKey));
+    AdsLink::InitRemoteInterCd(AppBackend::Get().GetValue(kInterstitialKey));
 }
 
 void FirebaseMgr::OnAttribution(int /*key*/, const Args& /*args*/) {

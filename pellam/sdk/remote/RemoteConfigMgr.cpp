@@ -5,7 +5,6 @@
 #include "engine/app/App.h"
 #include "engine/app/Prefs.h"
 #include "engine/app/Time.h"
-#include "pellam/ads/AdsMgr.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/files/FilePath.h"
@@ -15,6 +14,7 @@
 #include "pellam/resources/update/HotUpdateRes.h"
 #include "pellam/resources/update/ResPackageHandler.h"
 #include "pellam/save/AppConfig.h"
+#include "pellam/sdk/AdsLink.h"
 #include "pellam/sdk/SDKConfig.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/sdk/social/SocialMgr.h"
@@ -129,7 +129,7 @@ void RemoteConfigMgr::OnConfigDownloadFinish() {
     if (m_IsDownloadRemoteSuccess) {
         Engine::Prefs::SetString(KEY_LAST_UPDATE_TIME, std::to_string(Engine::Time::Now().Ticks()));
         ResMgr::S()->PostIEnumerator(TableMgr::S()->ReadAll(
-            {TDRemoteConfigTable::metaData(), TDAdConfigTable::metaData()}, [] { AdsMgr::S()->ReInitAllAdData(); }));
+            {TDRemoteConfigTable::metaData(), TDAdConfigTable::metaData()}, [] { AdsLink::ReInitAllAdData(); }));
     }
     OnStepFinish();
 }

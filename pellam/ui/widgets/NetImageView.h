@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "pellam/resources/AbstractRes.h"
-#include "pellam/sdk/social/UserInfoBase.h"
 
 namespace Engine {
 class RawImage;
@@ -40,19 +39,6 @@ private:
     std::shared_ptr<IRes> m_Res;
     std::shared_ptr<IRes> m_PreRes;
     Run<> m_ShowCallback;
-};
-
-// Shows a social user's picture, at the size that the template asks for if it asks for one.
-class FBPhotoView final : public NetImageView {
-public:
-    static void Describe(Engine::Fields<FBPhotoView>& fields);
-
-    // Null shows nothing.
-    void SetUserBase(const UserInfoBase* user);
-
-private:
-    int m_PhotoWidth = -1;
-    int m_PhotoHeight = -1;
 };
 
 }  // namespace Pellam

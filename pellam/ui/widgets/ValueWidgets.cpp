@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "pellam/kernel/Timer.h"
-#include "pellam/kernel/time/DateFormatHelper.h"
+#include "pellam/tables/DateFormatHelper.h"
 
 namespace Pellam {
 

@@ -1,5 +1,5 @@
 #include "engine/app/Time.h"
-#include "engine/input/Gestures.h"
+#include "engine/ui/Gestures.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollArea.h"
 #include "engine/ui/controls/Slider.h"

@@ -1,6 +1,6 @@
 #include "engine/app/Prefs.h"
+#include "pellam/AbstractApplicationMgr.h"
 #include "pellam/kernel/EventSystem.h"
-#include "pellam/kernel/app/AbstractApplicationMgr.h"
 #include "pellam/kernel/app/AppLoopMgr.h"
 #include "pellam/kernel/app/KeyCodeTracker.h"
 #include "pellam/kernel/app/KeyboardInputter.h"

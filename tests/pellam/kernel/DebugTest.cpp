@@ -4,8 +4,8 @@
 #include "engine/ui/DebugOverlay.h"
 #include "pellam/kernel/Run.h"
 #include "pellam/kernel/debug/DebugLogger.h"
-#include "pellam/kernel/debug/MemoryMgr.h"
 #include "pellam/kernel/debug/TimeDebugger.h"
+#include "pellam/resources/MemoryMgr.h"
 #include "tests/support/EngineTest.h"
 
 namespace Pellam {

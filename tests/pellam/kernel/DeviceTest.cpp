@@ -2,9 +2,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "pellam/kernel/EventSystem.h"
-#include "pellam/kernel/device/CaptureHelper.h"
 #include "pellam/kernel/device/DeviceHelpers.h"
 #include "pellam/kernel/device/DisplayMetricsUtil.h"
+#include "pellam/ui/CaptureHelper.h"
 #include "tests/support/EngineTest.h"
 
 namespace Pellam {

@@ -3,8 +3,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "pellam/kernel/CustomExtensions.h"
-#include "pellam/kernel/time/DateFormatHelper.h"
 #include "pellam/kernel/time/TimeHelper.h"
+#include "pellam/tables/DateFormatHelper.h"
 #include "pellam/tables/TDLanguage.h"
 #include "tests/support/EngineTest.h"
 

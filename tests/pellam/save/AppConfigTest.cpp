@@ -5,7 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/Package.h"
-#include "pellam/save/ProjectPathConfig.h"
+#include "pellam/resources/ProjectPathConfig.h"
 #include "tests/support/EngineTest.h"
 
 namespace Pellam {

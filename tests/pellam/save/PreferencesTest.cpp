@@ -2,9 +2,9 @@
 #include "engine/app/Time.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/Helper.h"
-#include "pellam/save/ConfigMgr.h"
 #include "pellam/save/DataRecord.h"
 #include "pellam/save/SignSystem.h"
+#include "pellam/tables/ConfigMgr.h"
 #include "pellam/tables/ConfigTables.h"
 #include "tests/support/EngineTest.h"
 

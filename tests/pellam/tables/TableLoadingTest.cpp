@@ -11,7 +11,7 @@
 #include "pellam/tables/I18Mgr.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/tables/TableMgr.h"
-#include "pellam/tables/TranslatedLabels.h"
+#include "pellam/ui/TranslatedLabels.h"
 #include "pellam/ui/UIMgr.h"
 #include "tests/support/EngineTest.h"
 

@@ -2,7 +2,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/ScrollArea.h"
-#include "pellam/kernel/device/CaptureHelper.h"
+#include "pellam/ui/CaptureHelper.h"
 #include "pellam/ui/layout/TweenHelper.h"
 #include "pellam/ui/widgets/BubbleAnim.h"
 #include "pellam/ui/widgets/MotionWidgets.h"

@@ -6,6 +6,7 @@
 #include "pellam/resources/ResFactory.h"
 #include "pellam/resources/ResMgr.h"
 #include "pellam/resources/kinds/FBPhotoRes.h"
+#include "pellam/sdk/facebook/FBPhotoView.h"
 #include "platform/social/DesktopSocialNetwork.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/PanelTest.h"

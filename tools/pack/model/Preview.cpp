@@ -4,9 +4,9 @@
 
 #include <ostream>
 
+#include "engine/Application.h"
 #include "engine/animation/ClipRunner.h"
 #include "engine/animation/Rig.h"
-#include "engine/app/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"

@@ -1,4 +1,4 @@
-#include "pellam/save/ConfigMgr.h"
+#include "pellam/tables/ConfigMgr.h"
 
 #include "base/Parse.h"
 #include "base/Text.h"

@@ -1,4 +1,4 @@
-#include "pellam/tables/TranslatedLabels.h"
+#include "pellam/ui/TranslatedLabels.h"
 
 #include "base/LetterCase.h"
 #include "base/Text.h"

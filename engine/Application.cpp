@@ -1,4 +1,4 @@
-#include "engine/app/Application.h"
+#include "engine/Application.h"
 
 #include <malloc.h>
 
@@ -160,7 +160,8 @@ void Application::RunFrame(double elapsed, bool draw) {
     }
     ReleaseKept();
     Prefs::SaveWhenDue();
-    state.lastFrameCost = {MillisecondsSince(start) - drawing, drawing};
+    state.lastUpdateMilliseconds = MillisecondsSince(start) - drawing;
+    state.lastDrawMilliseconds = drawing;
 }
 
 void Application::Suspend(double seconds) {
@@ -220,6 +221,8 @@ void Application::End() {
 
 bool Application::IsQuitRequested() const { return State().quitRequested; }
 const std::optional<std::string>& Application::GetAbortReason() const { return State().abortReason; }
-Application::FrameCost Application::GetLastFrameCost() const { return State().lastFrameCost; }
+Application::FrameCost Application::GetLastFrameCost() const {
+    return {State().lastUpdateMilliseconds, State().lastDrawMilliseconds};
+}
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-#include "pellam/kernel/app/AbstractApplicationMgr.h"
+#include "pellam/AbstractApplicationMgr.h"
 
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/RandomHelper.h"

@@ -1,4 +1,4 @@
-#include "pellam/kernel/debug/MemoryMgr.h"
+#include "pellam/resources/MemoryMgr.h"
 
 #include "base/Console.h"
 #include "engine/ui/DebugOverlay.h"

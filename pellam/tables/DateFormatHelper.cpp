@@ -1,4 +1,4 @@
-#include "pellam/kernel/time/DateFormatHelper.h"
+#include "pellam/tables/DateFormatHelper.h"
 
 #include <array>
 

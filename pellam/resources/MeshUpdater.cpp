@@ -1,4 +1,4 @@
-#include "pellam/kernel/geometry/MeshUpdater.h"
+#include "pellam/resources/MeshUpdater.h"
 
 #include "base/Text.h"
 #include "engine/render/MeshRenderer.h"

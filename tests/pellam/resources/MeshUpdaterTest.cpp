@@ -1,4 +1,4 @@
-#include "pellam/kernel/geometry/MeshUpdater.h"
+#include "pellam/resources/MeshUpdater.h"
 
 #include <map>
 

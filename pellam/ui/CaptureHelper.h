@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "pellam/kernel/Run.h"
 
 namespace Engine {
 class Camera;
+class RawImage;
 class Texture;
 }  // namespace Engine
 
@@ -38,3 +40,21 @@ Engine::Routine CaptureAsUITransform(std::string prefixName, Handle<SceneObject>
                                      Handle<SceneObject> topRight, ResultCallback callBack, bool sendEvent);
 
 }  // namespace Pellam::CaptureHelper
+
+namespace Pellam {
+
+// Shows a picture of what the UI camera saw when it was created, for trying the helper by hand.
+class CaptureHelperTester final : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<CaptureHelperTester>& fields);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnCaptured(std::shared_ptr<Engine::Texture> texture, const std::string& path);
+
+    Handle<Engine::RawImage> m_Image;
+};
+
+}  // namespace Pellam

@@ -1,4 +1,4 @@
-#include "engine/assets/Settings.h"
+#include "engine/scene/Settings.h"
 
 #include <map>
 

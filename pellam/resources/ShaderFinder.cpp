@@ -1,4 +1,4 @@
-#include "pellam/kernel/device/ShaderFinder.h"
+#include "pellam/resources/ShaderFinder.h"
 
 #include "engine/render/Material.h"
 #include "pellam/kernel/Log.h"

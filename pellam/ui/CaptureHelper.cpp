@@ -1,4 +1,4 @@
-#include "pellam/kernel/device/CaptureHelper.h"
+#include "pellam/ui/CaptureHelper.h"
 
 #include "base/File.h"
 #include "base/Hash.h"
@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/files/FilePath.h"
 #include "pellam/ui/UIMgr.h"
@@ -99,3 +100,20 @@ Engine::Routine CaptureAsUITransform(std::string prefixName, Handle<SceneObject>
 }
 
 }  // namespace Pellam::CaptureHelper
+
+namespace Pellam {
+
+void CaptureHelperTester::Describe(Engine::Fields<CaptureHelperTester>& fields) {
+    fields.Required("m_Image", &CaptureHelperTester::m_Image);
+}
+
+void CaptureHelperTester::OnCreate() {
+    StartRoutine(
+        CaptureHelper::Capture(UIMgr::S()->uiRoot()->uiCamera(), false, {this, &CaptureHelperTester::OnCaptured}));
+}
+
+void CaptureHelperTester::OnCaptured(std::shared_ptr<Engine::Texture> texture, const std::string& /*path*/) {
+    m_Image->SetTexture(std::move(texture));
+}
+
+}  // namespace Pellam

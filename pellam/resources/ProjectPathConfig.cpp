@@ -1,4 +1,4 @@
-#include "pellam/save/ProjectPathConfig.h"
+#include "pellam/resources/ProjectPathConfig.h"
 
 #include "base/Text.h"
 #include "engine/app/App.h"

@@ -1,4 +1,4 @@
-#include "engine/input/Gestures.h"
+#include "engine/ui/Gestures.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pellam/kernel/device/UniClipboard.h"
+#include "pellam/ui/UniClipboard.h"
 
 #include "base/Console.h"
 #include "engine/app/App.h"
