@@ -26,7 +26,8 @@ public:
     // Null until the panel has first opened.
     static Handle<WorldUIPanel> S() { return s_Instance; }
 
-    // These follow `position`, and return to their pools by themselves.
+    // WorldOverlay states the contracts of the overrides. These follow `position`, and return to their pools by
+    // themselves.
     void AllocateTokensUI(Handle<SceneObject> position, int Tokens, bool big);
     void AllocateDolloarUI(Handle<SceneObject> position, float dol, bool big);
     void AllocateHitUI(Handle<SceneObject> position, const BigInteger& hp, bool head, bool crit, bool offset) override;
