@@ -6,7 +6,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/scene/Scene.h"
 #include "game/Register.h"
-#include "game/core/boot/PackageCheck.h"
+#include "game/flow/PackageCheck.h"
 
 int main(int argc, char** argv) {
     Engine::ApplicationOptions options{.checkPackage = Torvane::Game::FindPackageFault};

@@ -4,12 +4,12 @@
 
 #include "bench/FrameBench.h"
 #include "game/core/combat/BattleData.h"
-#include "game/core/combat/RoleData.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
 #include "game/tables/TDLevel.h"
 #include "game/world/battle/EntityMgr.h"
+#include "game/world/battle/RoleData.h"
 #include "game/world/battle/player/FpsPlayerBase.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Fight.h"

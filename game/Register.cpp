@@ -1,6 +1,7 @@
 #include "game/Register.h"
 
 #include "game/core/Register.h"
+#include "game/flow/Register.h"
 #include "game/sample/KitSample.h"
 #include "game/screens/armoury/Register.h"
 #include "game/screens/battle/Register.h"
@@ -42,6 +43,7 @@ void RegisterGame() {
     RegisterStoreScreens();
     RegisterCheatScreen();
     RegisterTutorial();
+    RegisterFlow();
     Engine::RegisterComponents<KitSample>();
 }
 

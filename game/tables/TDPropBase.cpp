@@ -1,15 +1,6 @@
 #include "game/tables/TDPropBase.h"
 
-#include "game/core/record/PlayerInfoMgr.h"
-
 namespace Torvane::Game {
-
-std::vector<TDPropBaseTable::RowPtr> TDPropBaseTable::GetCanGetPropDic() {
-    return Select([](const TDPropBase& row) {
-        const auto factory = PlayerInfoMgr::data()->basementDatas.GetData(row.factoryId());
-        return factory && factory->lv > 0;
-    });
-}
 
 std::vector<TDPropBaseTable::RowPtr> TDPropBaseTable::GetPropByType(Define::PropType type) {
     return Select([type](const TDPropBase& row) { return row.type() == type; });

@@ -65,8 +65,6 @@ private:
 // Every look-up gives rows in table order.
 class TDPropBaseTable : public Pellam::TTable<TDPropBase> {
 public:
-    // The items of the factories that the player has unlocked.
-    static std::vector<RowPtr> GetCanGetPropDic();
     static std::vector<RowPtr> GetPropByType(Define::PropType type);
     // The item's row if it is of that type; null for an item of another type or an unknown id. Never logs.
     static RowPtr FindOfType(int id, Define::PropType type);

@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/Register.h"
-#include "game/core/boot/PackageCheck.h"
+#include "game/flow/PackageCheck.h"
 #include "tools/drive/Commands.h"
 
 namespace Drive {

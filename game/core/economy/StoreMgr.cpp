@@ -10,6 +10,19 @@
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
+namespace {
+
+// The items of the factories that the player has unlocked, in table order.
+std::vector<TDPropBaseTable::RowPtr> ItemsOfOpenFactories() {
+    std::vector<TDPropBaseTable::RowPtr> items;
+    for (const TDPropBaseTable::RowPtr& row : TDPropBaseTable::dataList()) {
+        const auto factory = PlayerInfoMgr::data()->basementDatas.GetData(row->factoryId());
+        if (factory && factory->lv > 0) items.push_back(row);
+    }
+    return items;
+}
+
+}  // namespace
 
 void StoreMgr::Init() {
     InitDrawDic();
@@ -20,7 +33,7 @@ void StoreMgr::Init() {
     m_LegendBoxPRDic = TDGameStoreTable::legendBoxPRDic();
 }
 
-void StoreMgr::InitDrawDic() { m_DrawDic = TDPropBaseTable::GetCanGetPropDic(); }
+void StoreMgr::InitDrawDic() { m_DrawDic = ItemsOfOpenFactories(); }
 
 bool StoreMgr::CanOpenBox(const TDGameStore& config) const {
     const std::vector<StarPR>* stars = FindStarWeights(config.productQuality());

@@ -5,7 +5,6 @@
 #include "engine/app/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/core/UIID.h"
-#include "game/core/scenes/SceneLogic.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
@@ -20,10 +19,8 @@ constexpr float kLoadedProgress = 0.85f;
 
 }  // namespace
 
-void SceneLogicMgr::Init() {
-    m_DicScenes = {{SceneEnum::Boots, std::make_shared<SceneBoots>()},
-                   {SceneEnum::Home, std::make_shared<SceneHome>()},
-                   {SceneEnum::FpsMap01, std::make_shared<SceneFps>()}};
+void SceneLogicMgr::Init(std::map<SceneEnum, std::shared_ptr<ISceneBase>> scenes) {
+    m_DicScenes = std::move(scenes);
     m_CurSceneEnum = SceneEnum::Boots;
     DoSceneLogic(SceneEnum::Boots, {});
 }

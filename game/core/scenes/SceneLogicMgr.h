@@ -29,8 +29,9 @@ public:
 // Changes scenes behind the loading screen, and tells each scene's logic when it is entered and left.
 class SceneLogicMgr final : public TMonoSingleton<SceneLogicMgr> {
 public:
-    // Starts in the boot scene, whose logic moves on to Home.
-    void Init();
+    // Starts in the boot scene, whose logic moves on to Home. The logic of each scene is handed in, since it opens
+    // the panels and the world of that scene, which all build on this.
+    void Init(std::map<SceneEnum, std::shared_ptr<ISceneBase>> scenes);
 
     // Dropped while another change is under way. The change begins with a pause in game time, so time must be running.
     void ChangeScene(SceneEnum type, bool additive = false, const Args& args = {});

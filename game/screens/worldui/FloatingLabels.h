@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/screens/worldui/WorldWidget.h"
+#include "game/world/shared/WorldWidget.h"
 #include "pellam/kernel/BigInteger.h"
 
 namespace Engine {

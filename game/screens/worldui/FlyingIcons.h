@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/screens/worldui/WorldWidget.h"
+#include "game/world/shared/WorldWidget.h"
 
 namespace Engine {
 class ParticleSystem;

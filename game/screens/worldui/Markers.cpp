@@ -3,8 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Slider.h"
-#include "game/core/combat/RoleData.h"
 #include "game/core/helpers/GameExtensions.h"
+#include "game/world/battle/RoleData.h"
 
 namespace Torvane::Game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/screens/worldui/WorldWidget.h"
+#include "game/world/shared/WorldWidget.h"
 
 namespace Engine {
 class Image;
@@ -51,14 +51,13 @@ private:
 };
 
 // The time that a soldier has left.
-class WorldUI_HpRoleSld final : public WorldWidget {
+class WorldUI_HpRoleSld final : public LifeBar {
 public:
     static void Describe(Engine::Fields<WorldUI_HpRoleSld>& fields);
 
     // Hides it until its next value.
     void ResetScale() { SetScale(0); }
-    // From 0 to 1.
-    void SetValue(float value);
+    void SetValue(float value) override;
 
 private:
     Handle<Engine::Slider> m_Hp;

@@ -85,6 +85,7 @@ std::vector<WorldUIPanel::Pool> WorldUIPanel::ListPools() const {
 void WorldUIPanel::OnUIInit() {
     AbstractPanel::OnUIInit();
     s_Instance = this;
+    WorldOverlay::Set(this);
     for (const Pool& pool : ListPools()) {
         GameObjectPoolMgr::S()->AddPool(std::string(pool.name), pool.original->GetObject(), pool.kept, pool.made,
                                         PoolGrowth::Growing);
@@ -133,7 +134,7 @@ void WorldUIPanel::AllocateHitUI(Handle<SceneObject> position, const BigInteger&
     if (const auto label = Follow<WorldUI_Hit>(kHit, position)) label->SetValue(hp, head, crit, offset);
 }
 
-Handle<WorldUI_HitIdle> WorldUIPanel::AllocateHitIdleUI(Handle<SceneObject> position, const BigInteger& hp) {
+Handle<WorldWidget> WorldUIPanel::AllocateHitIdleUI(Handle<SceneObject> position, const BigInteger& hp) {
     std::erase_if(m_IdleHits, [](const IdleHit& hit) { return !hit.target || !hit.label.Get(); });
     const auto shown = std::ranges::find(m_IdleHits, position, &IdleHit::target);
     if (shown != m_IdleHits.end()) {
@@ -148,13 +149,13 @@ Handle<WorldUI_HitIdle> WorldUIPanel::AllocateHitIdleUI(Handle<SceneObject> posi
     return label;
 }
 
-Handle<WorldUI_HitIdle> WorldUIPanel::AllocateHitFpsUI(Handle<SceneObject> position, const BigInteger& hp) {
+Handle<WorldWidget> WorldUIPanel::AllocateHitFpsUI(Handle<SceneObject> position, const BigInteger& hp) {
     const auto label = Follow<WorldUI_HitIdle>(kHitIdle, position);
     if (label) label->SetValueFps(hp);
     return label;
 }
 
-Handle<WorldUI_AddCoin> WorldUIPanel::AllocateAddCoin(Handle<SceneObject> position, const BigInteger& add) {
+Handle<WorldWidget> WorldUIPanel::AllocateAddCoin(Handle<SceneObject> position, const BigInteger& add) {
     const auto label = Follow<WorldUI_AddCoin>(kAddCoin, position);
     if (label) label->SetValue(add);
     return label;
@@ -164,7 +165,7 @@ void WorldUIPanel::AllocateAddDiamond(Handle<SceneObject> position, const BigInt
     if (const auto label = Follow<WorldUI_AddDiamond>(kAddDiamond, position)) label->SetValue(add);
 }
 
-Handle<WorldUI_Coin> WorldUIPanel::AllocateCoinUI(Handle<SceneObject> position, Handle<SceneObject> parent) {
+Handle<WorldWidget> WorldUIPanel::AllocateCoinUI(Handle<SceneObject> position, Handle<SceneObject> parent) {
     const auto coin = isCloseEft ? Follow<WorldUI_Coin>(kWorldCoin, position, parent) : nullptr;
     if (!coin) return nullptr;
     const WidgetLoan flight(coin);
@@ -172,25 +173,25 @@ Handle<WorldUI_Coin> WorldUIPanel::AllocateCoinUI(Handle<SceneObject> position, 
     return flight.Get() ? coin : nullptr;
 }
 
-Handle<WorldUI_Goods> WorldUIPanel::AllocateGoodsUI(Handle<SceneObject> position, int type) {
+Handle<WorldWidget> WorldUIPanel::AllocateGoodsUI(Handle<SceneObject> position, int type) {
     const auto marker = Follow<WorldUI_Goods>(kGoods, position);
     if (marker) marker->SetValue(type);
     return marker;
 }
 
-Handle<WorldUI_Enemy> WorldUIPanel::AllocateEnemyUI(Handle<SceneObject> position) {
+Handle<WorldWidget> WorldUIPanel::AllocateEnemyUI(Handle<SceneObject> position) {
     const auto marker = Follow<WorldUI_Enemy>(kEnemy, position);
     if (marker) marker->SetValue();
     return marker;
 }
 
-Handle<WorldUI_HpRoleSld> WorldUIPanel::AllocateHpRoleSlider(Handle<SceneObject> position) {
+Handle<LifeBar> WorldUIPanel::AllocateHpRoleSlider(Handle<SceneObject> position) {
     const auto bar = Follow<WorldUI_HpRoleSld>(kLifeBar, position);
     if (bar) bar->ResetScale();
     return bar;
 }
 
-Handle<WorldUI_Weakness> WorldUIPanel::AllocateWeakness(Handle<SceneObject> position) {
+Handle<WorldWidget> WorldUIPanel::AllocateWeakness(Handle<SceneObject> position) {
     const auto marker = Follow<WorldUI_Weakness>(kWeakness, position);
     if (marker) marker->SetValue();
     return marker;

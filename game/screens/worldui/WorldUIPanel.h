@@ -7,6 +7,7 @@
 #include "game/screens/worldui/FloatingLabels.h"
 #include "game/screens/worldui/FlyingIcons.h"
 #include "game/screens/worldui/Markers.h"
+#include "game/world/shared/WorldOverlay.h"
 #include "pellam/ui/AbstractPanel.h"
 
 namespace Engine {
@@ -17,44 +18,46 @@ namespace Torvane::Game {
 
 // The layer of floating feedback over both scenes: damage numbers, gains, markers, and icons that fly to the top
 // bar. It keeps a growing pool for each kind of widget, opens with the home scene and stays for the rest of the run.
-class WorldUIPanel final : public AbstractPanel {
+// It is the world's overlay, and the screens use it too.
+class WorldUIPanel final : public AbstractPanel, public WorldOverlay {
 public:
     static void Describe(Engine::Fields<WorldUIPanel>& fields);
 
     // Null until the panel has first opened.
     static Handle<WorldUIPanel> S() { return s_Instance; }
 
-    // These follow `position`, and return to their pools by themselves.
+    // WorldOverlay states the contracts of the overrides. These follow `position`, and return to their pools by
+    // themselves.
     void AllocateTokensUI(Handle<SceneObject> position, int Tokens, bool big);
     void AllocateDolloarUI(Handle<SceneObject> position, float dol, bool big);
-    void AllocateHitUI(Handle<SceneObject> position, const BigInteger& hp, bool head, bool crit, bool offset);
-    // While the number over that enemy is still on show, the hit adds to it instead of piling a new one on top.
-    Handle<WorldUI_HitIdle> AllocateHitIdleUI(Handle<SceneObject> position, const BigInteger& hp);
-    Handle<WorldUI_HitIdle> AllocateHitFpsUI(Handle<SceneObject> position, const BigInteger& hp);
-    Handle<WorldUI_AddCoin> AllocateAddCoin(Handle<SceneObject> position, const BigInteger& add);
+    void AllocateHitUI(Handle<SceneObject> position, const BigInteger& hp, bool head, bool crit, bool offset) override;
+    Handle<WorldWidget> AllocateHitIdleUI(Handle<SceneObject> position, const BigInteger& hp) override;
+    Handle<WorldWidget> AllocateHitFpsUI(Handle<SceneObject> position, const BigInteger& hp) override;
+    Handle<WorldWidget> AllocateAddCoin(Handle<SceneObject> position, const BigInteger& add) override;
     void AllocateAddDiamond(Handle<SceneObject> position, const BigInteger& add);
-    // Null when no coin flies: isCloseEft is false, or there is no top bar to fly to.
-    Handle<WorldUI_Coin> AllocateCoinUI(Handle<SceneObject> position, Handle<SceneObject> parent = {});
+    Handle<WorldWidget> AllocateCoinUI(Handle<SceneObject> position, Handle<SceneObject> parent = {}) override;
 
-    // These follow `position` until the caller gives them back with their Recycle.
-    Handle<WorldUI_Goods> AllocateGoodsUI(Handle<SceneObject> position, int type);
-    Handle<WorldUI_Enemy> AllocateEnemyUI(Handle<SceneObject> position);
-    Handle<WorldUI_HpRoleSld> AllocateHpRoleSlider(Handle<SceneObject> position);
-    Handle<WorldUI_Weakness> AllocateWeakness(Handle<SceneObject> position);
+    Handle<WorldWidget> AllocateGoodsUI(Handle<SceneObject> position, int type) override;
+    Handle<WorldWidget> AllocateEnemyUI(Handle<SceneObject> position) override;
+    Handle<LifeBar> AllocateHpRoleSlider(Handle<SceneObject> position) override;
+    Handle<WorldWidget> AllocateWeakness(Handle<SceneObject> position) override;
 
     // Bursts of icons from the world position of a piece of UI. They are drawn under `parent`, or else the top bar.
     void AllocateCoinUIRandom(Vector3 position, Handle<SceneObject> parent = {});
-    void AllocateCoinUIRandomLow(Vector3 position, Handle<SceneObject> parent = {});
-    void AllocateDiamondUIRandom(Vector3 position, Handle<SceneObject> parent = {});
-    void AllocateDiamondUIRandomLow(Vector3 position, Handle<SceneObject> parent = {});
-    void AllocateStrengthUIRandomLow(Vector3 position, Handle<SceneObject> parent = {});
+    void AllocateCoinUIRandomLow(Vector3 position, Handle<SceneObject> parent = {}) override;
+    void AllocateDiamondUIRandom(Vector3 position, Handle<SceneObject> parent = {}) override;
+    void AllocateDiamondUIRandomLow(Vector3 position, Handle<SceneObject> parent = {}) override;
+    void AllocateStrengthUIRandomLow(Vector3 position, Handle<SceneObject> parent = {}) override;
     // `type` is 1 to 3, as for WorldUI_Clip. Ten icons at most.
     void AllocateClipUIRandom(Vector3 position, int type, int count, Handle<SceneObject> parent = {});
 
     void SetEffectState(bool state) { isCloseEft = state; }
     void ShowBonusText();
     void AllocateEnemyHp();
-    void HideEnemyHp();
+    void HideEnemyHp() override;
+
+    bool showsCoins() const override { return isCloseEft; }
+    Handle<SceneObject> layer() const override { return GetObject(); }
 
     // Whether coins may fly out of the world. A screen that covers the base turns it off while it is open.
     bool isCloseEft = true;

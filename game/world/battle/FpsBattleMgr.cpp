@@ -9,7 +9,6 @@
 #include "game/core/combat/WeaponData.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
-#include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDEnemy.h"
 #include "game/tables/TDLevel.h"
 #include "game/tutorial/TestGuideMgr.h"
@@ -20,6 +19,7 @@
 #include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/battle/roles/FriendBase.h"
 #include "game/world/fx/GameCamMgr.h"
+#include "game/world/shared/WorldOverlay.h"
 #include "pellam/resources/ResLoader.h"
 #include "pellam/ui/UIMgr.h"
 
@@ -130,7 +130,7 @@ void FpsBattleMgr::Tick(float fDeltaTime) {
 }
 
 void FpsBattleMgr::CreateEnemyTimes(bool isBoss) {
-    if (const Handle<WorldUIPanel> ui = WorldUIPanel::S()) ui->HideEnemyHp();
+    if (const Handle<WorldOverlay> ui = WorldOverlay::S()) ui->HideEnemyHp();
     StartRoutine(CreateEnemy(isBoss));
 }
 

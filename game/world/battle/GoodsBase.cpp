@@ -2,8 +2,8 @@
 
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
-#include "game/screens/worldui/WorldUIPanel.h"
 #include "game/world/idle/IdleCoinEffect.h"
+#include "game/world/shared/WorldOverlay.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
 
 namespace Torvane::Game {
@@ -15,7 +15,7 @@ void GoodsBase::Describe(Engine::Fields<GoodsBase>& fields) {
 
 void GoodsBase::Init() {
     EntityBase::Init();
-    if (const auto ui = WorldUIPanel::S()) m_Ui = ui->AllocateGoodsUI(GetObject(), static_cast<int>(m_type));
+    if (const auto ui = WorldOverlay::S()) m_Ui = ui->AllocateGoodsUI(GetObject(), static_cast<int>(m_type));
     Listen(EventID::OnShootBattleGameOver, {this, [this](int, const Args&) { HideMarker(); }});
 }
 
@@ -46,7 +46,7 @@ void GoodsBase::ShowCoinEffect() const {
 }
 
 void GoodsBase::HideMarker() {
-    if (const Handle<WorldUI_Goods> marker = std::exchange(m_Ui, {})) marker->Recycle();
+    if (const Handle<WorldWidget> marker = std::exchange(m_Ui, {})) marker->Recycle();
 }
 
 }  // namespace Torvane::Game

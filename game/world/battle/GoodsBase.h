@@ -6,7 +6,7 @@
 
 namespace Torvane::Game {
 
-class WorldUI_Goods;
+class WorldWidget;
 
 // A pickup of health or coins, with a marker that lasts until the battle is over.
 class GoodsBase final : public EntityBase {
@@ -29,7 +29,7 @@ private:
     void HideMarker();
 
     GoodsType m_type = GoodsType::Hp;
-    Handle<WorldUI_Goods> m_Ui;
+    Handle<WorldWidget> m_Ui;
 };
 
 constexpr auto EnumNames(GoodsBase::GoodsType) {

@@ -5,7 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
-#include "game/screens/worldui/WorldUIPanel.h"
+#include "game/world/shared/WorldOverlay.h"
 
 namespace Torvane::Game {
 namespace {
@@ -56,7 +56,7 @@ void DoubleIncomeCtrl::CheckAndSetNodeCount() {
     record.ResetNodeCount();
     PropMgr::S()->AddPropByType(Define::PropType::Diamond, kBonusDiamonds);
     const auto lastNode = ImageAt(m_ImgYellowList, kAdsForBonus);
-    if (lastNode && WorldUIPanel::S()) WorldUIPanel::S()->AllocateDiamondUIRandom(lastNode->Object().GetPosition());
+    if (lastNode && WorldOverlay::S()) WorldOverlay::S()->AllocateDiamondUIRandom(lastNode->Object().GetPosition());
 }
 
 void DoubleIncomeCtrl::SetImgActive(Handle<Engine::Image> image, bool flag) {

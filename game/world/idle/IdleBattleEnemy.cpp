@@ -8,7 +8,7 @@
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDLevel.h"
 #include "game/world/Staging.h"
-#include "game/world/battle/Tags.h"
+#include "game/world/shared/Tags.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/RandomHelper.h"
 

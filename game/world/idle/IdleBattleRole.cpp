@@ -8,14 +8,14 @@
 #include "game/core/combat/WeaponData.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/BasementSaveData.h"
-#include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDPropBase.h"
 #include "game/world/Staging.h"
-#include "game/world/battle/Tags.h"
-#include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleBattleEnemy.h"
 #include "game/world/idle/IdleBulletBase.h"
+#include "game/world/shared/HeldGun.h"
+#include "game/world/shared/Tags.h"
+#include "game/world/shared/WorldOverlay.h"
 
 namespace Torvane::Game {
 namespace {
@@ -49,14 +49,14 @@ void IdleBattleRole::Init(Handle<IdleBattleCtrller> _parent, ResLoader& loader,
 
     const TDPropBase& item = *m_WeaponData->resConfig();
     const auto gun = Staging::LoadTemplate(loader, item.model());
-    m_Weapon = Staging::PutInHand(*gun, m_WeaponRoot)->GetComponent<FpsPlayerWeapon>();
+    m_Weapon = Staging::PutInHand(*gun, m_WeaponRoot)->GetComponent<HeldGun>();
     if (item.isDouble()) {
-        m_Weapon2 = Staging::PutInHand(*gun, m_WeaponRoot2, Staging::kLeftGunScale)->GetComponent<FpsPlayerWeapon>();
+        m_Weapon2 = Staging::PutInHand(*gun, m_WeaponRoot2, Staging::kLeftGunScale)->GetComponent<HeldGun>();
     }
 
     GameExtensions::ChangeRoleAnimatorState(m_Animator, RoleAnimState::Move);
     agent()->SetDestination(_pos);
-    if (const auto ui = WorldUIPanel::S()) m_UI = ui->AllocateHpRoleSlider(GetObject());
+    if (const auto ui = WorldOverlay::S()) m_UI = ui->AllocateHpRoleSlider(GetObject());
 }
 
 void IdleBattleRole::OnDestroy() {
@@ -129,10 +129,10 @@ Engine::Routine IdleBattleRole::CreateBullet() {
     if (m_Weapon2) Shoot(*m_Weapon2);
 }
 
-void IdleBattleRole::Shoot(FpsPlayerWeapon& weapon) {
+void IdleBattleRole::Shoot(HeldGun& weapon) {
     if (const auto bullet = IdleBulletBase::Allocate(m_SaveData->id, m_Parent->roleRoot())) {
-        bullet->Init(m_SaveData->GetAtk(), weapon.muzzle()->GetPosition(), weapon.scope->GetPosition(), m_SaveData->id,
-                     m_Weapon2 != nullptr);
+        bullet->Init(m_SaveData->GetAtk(), weapon.muzzle()->GetPosition(), weapon.scopePoint()->GetPosition(),
+                     m_SaveData->id, m_Weapon2 != nullptr);
     }
     weapon.ShowFire();
 }

@@ -11,10 +11,10 @@ class ResLoader;
 namespace Torvane::Game {
 
 class BasementSaveData;
-class FpsPlayerWeapon;
+class HeldGun;
 class IdleBattleCtrller;
+class LifeBar;
 class WeaponData;
-class WorldUI_HpRoleSld;
 
 // A soldier of the idle battle. He walks to his slot and shoots at whatever comes within reach, until his time
 // there is up.
@@ -38,7 +38,7 @@ private:
     void RoleFire();
     void Fire();
     Engine::Routine CreateBullet();
-    void Shoot(FpsPlayerWeapon& weapon);
+    void Shoot(HeldGun& weapon);
     void RoleDead();
     // False when the target is gone.
     bool FaceTarget();
@@ -47,8 +47,8 @@ private:
     Handle<SceneObject> m_WeaponRoot;
     Handle<SceneObject> m_WeaponRoot2;
 
-    Handle<FpsPlayerWeapon> m_Weapon;
-    Handle<FpsPlayerWeapon> m_Weapon2;  // Only for a double weapon.
+    Handle<HeldGun> m_Weapon;
+    Handle<HeldGun> m_Weapon2;  // Only for a double weapon.
     int m_Id = -1;
     int m_Index = -1;
     bool m_IsFire = false;
@@ -56,7 +56,7 @@ private:
     std::shared_ptr<BasementSaveData> m_SaveData;
     std::shared_ptr<const WeaponData> m_WeaponData;
     Handle<IdleBattleCtrller> m_Parent;
-    Handle<WorldUI_HpRoleSld> m_UI;
+    Handle<LifeBar> m_UI;
     int m_Target = -1;
     float m_FireTick = 0;  // Since the last shot.
 };

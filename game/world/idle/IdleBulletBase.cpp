@@ -8,11 +8,12 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/EventID.h"
-#include "game/screens/worldui/WorldUIPanel.h"
 #include "game/world/Staging.h"
-#include "game/world/battle/Tags.h"
-#include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/idle/IdleBattleEnemy.h"
+#include "game/world/shared/EnemyCol.h"
+#include "game/world/shared/Tags.h"
+#include "game/world/shared/WorldOverlay.h"
+#include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
 
@@ -128,7 +129,7 @@ std::vector<Handle<Engine::Collider>> IdleBulletBase::FindTouched() const {
 bool IdleBulletBase::Strike(Handle<Engine::Collider> collider) const {
     if (!collider) return false;  // An earlier hit of this frame destroyed it.
     const Handle<SceneObject> object = collider->GetObject();
-    const Handle<WorldUIPanel> ui = WorldUIPanel::S();
+    const Handle<WorldOverlay> ui = WorldOverlay::S();
 
     if (const auto enemy = IdleBattleEnemy::TargetOn(*object)) {
         if (ui) ui->AllocateHitIdleUI(object, m_Atk);

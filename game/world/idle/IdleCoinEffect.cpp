@@ -1,16 +1,22 @@
 #include "game/world/idle/IdleCoinEffect.h"
 
 #include "engine/tween/Tweens.h"
-#include "game/core/boot/GameplayMgr.h"
-#include "game/screens/worldui/WorldUIPanel.h"
+#include "game/world/shared/WorldOverlay.h"
 #include "pellam/kernel/RandomHelper.h"
 #include "pellam/kernel/Timer.h"
+#include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
 
 namespace Torvane::Game {
 
 using RandomHelper::Range;
 namespace Tweens = Engine::Tweens;
+
+namespace {
+
+void PlayTokenSound() { AudioMgr::S()->PlaySound(Format("audio_coinsget{0}", Range(1, 4))); }
+
+}  // namespace
 
 void IdleCoinEffect::OnCreate() {
     m_LstCoin = Object().GetChildren();
@@ -30,9 +36,9 @@ void IdleCoinEffect::Init(const BigInteger& addcoin, bool isBoss) {
         if (i < used) Toss(m_LstCoin[i]);
     }
 
-    if (const auto ui = WorldUIPanel::S()) {
+    if (const auto ui = WorldOverlay::S()) {
         m_WorldUI2 = WidgetLoan(ui->AllocateAddCoin(GetObject(), addcoin));
-        if (ui->isCloseEft) GameplayMgr::S()->PlayTokenSound();
+        if (ui->showsCoins()) PlayTokenSound();
     }
     Timer::CancelAndClear(m_Timer);
     m_Timer =
@@ -54,7 +60,7 @@ void IdleCoinEffect::Toss(Handle<SceneObject> coin) {
 }
 
 void IdleCoinEffect::Collect(Handle<SceneObject> coin) {
-    if (const auto ui = WorldUIPanel::S()) m_WorldUI1.emplace_back(ui->AllocateCoinUI(coin));
+    if (const auto ui = WorldOverlay::S()) m_WorldUI1.emplace_back(ui->AllocateCoinUI(coin));
     coin->SetActive(false);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "game/Common.h"
-#include "game/screens/worldui/WorldWidget.h"
+#include "game/world/shared/WorldWidget.h"
 
 namespace Pellam {
 class BigInteger;

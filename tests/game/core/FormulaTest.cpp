@@ -1,9 +1,9 @@
 #include "game/core/combat/BattleData.h"
-#include "game/core/combat/RoleData.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/tables/GameTables.h"
 #include "game/world/battle/EntityBase.h"
+#include "game/world/battle/RoleData.h"
 #include "tests/support/GameTest.h"
 
 namespace Torvane::Game {

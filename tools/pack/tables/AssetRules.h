@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tables/TableFaults.h"
+#include "game/core/TableFaults.h"
 
 namespace Pack {
 

@@ -3,7 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventID.h"
-#include "game/screens/worldui/WorldUIPanel.h"
+#include "game/world/shared/WorldOverlay.h"
 #include "pellam/kernel/EventSystem.h"
 
 namespace Torvane::Game {
@@ -13,7 +13,7 @@ void FpsCrosshair::Describe(Engine::Fields<FpsCrosshair>& fields) { fields.Requi
 void FpsCrosshair::OnStart() {
     EventSystem::S()->Send(EventID::OnRegCrosshair, this);
     NormalColor();
-    if (const Handle<WorldUIPanel> ui = WorldUIPanel::S()) Object().SetParent(ui->GetObject(), Engine::Keep::Local);
+    if (const Handle<WorldOverlay> ui = WorldOverlay::S()) Object().SetParent(ui->layer(), Engine::Keep::Local);
     Object().SetLocalPosition(Vector3(0));
     Object().SetLocalScale(Vector3(1));
 }

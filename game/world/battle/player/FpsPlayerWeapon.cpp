@@ -8,16 +8,16 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
-#include "game/core/combat/RoleData.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/helpers/GameExtensions.h"
-#include "game/screens/worldui/WorldUIPanel.h"
 #include "game/world/Staging.h"
 #include "game/world/battle/Presentation.h"
-#include "game/world/battle/Tags.h"
+#include "game/world/battle/RoleData.h"
 #include "game/world/battle/player/FpsCrosshair.h"
 #include "game/world/battle/player/Victims.h"
 #include "game/world/battle/roles/EnemyBase.h"
+#include "game/world/shared/Tags.h"
+#include "game/world/shared/WorldOverlay.h"
 #include "pellam/kernel/RandomHelper.h"
 #include "pellam/kernel/extensions/TimeExtensions.h"
 #include "pellam/resources/ResLoader.h"
@@ -196,7 +196,7 @@ void FpsPlayerWeapon::StrikeNearest(Vector3 direction, const Shot& shot, bool of
 
 void FpsPlayerWeapon::Strike(Handle<SceneObject> part, const Shot& shot, bool isHead, bool offset) const {
     const BigInteger damage = isHead ? HeadDamage(shot.damage) : shot.damage;
-    if (const auto ui = WorldUIPanel::S()) ui->AllocateHitUI(part, damage, isHead, shot.isCrit, offset);
+    if (const auto ui = WorldOverlay::S()) ui->AllocateHitUI(part, damage, isHead, shot.isCrit, offset);
     EventSystem::S()->Send(EventID::OnRoleActBehurt, Victims::OwnerOf(*part), damage, isHead);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
 #include "game/core/Define.h"
+#include "game/world/shared/HeldGun.h"
 #include "pellam/kernel/BigInteger.h"
 
 namespace Engine {
@@ -30,7 +31,7 @@ class WeaponData;
 // A gun. In the player's hands it holds a clip and shoots: each shot is an instant test along the view, by one of
 // four rules, and reports its damage with OnRoleActBehurt. A soldier's gun is never initialised, and only lends its
 // muzzle, its scope and its flash.
-class FpsPlayerWeapon final : public Engine::Component {
+class FpsPlayerWeapon final : public Engine::Component, public HeldGun {
 public:
     static void Describe(Engine::Fields<FpsPlayerWeapon>& fields);
 
@@ -41,7 +42,7 @@ public:
 
     void ShowWeapon(bool isShow);
     void ShowIdle();
-    void ShowFire();
+    void ShowFire() override;
     void ShowReload();
 
     // One shot, if there is a bullet. A pair spends two, even when only one is left.
@@ -60,7 +61,8 @@ public:
     // Every enemy near the point of impact takes the shot once, never in the head.
     void BlastHitTest();
 
-    Handle<SceneObject> muzzle() const;
+    Handle<SceneObject> muzzle() const override;
+    Handle<SceneObject> scopePoint() const override { return scope; }
     Handle<Engine::ParticleSystem> firePar() const { return m_ParFire; }
     // Null on a left gun and on a soldier's.
     Handle<FpsCrosshair> crosshair() const { return m_Crosshair; }

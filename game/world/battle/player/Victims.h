@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/world/battle/Tags.h"
 #include "game/world/battle/roles/EnemyBase.h"
+#include "game/world/shared/Tags.h"
 
 namespace Torvane::Game {
 

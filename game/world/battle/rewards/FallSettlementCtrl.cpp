@@ -8,8 +8,8 @@
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/economy/WeightedDraw.h"
 #include "game/core/record/PlayerInfoMgr.h"
-#include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDPropBase.h"
+#include "game/world/shared/WorldOverlay.h"
 #include "pellam/kernel/Log.h"
 
 namespace Torvane::Game {
@@ -126,7 +126,7 @@ void FallSettlementCtrl::SortByStar(std::vector<FallInfo>& list) {
 }
 
 void FallSettlementCtrl::FallConfirm(std::span<const FallInfo> fallInfoLst, std::span<const Vector3> fallPosLst) const {
-    const Handle<WorldUIPanel> ui = WorldUIPanel::S();
+    const Handle<WorldOverlay> ui = WorldOverlay::S();
     for (std::size_t i = 0; ui && i < std::min(fallInfoLst.size(), fallPosLst.size()); ++i) {
         if (fallInfoLst[i].count <= 0) continue;
         switch (fallInfoLst[i].iD) {

@@ -3,30 +3,21 @@
 #include "engine/physics/Physics.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
-#include "game/core/combat/RoleData.h"
 #include "game/core/helpers/GameExtensions.h"
-#include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDEnemy.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "game/world/battle/EntityMgr.h"
 #include "game/world/battle/FpsBattleMgr.h"
-#include "game/world/battle/Tags.h"
+#include "game/world/battle/RoleData.h"
 #include "game/world/battle/roles/RoleStates.h"
+#include "game/world/shared/Tags.h"
+#include "game/world/shared/WorldOverlay.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/extensions/TimeExtensions.h"
 #include "pellam/ui/AbstractAnimPanel.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
-
-void EnemyCol::OnEnable() {
-    const Handle<WorldUIPanel> ui = WorldUIPanel::S();
-    if (weakness && ui && !m_UI) m_UI = ui->AllocateWeakness(GetObject());
-}
-
-void EnemyCol::OnDisable() {
-    if (const Handle<WorldUI_Weakness> marker = std::exchange(m_UI, {})) marker->Recycle();
-}
 
 void EnemyBase::Describe(Engine::Fields<EnemyBase>& fields) {
     fields.Inherit<EntityBase>();
@@ -103,11 +94,11 @@ void EnemyBase::OnRoleActDied(int /*key*/, const Args& args) {
 
 void EnemyBase::ShowMarker() {
     if (m_Ui) return;
-    if (const Handle<WorldUIPanel> ui = WorldUIPanel::S()) m_Ui = ui->AllocateEnemyUI(GetObject());
+    if (const Handle<WorldOverlay> ui = WorldOverlay::S()) m_Ui = ui->AllocateEnemyUI(GetObject());
 }
 
 void EnemyBase::HideMarker() {
-    if (const Handle<WorldUI_Enemy> marker = std::exchange(m_Ui, {})) marker->Recycle();
+    if (const Handle<WorldWidget> marker = std::exchange(m_Ui, {})) marker->Recycle();
 }
 
 void EnemyBossDragon::Init(std::shared_ptr<const TDEnemy> config, Handle<SceneObject> target,

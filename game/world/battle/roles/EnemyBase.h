@@ -4,28 +4,13 @@
 #include <vector>
 
 #include "game/world/battle/roles/RoleBase.h"
+#include "game/world/shared/EnemyCol.h"
 
 namespace Torvane::Game {
 
 class EnemyData;
 class TDEnemy;
-class WorldUI_Enemy;
-class WorldUI_Weakness;
-
-// Says whose a hit collider is. A weak point shows a marker while it can be hit.
-class EnemyCol final : public Engine::Component {
-public:
-    static void Describe(Engine::Fields<EnemyCol>& fields) { fields.Optional("weakness", &EnemyCol::weakness); }
-
-    int entityID = Define::INVALID_ID;
-    bool weakness = false;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-
-    Handle<WorldUI_Weakness> m_UI;
-};
+class WorldWidget;
 
 // A zombie. It walks to a point near the player, and attacks from wherever the player comes within its reach.
 class EnemyBase : public RoleBase {
@@ -59,7 +44,7 @@ private:
     std::vector<Handle<EnemyCol>> m_LstCol;
 
     Handle<SceneObject> m_MapTarget;
-    Handle<WorldUI_Enemy> m_Ui;
+    Handle<WorldWidget> m_Ui;
 };
 
 // A dragon. It stays where it is put and, once it has made its entrance, throws meteorites.

@@ -1,16 +1,16 @@
 #include "game/world/battle/roles/FriendBase.h"
 
 #include "engine/physics/Physics.h"
-#include "game/core/combat/RoleData.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/record/BasementSaveData.h"
 #include "game/world/Staging.h"
-#include "game/world/battle/Tags.h"
+#include "game/world/battle/RoleData.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/battle/roles/RoleRender.h"
 #include "game/world/battle/roles/RoleStates.h"
 #include "game/world/idle/IdleBulletBase.h"
+#include "game/world/shared/Tags.h"
 
 namespace Torvane::Game {
 namespace {

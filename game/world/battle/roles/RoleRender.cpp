@@ -7,11 +7,11 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/combat/RoleData.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/record/BasementSaveData.h"
 #include "game/world/Staging.h"
 #include "game/world/battle/Presentation.h"
+#include "game/world/battle/RoleData.h"
 #include "game/world/battle/roles/FriendBase.h"
 #include "pellam/kernel/RandomHelper.h"
 

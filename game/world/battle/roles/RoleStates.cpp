@@ -1,11 +1,11 @@
 #include "game/world/battle/roles/RoleStates.h"
 
 #include "engine/scene/Template.h"
-#include "game/core/combat/RoleData.h"
 #include "game/core/record/BasementSaveData.h"
 #include "game/tables/TDEnemy.h"
 #include "game/world/Staging.h"
 #include "game/world/battle/EntityMgr.h"
+#include "game/world/battle/RoleData.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/battle/roles/FriendBase.h"

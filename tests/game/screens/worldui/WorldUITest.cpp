@@ -142,7 +142,7 @@ TEST_F(WorldUITest, HitsOnAnIdleEnemyAddUpInTheNumberOnShowInsteadOfPilingUp) {
 }
 
 TEST_F(WorldUITest, AMarkersArrowShowsNearTheEdgeAndGoesBackWithIt) {
-    const Handle<WorldUI_Enemy> marker = m_Panel->AllocateEnemyUI(m_Point);
+    const Handle<WorldWidget> marker = m_Panel->AllocateEnemyUI(m_Point);
     const Handle<SceneObject> arrow = m_Panel->Object().Find("Arrow");
     Step(2);
     EXPECT_EQ(arrow->GetLocalScale().x, 0);

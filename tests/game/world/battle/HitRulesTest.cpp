@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
-#include "game/core/combat/RoleData.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/world/battle/EntityBase.h"
+#include "game/world/battle/RoleData.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "reserve/game/battle/LaserRule.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/scenes/SceneCtrllers.h"
+#include "game/flow/SceneCtrllers.h"
 
 namespace Torvane::Game {
 

@@ -6,7 +6,7 @@
 
 namespace Torvane::Game {
 
-// Base of the small pooled pieces of UI that float over the world. WorldUIPanel hands them out. A new one is scaled
+// Base of the small pooled pieces of UI that float over the world. WorldOverlay hands them out. A new one is scaled
 // to nothing until it is given its value.
 class WorldWidget : public WorldUIBindTransform {
 public:
@@ -30,6 +30,13 @@ protected:
 
 private:
     int m_TimesRecycled = 0;
+};
+
+// A soldier's bar of the time he has left. It stays over him until he recycles it.
+class LifeBar : public WorldWidget {
+public:
+    // From 0 to 1.
+    virtual void SetValue(float value) = 0;
 };
 
 // One use of a widget that will return to its pool by itself, and may by now be serving someone else.

@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 
-// The tags by which the battle's queries tell colliders apart.
+// The tags by which the queries of the idle battle and the shooting battle tell colliders apart.
 namespace Torvane::Game::Tags {
 
 inline constexpr std::string_view kPlayer = "Player";

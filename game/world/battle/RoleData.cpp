@@ -1,4 +1,4 @@
-#include "game/core/combat/RoleData.h"
+#include "game/world/battle/RoleData.h"
 
 #include <algorithm>
 #include <stdexcept>

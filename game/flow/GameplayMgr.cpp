@@ -1,4 +1,4 @@
-#include "game/core/boot/GameplayMgr.h"
+#include "game/flow/GameplayMgr.h"
 
 #include <algorithm>
 
@@ -7,16 +7,16 @@
 #include "engine/app/Prefs.h"
 #include "game/core/UIID.h"
 #include "game/core/economy/PropMgr.h"
-#include "game/core/economy/TaskMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
+#include "game/flow/SceneLogic.h"
+#include "game/screens/home/TaskMgr.h"
 #include "game/tables/TableModule.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "game/world/fx/EffectControl.h"
 #include "pellam/kernel/CustomExtensions.h"
 #include "pellam/kernel/EventIds.h"
 #include "pellam/kernel/EventSystem.h"
-#include "pellam/kernel/RandomHelper.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/resources/audio/SoundButton.h"
@@ -52,7 +52,9 @@ void GameplayMgr::StartGameplay() {
     InitAudio();
     InitGamePool();
     TestGuideMgr::S()->Init();
-    SceneLogicMgr::S()->Init();
+    SceneLogicMgr::S()->Init({{SceneEnum::Boots, std::make_shared<SceneBoots>()},
+                              {SceneEnum::Home, std::make_shared<SceneHome>()},
+                              {SceneEnum::FpsMap01, std::make_shared<SceneFps>()}});
     PropMgr::S()->Init();
     TaskMgr::S()->Init();
 }
@@ -81,8 +83,6 @@ void GameplayMgr::PlayBGM(const std::string& name, float volume) {
     AudioMgr::S()->PlayBg(name, true);
     AudioMgr::S()->SetVolume(AudioMgr::S()->GetBGID(), volume);
 }
-
-void GameplayMgr::PlayTokenSound() { AudioMgr::S()->PlaySound(Format("audio_coinsget{0}", RandomHelper::Range(1, 4))); }
 
 bool GameplayMgr::CheckisOnline() const { return Platform::Device::IsNetworkReachable(); }
 

@@ -1,4 +1,4 @@
-#include "game/core/boot/PackageCheck.h"
+#include "game/flow/PackageCheck.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/screens/worldui/WorldWidget.h"
+#include "game/world/shared/WorldWidget.h"
 
 #include "engine/tween/Tweens.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"

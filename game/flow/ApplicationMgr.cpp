@@ -1,8 +1,8 @@
-#include "game/core/boot/ApplicationMgr.h"
+#include "game/flow/ApplicationMgr.h"
 
 #include "engine/app/App.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/boot/GameMgr.h"
+#include "game/flow/GameMgr.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/sdk/SDKMgr.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/scenes/SceneCtrllers.h"
+#include "game/flow/SceneCtrllers.h"
 
 #include "base/Console.h"
 #include "engine/app/Time.h"

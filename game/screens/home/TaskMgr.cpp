@@ -1,4 +1,4 @@
-#include "game/core/economy/TaskMgr.h"
+#include "game/screens/home/TaskMgr.h"
 
 #include "game/core/EventID.h"
 #include "game/core/economy/PropMgr.h"

@@ -25,7 +25,6 @@ public:
     // Offers the coins and credits the stamina of the time away. At the start of the run `isPauseCheck` is false.
     void CheckTimeReward(bool isPauseCheck);
     void PlayBGM(const std::string& name, float volume);
-    void PlayTokenSound();
     bool CheckisOnline() const;
     void PlayOffTimeInter() {}
 

@@ -1,4 +1,4 @@
-#include "game/tables/TableFaults.h"
+#include "game/core/TableFaults.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/core/scenes/SceneLogic.h"
+#include "game/flow/SceneLogic.h"
 
 #include "game/core/EventID.h"
 #include "game/core/UIID.h"
