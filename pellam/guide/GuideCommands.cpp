@@ -11,6 +11,7 @@
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/ui/AbstractPanel.h"
 #include "pellam/ui/UIMgr.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 namespace {
@@ -197,7 +198,7 @@ void GuideHandCommand::SetParam(const Args& pv) {
 void GuideHandCommand::OnStart() {
     const Handle<SceneObject> target = FindTarget();
     if (!target) return;
-    Listen(EngineEventID::OnWorldHandBeClick, {this, [this](int, const Args&) { FinishStep(); }});
+    Listen<WorldHandClickEvent>({this, [this](const WorldHandClickEvent&) { FinishStep(); }});
     UIMgr::S()->OpenTopPanel(EngineUI::GuideHandPanel, {}, {target, m_Offset});
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/controls/ScrollArea.h"
 #include "pellam/ui/UIMgr.h"
 #include "pellam/ui/layout/Placement.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 namespace {
@@ -53,7 +54,7 @@ void GuideHandPanel::OnUIInit() {
 }
 
 void GuideHandPanel::OnClick() {
-    if (!m_Target || m_Target == GetObject()) SendEvent(EngineEventID::OnWorldHandBeClick);
+    if (!m_Target || m_Target == GetObject()) SendEvent<WorldHandClickEvent>();
 }
 
 void GuideHandPanel::OnPanelOpen(const Args& args) {

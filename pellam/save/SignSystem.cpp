@@ -5,6 +5,7 @@
 #include "engine/app/Prefs.h"
 #include "engine/app/Time.h"
 #include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 namespace {
@@ -63,7 +64,7 @@ void SignSystem::SignState::StoreToday() const {
 }
 
 void SignSystem::InitSignSystem() {
-    EventSystem::S()->Register(EngineEventID::OnDateUpdate, {this, &SignSystem::OnPassDayEvent});
+    m_Events.Listen(this, &SignSystem::OnPassDayEvent);
 }
 
 SignSystem::SignState& SignSystem::weekSignState() {
@@ -71,9 +72,9 @@ SignSystem::SignState& SignSystem::weekSignState() {
     return *m_WeekSignState;
 }
 
-void SignSystem::OnPassDayEvent(int /*key*/, const Args& /*args*/) {
+void SignSystem::OnPassDayEvent(const DateUpdateEvent& /*event*/) {
     weekSignState().Check();
-    EventSystem::S()->Send(EngineEventID::OnSignStateChange);
+    Events::Send<SignStateChangeEvent>();
 }
 
 }  // namespace Pellam

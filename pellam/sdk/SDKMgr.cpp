@@ -1,7 +1,7 @@
 #include "pellam/sdk/SDKMgr.h"
 
 #include "pellam/ads/AdsMgr.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/sdk/SdkExtensions.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/sdk/device/AccountMgr.h"
@@ -28,7 +28,7 @@ void SDKMgr::InitSDKAfterRequestPermission(const std::string& /*permission*/) {
     DataAnalysisMgr::S()->InitSupplement();
     SocialMgr::S()->Init();
     AdsMgr::S()->Init();
-    EventSystem::S()->Send(SDKEventID::OnPemissionCallBack);
+    Events::Send<PermissionCallbackEvent>();
     Log::i("Init[SDKMgr] After Permission");
 }
 

@@ -5,6 +5,7 @@
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/tables/TableMgr.h"
 #include "pellam/tables/TranslatedLabels.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 
@@ -12,7 +13,7 @@ void AbstractTableModule::OnComAwake() {
     InitPreLoadTableMetaData();
     m_IsTableLoadFinish = false;
     actor()->StartRoutine(TableMgr::S()->PreReadAll({this, &AbstractTableModule::HandleTableLoadFinish}));
-    EventSystem::S()->Register(EngineEventID::OnLanguageChange, {this, &AbstractTableModule::OnLanguageSwitch});
+    m_Events.Listen(this, &AbstractTableModule::OnLanguageSwitch);
 }
 
 void AbstractTableModule::HandleTableLoadFinish() {
@@ -33,7 +34,7 @@ void AbstractTableModule::OnLanguageSwitchLoadFinish() {
     m_IsTableLoadFinish = true;
     Log::i("OnLanguageSwitchLoadFinish.");
     AutoTranslation::ReTranslationAll();
-    EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
+    Events::Send<LanguageTableSwitchEvent>();
 }
 
 }  // namespace Pellam

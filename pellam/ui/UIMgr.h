@@ -9,6 +9,7 @@
 #include "pellam/ui/PanelTypes.h"
 #include "pellam/ui/UIIds.h"
 #include "pellam/ui/UIRoot.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 
@@ -136,7 +137,7 @@ private:
     void ReSortPanel();
     void LayOutPanels();
     void UpdateVisibility();
-    void OnBackKeyDown(int key, const Args& args);
+    void OnBackKeyDown(const BackKeyDownEvent& event);
 
     std::shared_ptr<EventSystem> m_UIEventSystem = ObjectPool<EventSystem>::S()->Allocate();
     Handle<UIRoot> m_UIRoot;
@@ -148,6 +149,7 @@ private:
     bool m_IsPanelInfoListChange = false;
     PanelHideMask m_TopPanelHideMask = PanelHideMask::None;
     Handle<IPanelEventLogger> m_PanelEventLogger;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

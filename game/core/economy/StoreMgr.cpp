@@ -5,7 +5,7 @@
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/WeightedDraw.h"
 #include "game/core/record/PlayerInfoMgr.h"
-#include "pellam/kernel/EventSystem.h"
+#include "game/core/Events.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/ui/UIMgr.h"
 
@@ -40,7 +40,7 @@ void StoreMgr::OpenBoxLogic(const TDGameStore& config, GameStoreSaveData& data) 
     const bool isDuplicate = !PlayerInfoMgr::data()->propDatas.AddProp(item->iD(), star, 1);
     if (isDuplicate) PropMgr::S()->AddPropByType(item->clipType(), GetClipByStar(star));
     UIMgr::S()->OpenPanel(UIID::DrawConfirmPanel, Args{item, config.iD(), star, isDuplicate});
-    EventSystem::S()->Send(EventID::OnPurchaseItemFinish);
+    Events::Send<PurchaseItemFinishEvent>();
 }
 
 std::shared_ptr<const TDPropBase> StoreMgr::RandomProp() const {

@@ -4,7 +4,7 @@
 #include "game/core/UIID.h"
 #include "game/screens/home/TopInfoPanel.h"
 #include "game/screens/worldui/WorldUIPanel.h"
-#include "pellam/kernel/EventSystem.h"
+#include "game/core/Events.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
@@ -21,7 +21,7 @@ void SetTopBarGaming(bool isGaming) {
 }  // namespace
 
 void SceneBoots::OnSceneLoaded(const Args& /*args*/) {
-    EventSystem::S()->Send(EventID::OnSceneLoaded);
+    Events::Send<SceneLoadedEvent>();
     SceneLogicMgr::S()->ChangeScene(SceneEnum::Home);
 }
 

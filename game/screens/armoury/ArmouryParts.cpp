@@ -10,7 +10,7 @@
 #include "game/screens/cards/ListItems.h"
 #include "game/screens/widgets/PopupPanel.h"
 #include "game/tables/TDBasement.h"
-#include "pellam/kernel/EventSystem.h"
+#include "game/core/Events.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/tables/TDLanguage.h"
 
@@ -41,7 +41,7 @@ bool BuyFactoryLevel(BasementSaveData& factory) {
     }
     factory.AddLv();
     AudioMgr::S()->PlaySound(factory.IsUpStage() ? "sound_star" : "sound_upgrade");
-    EventSystem::S()->Send(EventID::OnUpdateBasement, {factory.id});
+    Events::Send(UpdateBasementEvent{factory.id});
     return true;
 }
 

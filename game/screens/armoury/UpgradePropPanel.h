@@ -7,6 +7,7 @@
 #include "game/screens/armoury/ArmouryParts.h"
 #include "game/screens/widgets/ClosingPanel.h"
 #include "pellam/kernel/BigInteger.h"
+#include "game/core/Events.h"
 
 namespace Engine {
 class Image;
@@ -40,7 +41,7 @@ private:
     void OnPanelOpen(const Args& args) override;
     void OnPanelShowComplete() override;
     void OnClose() override;
-    void OnUpdateWeapon(int key, const Args& args);
+    void OnUpdateWeapon(const UpdateWeaponEvent& event);
     Engine::Routine StartUI();
 
     void ShowItem();

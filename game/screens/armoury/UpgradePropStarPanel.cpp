@@ -19,6 +19,7 @@
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/UIMgr.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -67,7 +68,7 @@ void UpgradePropStarPanel::OnPanelOpen(const Args& args) {
     m_PropSaveData = FindWeapon(args);
     UpdateWeaponInfo();
     UnRegisterAllEvent();
-    RegisterEvent(EventID::OnUpdateWeapon, {this, [this](int, const Args&) { UpdateWeaponInfo(); }});
+    RegisterEvent<UpdateWeaponEvent>({this, [this](const UpdateWeaponEvent&) { UpdateWeaponInfo(); }});
 }
 
 void UpgradePropStarPanel::UpdateWeaponInfo() {
@@ -142,7 +143,7 @@ void UpgradePropStarSuccessPanel::Advance(int tick) {
     PropSaveData& weapon = *m_PropSaveData;
     if (!weapon.Advance()) return ShowClose(tick);
     AudioMgr::S()->PlaySound("sound_star");
-    SendEvent(EventID::OnUpdateWeapon, {weapon.id});
+    SendEvent(UpdateWeaponEvent{weapon.id});
     DataAnalysisMgr::S()->CustomEventDic("weapon_advance",
                                          {{"id", Base::ToString(weapon.id)}, {"star", Base::ToString(weapon.star)}});
     m_PropCard->Init(weapon, true, true);

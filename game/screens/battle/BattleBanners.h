@@ -3,6 +3,7 @@
 #include "game/Common.h"
 #include "game/screens/widgets/ClosingPanel.h"
 #include "pellam/kernel/Timer.h"
+#include "game/core/Events.h"
 
 namespace Engine {
 class ClipPlayer;
@@ -24,7 +25,7 @@ private:
     void OnOpen() override;
     void OnUpdate() override;
 
-    void OnKill(int key, const Args& args);
+    void OnKill(const BlowEnemyHeadEvent& event);
 
     Handle<Engine::ClipPlayer> m_SkeletonAnim;
     float m_ResetTime = 0;  // Left of the streak.

@@ -2,6 +2,7 @@
 
 #include "game/Common.h"
 #include "game/screens/widgets/PopupPanel.h"
+#include "game/core/Events.h"
 
 namespace Engine {
 class Button;
@@ -72,7 +73,7 @@ private:
     void OnClose() override;
     void OnPanelShowComplete() override;
 
-    void OnChooseWeapon(int key, const Args& args);
+    void OnChooseWeapon(const ChooseWeaponEvent& event);
     void OnClickClose();
     void SelectSlot(bool isSecond);
     void ShowSlots();

@@ -2,6 +2,7 @@
 
 #include "game/Common.h"
 #include "game/screens/widgets/ClosingPanel.h"
+#include "game/core/Events.h"
 
 namespace Engine {
 class Button;
@@ -26,8 +27,8 @@ private:
     void OnPanelOpen(const Args& args) override;
     void OnClose() override;
 
-    void OnChooseWeapon(int key, const Args& args);
-    void OnChooseStartBattleTitle(int key, const Args& args);
+    void OnChooseWeapon(const ChooseWeaponEvent& event);
+    void OnChooseStartBattleTitle(const ChooseStartBattleTitleEvent& event);
     void OnClickPerson();
     void OnClickWeapon();
     void OnClickFight();

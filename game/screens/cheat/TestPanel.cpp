@@ -11,6 +11,7 @@
 #include "game/screens/widgets/PopupPanel.h"
 #include "game/tables/TDLevel.h"
 #include "game/tables/TDPropBase.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -103,7 +104,7 @@ void TestPanel::OnClickSave() {
     PropMgr::S()->AddPropByType(Define::PropType::Coin, *coins);
     PropMgr::S()->AddPropByType(Define::PropType::Diamond, *diamonds);
     PropMgr::S()->AddPropByType(Define::PropType::Stamina, kStaminaGift);
-    SendEvent(EventID::OnUIUpdateStageProgress);
+    SendEvent<StageProgressEvent>();
     CloseSelfPanel();
 }
 

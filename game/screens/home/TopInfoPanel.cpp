@@ -12,6 +12,7 @@
 #include "game/core/record/PlayerInfoMgr.h"
 #include "pellam/ui/FloatMessage.h"
 #include "pellam/ui/UIMgr.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -66,8 +67,8 @@ void TopInfoPanel::OnOpen() {
     UpdateCounts();
     UpdateExp();
     ShowClip(false);
-    RegisterEvent(EventID::OnUIUpdatePropCount, {this, [this](int, const Args&) { UpdateCounts(); }});
-    RegisterEvent(EventID::OnUIUpdatePlayerExp, {this, [this](int, const Args&) { UpdateExp(); }});
+    RegisterEvent<PropCountEvent>({this, [this](const PropCountEvent&) { UpdateCounts(); }});
+    RegisterEvent<PlayerExpEvent>({this, [this](const PlayerExpEvent&) { UpdateExp(); }});
 }
 
 void TopInfoPanel::UpdateCounts() {

@@ -5,6 +5,7 @@
 #include "game/core/EventID.h"
 #include "pellam/kernel/RandomHelper.h"
 #include "pellam/kernel/Timer.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -31,7 +32,7 @@ void LoadingPanel::OnUIInit() {
 
 void LoadingPanel::OnOpen() {
     ClosingPanel::OnOpen();
-    RegisterEvent(EventID::OnSceneLoaded, {this, [this](int, const Args&) { HideSelfWithAnim(); }});
+    RegisterEvent<SceneLoadedEvent>({this, [this](const SceneLoadedEvent&) { HideSelfWithAnim(); }});
     Timer::Cancel(m_TimerId);
     Jump(0);
     m_TimerId = Timer::S()->Post2Scale({this, &LoadingPanel::Jump}, m_TotalDelay, Timer::kForever);

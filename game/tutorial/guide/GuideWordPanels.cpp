@@ -13,6 +13,7 @@
 #include "pellam/kernel/extensions/RenderExtensions.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/UIMgr.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -150,8 +151,7 @@ void MyGuideUpgradeButtonPanel::OnUIInit() {
 void MyGuideUpgradeButtonPanel::OnPanelOpen(const Args& args) {
     GuideAnimPanel::OnPanelOpen({});
     if (args.size() < 2) return;
-    SendEvent(EventID::OnGuideGetButtonPos,
-              {GuideParam::Flag(args, 0, true), Helper::String2Int(GuideParam::Text(args, 1))});
+    SendEvent(GuideButtonPosEvent{GuideParam::Flag(args, 0, true), Helper::String2Int(GuideParam::Text(args, 1))});
 }
 
 }  // namespace Torvane::Game

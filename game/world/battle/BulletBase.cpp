@@ -10,6 +10,7 @@
 #include "pellam/kernel/extensions/TimeExtensions.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -73,7 +74,7 @@ bool BulletBase::Fly(float seconds, float speed) {
 }
 
 void BulletBase::Hurt(const SceneObject& enemy) const {
-    EventSystem::S()->Send(EventID::OnRoleActBehurt, enemy.GetComponent<RoleBase>()->entityID(), m_Atk);
+    Events::Send(HurtEvent{.entity = enemy.GetComponent<RoleBase>()->entityID(), .damage = m_Atk});
 }
 
 void BulletRL::Describe(Engine::Fields<BulletRL>& fields) {

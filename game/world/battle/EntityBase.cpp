@@ -2,6 +2,7 @@
 
 #include "game/core/helpers/GameExtensions.h"
 #include "game/world/battle/EntityMgr.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 
@@ -35,13 +36,5 @@ void EntityBase::OnDestroy() {
     UnRegisterEvent();
 }
 
-void EntityBase::Listen(EventID id, OnEvent handler) {
-    m_Events.SetEventSystem(EventSystem::S());
-    m_Events.Register(id, std::move(handler));
-}
-
-bool EntityBase::IsAboutMe(const Args& args, std::size_t count) const {
-    return args.size() >= count && GameExtensions::IsSameEntity(m_EntityId, args);
-}
 
 }  // namespace Torvane::Game

@@ -10,6 +10,7 @@
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleCoinEffect.h"
 #include "pellam/resources/ResLoader.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -46,11 +47,10 @@ void HomeIdleMgr::Init(Handle<ISceneCtrller> /*ctrller*/) {
     Engine::Gestures::TouchHeld().Add({this, &HomeIdleMgr::OnTouchHeld});
     Engine::Gestures::TouchEnded().Add({this, &HomeIdleMgr::OnTouchEnd});
 
-    OnIdlePanelOpen(0, {});
-    m_Events.SetEventSystem(EventSystem::S());
-    m_Events.Register(EventID::OnStartGuideCamera, {this, &HomeIdleMgr::OnStartGuideCamera});
-    m_Events.Register(EventID::OnResetCamera, {this, &HomeIdleMgr::OnResetCamera});
-    m_Events.Register(EventID::OnIdlePanelOpen, {this, &HomeIdleMgr::OnIdlePanelOpen});
+    OnIdlePanelOpen({});
+    m_Events.Listen(this, &HomeIdleMgr::OnStartGuideCamera);
+    m_Events.Listen(this, &HomeIdleMgr::OnResetCamera);
+    m_Events.Listen(this, &HomeIdleMgr::OnIdlePanelOpen);
 }
 
 void HomeIdleMgr::Tick(float fDeltaTime) {
@@ -62,7 +62,7 @@ void HomeIdleMgr::UnRegisterEvts() {
     Engine::Gestures::TouchStarted().Remove({this, &HomeIdleMgr::OnTouchStart});
     Engine::Gestures::TouchHeld().Remove({this, &HomeIdleMgr::OnTouchHeld});
     Engine::Gestures::TouchEnded().Remove({this, &HomeIdleMgr::OnTouchEnd});
-    m_Events.UnRegisterAll();
+    m_Events.Clear();
 }
 
 void HomeIdleMgr::Clean() {
@@ -92,12 +92,12 @@ void HomeIdleMgr::OnTouchHeld(const Engine::Gesture& gesture) {
 
 void HomeIdleMgr::OnTouchEnd(const Engine::Gesture& /*gesture*/) { m_Holding = false; }
 
-void HomeIdleMgr::OnIdlePanelOpen(int /*key*/, const Args& /*args*/) {
-    EventSystem::S()->Send(EventID::OnIdleCreateFinished, m_TrsGoPos);
+void HomeIdleMgr::OnIdlePanelOpen(const IdlePanelOpenEvent& /*event*/) {
+    Events::Send(IdleCreateFinishedEvent{m_TrsGoPos});
 }
 
-void HomeIdleMgr::OnStartGuideCamera(int /*key*/, const Args& args) {
-    if (!args.empty()) return m_MoveCameraPos->SetPosition(m_GuideCameraPos);
+void HomeIdleMgr::OnStartGuideCamera(const StartGuideCameraEvent& event) {
+    if (event.restore) return m_MoveCameraPos->SetPosition(m_GuideCameraPos);
     m_GuideCameraPos = m_MoveCameraPos->GetPosition();
     StartRoutine(TourBase());
 }
@@ -114,7 +114,7 @@ Engine::Routine HomeIdleMgr::TourBase() {
     }
 }
 
-void HomeIdleMgr::OnResetCamera(int /*key*/, const Args& /*args*/) {
+void HomeIdleMgr::OnResetCamera(const ResetCameraEvent& /*event*/) {
     SceneObject& rig = GameCamMgr::S()->Object();
     Vector3 position = rig.GetLocalPosition();
     position.y = m_LstBasementCtrller.at(0)->Object().GetLocalPosition().y;

@@ -16,6 +16,7 @@
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleBattleEnemy.h"
 #include "game/world/idle/IdleBulletBase.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -141,7 +142,7 @@ void IdleBattleRole::RoleDead() {
     m_IsFire = false;
     Fall(kLyingSeconds);
     ReturnLifeBar();
-    EventSystem::S()->Send(EventID::OnIdleRoleDied, m_Index);
+    Events::Send(IdleRoleDiedEvent{m_Index});
 }
 
 void IdleBattleRole::ReturnLifeBar() {

@@ -15,6 +15,7 @@
 #include "game/world/idle/IdleBattleEnemy.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -132,12 +133,12 @@ bool IdleBulletBase::Strike(Handle<Engine::Collider> collider) const {
 
     if (const auto enemy = IdleBattleEnemy::TargetOn(*object)) {
         if (ui) ui->AllocateHitIdleUI(object, m_Atk);
-        EventSystem::S()->Send(EventID::OnIdleEnemyBehurt, enemy->index, m_Atk);
+        Events::Send(IdleEnemyHurtEvent{enemy->index, m_Atk});
         return true;
     }
     if (const auto part = EnemyPartOn(*object)) {
         if (ui) ui->AllocateHitFpsUI(object, m_Atk);
-        EventSystem::S()->Send(EventID::OnRoleActBehurt, part->entityID, m_Atk, false);
+        Events::Send(HurtEvent{.entity = part->entityID, .damage = m_Atk, .headShot = false});
         return true;
     }
     return false;

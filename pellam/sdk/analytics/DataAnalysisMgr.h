@@ -8,6 +8,7 @@
 #include "pellam/sdk/analytics/IDataAnalysisAdapter.h"
 #include "pellam/sdk/analytics/ZivadeEvtDefine.h"
 #include "pellam/ui/PanelTypes.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 
@@ -107,7 +108,7 @@ public:
 
 private:
     void InitDataAnalysisEnv();
-    void OnFocusChange(int key, const Args& args);
+    void OnFocusChange(const FocusChangeEvent& event);
     void SendStartEvents(int tick);
     void ReportDaysIn();
     void ReportDailyStarts();
@@ -123,6 +124,7 @@ private:
     std::string m_InstallDaysString;
     std::string m_InstallDaysStringMax;
     bool m_IsAdapterInited = false;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "pellam/sdk/facebook/FacebookSocialAdapter.h"
 #include "pellam/ui/widgets/NetImageView.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 
@@ -22,8 +23,8 @@ void FBRankPanel::OnUIInit() {
 }
 
 void FBRankPanel::OnOpen() {
-    RegisterEvent(SDKEventID::OnFBLoginEvent, {this, [this](int, const Args&) { UpdateUI(); }});
-    RegisterEvent(SDKEventID::OnFBRefreshRankScoreEvent, {this, [this](int, const Args&) { UpdateRankListview(); }});
+    RegisterEvent<FBLoginEvent>({this, [this](const FBLoginEvent&) { UpdateUI(); }});
+    RegisterEvent<FBRankScoreEvent>({this, [this](const FBRankScoreEvent&) { UpdateRankListview(); }});
     m_ListView->SetCellRenderer({this, &FBRankPanel::OnCellRenderer});
     UpdateUI();
 }

@@ -2,6 +2,7 @@
 
 #include "pellam/kernel/MonoSingleton.h"
 #include "pellam/sdk/remote/MilestoneThresholds.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 
@@ -15,11 +16,12 @@ public:
     void Init25(std::span<const std::string> args);
 
 private:
-    void OnAdECPM(int key, const Args& args);
+    void OnAdECPM(const AdEcpmEvent& event);
     void AddToDay(float report) const;
 
     bool m_Init = false;
     MilestoneThresholds m_Thresholds;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pellam/ui/AbstractPanel.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Engine {
 class Button;
@@ -17,8 +18,8 @@ public:
 
 protected:
     void OnUIInit() override;
-    void OnOpen() override { SendEvent(EngineEventID::OnNeedHideBanner); }
-    void OnClose() override { SendEvent(EngineEventID::OnNeedShowBanner); }
+    void OnOpen() override { SendEvent<NeedHideBannerEvent>(); }
+    void OnClose() override { SendEvent<NeedShowBannerEvent>(); }
     void OnPanelOpen(const Args& /*args*/) override { OpenDependPanel(EngineUI::MaskPanel, -1); }
 
 private:

@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "pellam/ui/PanelTypes.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Engine {
 class Raycaster;
@@ -52,7 +53,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnPanelUpdate(int key, const Args& args);
+    void OnPanelUpdate(const PanelUpdateEvent& event);
     void OnParentPanelEvent(int key, const Args& args);
 
     Handle<AbstractPanel> m_Panel;
@@ -60,6 +61,7 @@ private:
     bool m_UseAnimHide = false;
     Run<> m_Listener;
     long long m_PanelEventFrame = -1;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

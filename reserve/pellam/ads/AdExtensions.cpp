@@ -8,6 +8,7 @@
 #include "reserve/pellam/ads/AdModel.h"
 #include "reserve/pellam/ads/model/AdPlacement.h"
 #include "reserve/pellam/ads/views/AdDisplayer.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam::CustomExtensions {
 namespace {
@@ -54,7 +55,7 @@ void PlayAd(const std::string& tag, Run<bool> successCallBack, Run<> failedCallB
             successCallBack(isClicked);
             s_AdShowCommonCallback();
             Report(isRewarded ? "c_ads_reward_succeed" : "c_ads_inter_success", tag);
-            if (isRewarded) EventSystem::S()->Send(EngineEventID::OnRewardAdsSuccess);
+            if (isRewarded) Events::Send<RewardAdsSuccessEvent>();
             return;
         }
         if (AppConfig::S()->appMode() == APP_MODE::TestMode)

@@ -4,14 +4,14 @@
 #include "engine/ui/Image.h"
 #include "game/core/EventID.h"
 #include "game/screens/worldui/WorldUIPanel.h"
-#include "pellam/kernel/EventSystem.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 
 void FpsCrosshair::Describe(Engine::Fields<FpsCrosshair>& fields) { fields.Required("m_Anim", &FpsCrosshair::m_Anim); }
 
 void FpsCrosshair::OnStart() {
-    EventSystem::S()->Send(EventID::OnRegCrosshair, this);
+    Events::Send(RegCrosshairEvent{Handle<Engine::Component>(this)});
     NormalColor();
     if (const Handle<WorldUIPanel> ui = WorldUIPanel::S()) Object().SetParent(ui->GetObject(), Engine::Keep::Local);
     Object().SetLocalPosition(Vector3(0));

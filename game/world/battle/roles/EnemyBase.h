@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/world/battle/roles/RoleBase.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 
@@ -45,9 +46,9 @@ public:
     std::shared_ptr<EnemyData> enemyData() const;
 
 protected:
-    void OnRoleStateAttack(int key, const Args& args) override;
-    void OnRoleActFindEnemy(int key, const Args& args) override;
-    void OnRoleActDied(int key, const Args& args) override;
+    void OnRoleStateAttack(const RoleStateAttackEvent& event) override;
+    void OnRoleActFindEnemy(const RoleFindEnemyEvent& event) override;
+    void OnRoleActDied(const RoleDiedEvent& event) override;
 
     // Enters the state in which this kind of enemy attacks.
     virtual void StartAttack();

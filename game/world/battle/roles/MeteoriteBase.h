@@ -4,6 +4,7 @@
 
 #include "game/world/battle/EntityBase.h"
 #include "pellam/kernel/BigInteger.h"
+#include "game/core/Events.h"
 
 namespace Engine {
 class AudioClip;
@@ -29,7 +30,7 @@ public:
     void Bomb();
 
 private:
-    void OnRoleActBehurt(int key, const Args& args);
+    void OnRoleActBehurt(const HurtEvent& event);
     void Land();
     void OnSeen();
 

@@ -12,6 +12,7 @@
 #include "game/world/battle/roles/MeteoriteBase.h"
 #include "game/world/battle/roles/RoleRender.h"
 #include "game/world/idle/IdleBulletBase.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 
@@ -66,8 +67,8 @@ void RoleStateAttack::Tick(float /*delayTime*/) {
 
 void RoleStateAttack::Strike() {
     const RoleData& data = *context()->roleData();
-    EventSystem::S()->Send(EventID::OnRoleActBehurt, data.target_enemy_id, data.GetRealtimeAtk(),
-                           m_Context->entityID());
+    Events::Send(
+        HurtEvent{.entity = data.target_enemy_id, .damage = data.GetRealtimeAtk(), .attacker = m_Context->entityID()});
 }
 
 void RoleStateRangedAttackThrow::Strike() {
