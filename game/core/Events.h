@@ -59,8 +59,14 @@ struct GuideLineEvent {
     std::optional<std::string> param;
     static constexpr auto Fields() { return std::tuple(&GuideLineEvent::starting, &GuideLineEvent::param); }
 };
-// Heard by the guide line's command, which compares the word as text.
-using AddWordEvent = GameValueEvent<EventID::AddWord, std::string>;
+// Heard by the guide line's command, which compares the word as text, whatever kind it came as.
+struct AddWordEvent {
+    static constexpr EventID kId = EventID::AddWord;
+    std::string word;
+
+    Args ToArgs() const { return {word}; }
+    static AddWordEvent FromArgs(const Args& args) { return {.word = args[0].ToString()}; }
+};
 using PropertyAddEvent = Notice<EventID::OnPropertyAdd>;
 // Without a factory when the boost begins; with one, that factory alone is filled up.
 struct DoubleSpeedBeginEvent {
@@ -192,7 +198,9 @@ struct UpgradeFactoryLvEvent {
     static constexpr EventID kId = EventID::OnUpgradeFactoryLv;
     int factory = 0;
     int level = 0;
-    static constexpr auto Fields() { return std::tuple(&UpgradeFactoryLvEvent::factory, &UpgradeFactoryLvEvent::level); }
+    static constexpr auto Fields() {
+        return std::tuple(&UpgradeFactoryLvEvent::factory, &UpgradeFactoryLvEvent::level);
+    }
 };
 using UpgradeHeroLvEvent = GameValueEvent<EventID::OnUpgradeHeroLv>;        // player level
 using UnlockGunFactoryEvent = GameValueEvent<EventID::OnUnlockGunFactory>;  // factory id
@@ -213,15 +221,15 @@ using GameEvents =
               DoubleSpeedEndEvent, DoubleIncomeBeginEvent, DoubleIncomeEndEvent, ResetCameraEvent, SceneLoadedEvent,
               RoleStateIdleEvent, RoleStateMoveEvent, RoleStateAttackEvent, RoleStateDiedEvent, RoleFindEnemyEvent,
               HurtEvent, RoleDiedEvent, RoleHpChangeEvent, RoleIsBossEvent, GoodsAddHpEvent, GoodsAddCoinEvent,
-              PropCountEvent, PlayerExpEvent, LevelProgressEvent, StageProgressEvent, BossHpEvent,
-              BlowEnemyHeadEvent, ShootBattleGameOverEvent, ClipNumEvent, GamingPanelOpenedEvent, ReloadClipEvent,
-              ChangeWeaponEvent, ChooseWeaponEvent, ChooseWeaponFinishEvent, PurchaseItemFinishEvent,
-              DataValueTableSwitchEvent, UnlockBasementEvent, CreateIdleRoleEvent, IdleRoleDiedEvent,
-              IdleEnemyHurtEvent, IdleEnemyDeadEvent, GiveUpIdleBattleEvent, RegCrosshairEvent, UpdateBasementEvent,
-              UpdateBasementPropEvent, IdleCreateFinishedEvent, IdlePanelOpenEvent, StartGuideCameraEvent,
-              ChooseStartBattleTitleEvent, UpdateWeaponEvent, SuggestedBoosterEvent, DoGuideBoosterEvent,
-              GuideButtonPosEvent, UpgradeFactoryLvEvent, UpgradeHeroLvEvent, UnlockGunFactoryEvent,
-              ClearanceDaysEvent, ReceiveRewardEvent, TaskCompleteEvent, ClickResultStepEvent, ClickResultCardEvent>;
+              PropCountEvent, PlayerExpEvent, LevelProgressEvent, StageProgressEvent, BossHpEvent, BlowEnemyHeadEvent,
+              ShootBattleGameOverEvent, ClipNumEvent, GamingPanelOpenedEvent, ReloadClipEvent, ChangeWeaponEvent,
+              ChooseWeaponEvent, ChooseWeaponFinishEvent, PurchaseItemFinishEvent, DataValueTableSwitchEvent,
+              UnlockBasementEvent, CreateIdleRoleEvent, IdleRoleDiedEvent, IdleEnemyHurtEvent, IdleEnemyDeadEvent,
+              GiveUpIdleBattleEvent, RegCrosshairEvent, UpdateBasementEvent, UpdateBasementPropEvent,
+              IdleCreateFinishedEvent, IdlePanelOpenEvent, StartGuideCameraEvent, ChooseStartBattleTitleEvent,
+              UpdateWeaponEvent, SuggestedBoosterEvent, DoGuideBoosterEvent, GuideButtonPosEvent, UpgradeFactoryLvEvent,
+              UpgradeHeroLvEvent, UnlockGunFactoryEvent, ClearanceDaysEvent, ReceiveRewardEvent, TaskCompleteEvent,
+              ClickResultStepEvent, ClickResultCardEvent>;
 static_assert(GameEvents::kUnique);
 
 }  // namespace Torvane::Game

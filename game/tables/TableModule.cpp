@@ -1,9 +1,9 @@
 #include "game/tables/TableModule.h"
 
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/tables/GameTables.h"
 #include "pellam/kernel/EnumReflection.h"
-#include "game/core/Events.h"
 #include "pellam/kernel/actors/AbstractActor.h"
 #include "pellam/tables/AdTables.h"
 #include "pellam/tables/ConfigTables.h"

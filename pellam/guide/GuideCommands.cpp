@@ -5,13 +5,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "pellam/guide/GuideNames.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/app/AppLoopMgr.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/ui/AbstractPanel.h"
 #include "pellam/ui/UIMgr.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "pellam/kernel/EventSystem.h"
-#include "pellam/kernel/Run.h"
 #include "pellam/kernel/Events.h"
+#include "pellam/kernel/Run.h"
 
 // What guide data can name, and the game can add to. All of them are held by std::shared_ptr and can own delegates.
 // Parameters are texts, or run-time parameters (see GuideParam). SetParam runs once, after the making, and only for
@@ -56,9 +56,7 @@ protected:
     }
     template <class P, class M>
     requires BusEvent<Events::EventOfMethod<M>>
-    void Listen(const P& owner, M method) {
-        m_Listeners.Listen(owner, method);
-    }
+    void Listen(const P& owner, M method) { m_Listeners.Listen(owner, method); }
     // For a command that hears several ids with one handler.
     void ListenRaw(EnumKey event, OnEvent handler) { m_Listeners.ListenRaw(event, std::move(handler)); }
     // Names the command's class.

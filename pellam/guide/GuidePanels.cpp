@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollArea.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/ui/UIMgr.h"
 #include "pellam/ui/layout/Placement.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 namespace {

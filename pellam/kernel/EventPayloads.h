@@ -104,12 +104,11 @@ using FrameworkEvents =
               AfterFocusChangeEvent, QuitEvent, BackKeyDownEvent, ShareToSocialEvent, DateUpdateEvent,
               SignStateChangeEvent, ShareCaptureBeginEvent, ShareCaptureEndEvent, LanguageChangeEvent,
               LanguageTableSwitchEvent, NeedShowBannerEvent, NeedHideBannerEvent, WorldHandClickEvent,
-              WebSocketOpenEvent, WebSocketBinaryEvent, WebSocketTextEvent, WebSocketErrorEvent,
-              RewardAdsSuccessEvent, NoAdModeChangeEvent, FBPlayerInfoEvent, FBLoginEvent, FBLogoutEvent,
-              FBSelfScoreEvent, FBRankScoreEvent, FBFriendEvent, FBPostScoreEvent, FBPhotoEvent,
-              ShareImageFinishEvent, SDKConfFetchedEvent, ABConfFetchedEvent, MixViewClickedEvent,
-              MixViewShowedEvent, PermissionCallbackEvent, WithdrawTaskSuccessEvent, AdEcpmEvent,
-              AFStatusFetchedEvent, FirebaseRemoteFinishEvent>;
+              WebSocketOpenEvent, WebSocketBinaryEvent, WebSocketTextEvent, WebSocketErrorEvent, RewardAdsSuccessEvent,
+              NoAdModeChangeEvent, FBPlayerInfoEvent, FBLoginEvent, FBLogoutEvent, FBSelfScoreEvent, FBRankScoreEvent,
+              FBFriendEvent, FBPostScoreEvent, FBPhotoEvent, ShareImageFinishEvent, SDKConfFetchedEvent,
+              ABConfFetchedEvent, MixViewClickedEvent, MixViewShowedEvent, PermissionCallbackEvent,
+              WithdrawTaskSuccessEvent, AdEcpmEvent, AFStatusFetchedEvent, FirebaseRemoteFinishEvent>;
 static_assert(FrameworkEvents::kUnique);
 
 }  // namespace Pellam

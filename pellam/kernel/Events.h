@@ -28,7 +28,7 @@ concept SelfPackedEvent = requires(const E& event, const Args& args) {
 
 template <class E>
 concept BusEvent = std::is_enum_v<std::remove_cvref_t<decltype(E::kId)>> && std::default_initializable<E> &&
-                   (SelfPackedEvent<E> || requires { E::Fields(); });
+    (SelfPackedEvent<E> || requires { E::Fields(); });
 
 // An event that carries nothing: Notice<EventID::OnReloadClip>.
 template <auto Id>
@@ -55,12 +55,12 @@ struct EventList {
     static constexpr bool kUnique = ((kCount<E::kId> == 1) && ...);
 
     template <auto Id>
-    requires(kCount<Id> == 1)
-    using Of = std::tuple_element_t<[] {
+    requires(kCount<Id> == 1) using Of = std::tuple_element_t<[] {
         std::size_t index = 0;
         (void)((kSameId<E::kId, Id> || (++index, false)) || ...);
         return index;
-    }(), std::tuple<E...>>;
+    }(),
+                                                              std::tuple<E...>>;
 };
 
 namespace Events {

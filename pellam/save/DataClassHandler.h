@@ -5,9 +5,9 @@
 #include <typeinfo>
 
 #include "pellam/Common.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/files/SerializeHelper.h"
 #include "pellam/save/IDataClass.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 

@@ -4,8 +4,8 @@
 
 #include "engine/app/Prefs.h"
 #include "engine/app/Time.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/EventPayloads.h"
+#include "pellam/kernel/EventSystem.h"
 
 namespace Pellam {
 namespace {
@@ -63,9 +63,7 @@ void SignSystem::SignState::StoreToday() const {
     Engine::Prefs::SetString(m_LastSignDayKey, Engine::Time::Now().ToDateString());
 }
 
-void SignSystem::InitSignSystem() {
-    m_Events.Listen(this, &SignSystem::OnPassDayEvent);
-}
+void SignSystem::InitSignSystem() { m_Events.Listen(this, &SignSystem::OnPassDayEvent); }
 
 SignSystem::SignState& SignSystem::weekSignState() {
     if (!m_WeekSignState) m_WeekSignState.emplace("week", kLastDayOfWeek);

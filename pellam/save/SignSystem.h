@@ -4,8 +4,8 @@
 #include <string>
 
 #include "pellam/Common.h"
-#include "pellam/kernel/Singleton.h"
 #include "pellam/kernel/EventPayloads.h"
+#include "pellam/kernel/Singleton.h"
 
 namespace Pellam {
 

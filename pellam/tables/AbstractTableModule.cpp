@@ -1,11 +1,11 @@
 #include "pellam/tables/AbstractTableModule.h"
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/actors/AbstractActor.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/tables/TableMgr.h"
 #include "pellam/tables/TranslatedLabels.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Run.h"
 #include "pellam/kernel/actors/AbstractCom.h"
 #include "pellam/tables/TableMetaData.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 

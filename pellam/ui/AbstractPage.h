@@ -63,9 +63,7 @@ public:
     }
     template <class P, class M>
     requires BusEvent<Events::EventOfMethod<M>>
-    void RegisterEvent(const P& owner, M method) {
-        RegisterEvent<Events::EventOfMethod<M>>({owner, method});
-    }
+    void RegisterEvent(const P& owner, M method) { RegisterEvent<Events::EventOfMethod<M>>({owner, method}); }
     void SendEvent(EnumKey key, const Args& args = {}) { EventSystem::S()->Send(key, args); }
     template <BusEvent E>
     void SendEvent(const E& event = {}) {

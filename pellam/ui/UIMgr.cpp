@@ -4,12 +4,12 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/app/KeyCodeTracker.h"
 #include "pellam/resources/ResLoader.h"
 #include "pellam/save/ProjectPathConfig.h"
 #include "pellam/ui/PanelInfo.h"
 #include "pellam/ui/UIDataTable.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 namespace {

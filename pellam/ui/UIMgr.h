@@ -4,12 +4,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/MonoSingleton.h"
 #include "pellam/ui/PanelTypes.h"
 #include "pellam/ui/UIIds.h"
 #include "pellam/ui/UIRoot.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 

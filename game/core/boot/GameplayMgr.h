@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/Common.h"
-#include "pellam/kernel/MonoSingleton.h"
 #include "pellam/kernel/EventPayloads.h"
+#include "pellam/kernel/MonoSingleton.h"
 
 namespace Pellam {
 class SpritesHandler;

@@ -6,10 +6,10 @@
 #include "engine/app/Prefs.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/record/Moment.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDPropBase.h"
-#include "game/core/Events.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/ResLoader.h"
 

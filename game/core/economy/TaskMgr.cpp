@@ -1,12 +1,12 @@
 #include "game/core/economy/TaskMgr.h"
 
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDTask.h"
-#include "game/core/Events.h"
 #include "pellam/kernel/Timer.h"
 
 namespace Torvane::Game {

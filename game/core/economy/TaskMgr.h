@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Common.h"
-#include "pellam/kernel/Singleton.h"
 #include "game/core/Events.h"
+#include "pellam/kernel/Singleton.h"
 
 namespace Torvane::Game {
 

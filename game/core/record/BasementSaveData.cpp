@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/tables/TDBasement.h"
 #include "game/tables/TDPropBase.h"
-#include "game/core/Events.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 
 namespace Torvane::Game {

@@ -6,6 +6,7 @@
 #include "base/Numeric.h"
 #include "base/Parse.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/Moment.h"
 #include "game/core/record/PlayerInfoMgr.h"
@@ -13,7 +14,6 @@
 #include "game/tables/TDPropBase.h"
 #include "game/tables/TDTask.h"
 #include "pellam/kernel/CustomExtensions.h"
-#include "game/core/Events.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/kernel/RandomHelper.h"
 

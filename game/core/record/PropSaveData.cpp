@@ -4,9 +4,9 @@
 
 #include "base/Numeric.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/ValueExtensions.h"
-#include "game/core/Events.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 
 namespace Torvane::Game {

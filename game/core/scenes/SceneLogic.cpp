@@ -1,10 +1,10 @@
 #include "game/core/scenes/SceneLogic.h"
 
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/screens/home/TopInfoPanel.h"
 #include "game/screens/worldui/WorldUIPanel.h"
-#include "game/core/Events.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {

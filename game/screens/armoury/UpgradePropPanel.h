@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Events.h"
 #include "game/screens/armoury/ArmouryParts.h"
 #include "game/screens/widgets/ClosingPanel.h"
 #include "pellam/kernel/BigInteger.h"
-#include "game/core/Events.h"
 
 namespace Engine {
 class Image;

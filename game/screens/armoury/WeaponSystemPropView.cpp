@@ -7,13 +7,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/armoury/WeaponSystemPanel.h"
 #include "game/screens/cards/ListItems.h"
 #include "game/screens/cards/WeaponSystemPropInfo.h"
 #include "game/tables/TDPropBase.h"
-#include "game/core/Events.h"
 #include "pellam/ui/FloatMessage.h"
 
 namespace Torvane::Game {

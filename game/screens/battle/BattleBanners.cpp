@@ -5,10 +5,10 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/Time.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

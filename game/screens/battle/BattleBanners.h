@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "game/screens/widgets/ClosingPanel.h"
 #include "pellam/kernel/Timer.h"
-#include "game/core/Events.h"
 
 namespace Engine {
 class ClipPlayer;

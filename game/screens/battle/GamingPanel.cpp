@@ -7,12 +7,12 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/combat/RoleData.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
-#include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDPropBase.h"
 #include "game/world/battle/EntityMgr.h"
@@ -21,7 +21,6 @@
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -115,7 +114,8 @@ void GamingPanel::OnOpen() {
     ShowWeapons();
 
     RegisterEvent(this, &GamingPanel::OnRoleActBehurt);
-    RegisterEvent<RoleHpChangeEvent>({this, [this](const RoleHpChangeEvent& e) { OnRoleHpChange(e.entity, e.isBoss); }});
+    RegisterEvent<RoleHpChangeEvent>(
+        {this, [this](const RoleHpChangeEvent& e) { OnRoleHpChange(e.entity, e.isBoss); }});
     RegisterEvent<RoleIsBossEvent>({this, [this](const RoleIsBossEvent& e) { OnRoleHpChange(e.entity, e.isBoss); }});
     RegisterEvent(this, &GamingPanel::OnUpdateLevelProgress);
     RegisterEvent(this, &GamingPanel::OnUpdateClipNum);

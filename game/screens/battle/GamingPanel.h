@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Common.h"
-#include "pellam/ui/AbstractAnimPanel.h"
 #include "game/core/Events.h"
+#include "pellam/ui/AbstractAnimPanel.h"
 
 namespace Engine {
 class Button;

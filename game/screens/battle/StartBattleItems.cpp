@@ -2,11 +2,11 @@
 
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/cards/PropCardItemBase.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "pellam/kernel/EventSystem.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 
@@ -84,8 +84,6 @@ bool StartBattlePropItem::IsChosen() const {
 
 void StartBattlePropItem::OnClickChoose() { Events::Send(ChooseWeaponEvent{m_PropCard->id}); }
 
-void StartBattlePropItem::OnDestroy() {
-    m_Events.Clear();
-}
+void StartBattlePropItem::OnDestroy() { m_Events.Clear(); }
 
 }  // namespace Torvane::Game

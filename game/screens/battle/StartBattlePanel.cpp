@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollArea.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
@@ -17,7 +18,6 @@
 #include "game/screens/widgets/PopupPanel.h"
 #include "game/tables/TDLevel.h"
 #include "game/tutorial/TestGuideMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

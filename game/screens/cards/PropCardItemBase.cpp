@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
@@ -13,7 +14,6 @@
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/cards/ListItems.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 
@@ -92,9 +92,7 @@ void PropCardItemBase::Init(BasementSaveData& factory, bool withoutUpgrade, bool
 
 void PropCardItemBase::OnClickUpgrade() { UIMgr::S()->OpenPanel(UIID::UpgradePropPanel, Args{isRole, id, false}); }
 
-void PropCardItemBase::OnDestroy() {
-    m_Events.Clear();
-}
+void PropCardItemBase::OnDestroy() { m_Events.Clear(); }
 
 void PropCardItemBase::OnUpdateWeapon(const UpdateWeaponEvent& event) {
     if (event.value != id) return;

@@ -5,8 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
 #include "game/core/Define.h"
-#include "pellam/kernel/BigInteger.h"
 #include "game/core/Events.h"
+#include "pellam/kernel/BigInteger.h"
 
 namespace Engine {
 class Button;

@@ -10,6 +10,7 @@
 #include "engine/ui/UITweens.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/core/Events.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
@@ -19,7 +20,6 @@
 #include "game/world/fx/GameCamMgr.h"
 #include "game/world/idle/BoostEntries.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "pellam/ui/AbstractPanel.h"
 #include "pellam/ui/world/WorldUI.h"
-#include "game/core/Events.h"
 
 namespace Engine {
 class Button;

@@ -5,13 +5,13 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/TaskMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDTask.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

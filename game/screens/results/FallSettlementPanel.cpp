@@ -10,6 +10,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
 #include "game/screens/cards/ListItems.h"
@@ -20,7 +21,6 @@
 #include "pellam/ads/AdsMgr.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/extensions/TimeExtensions.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/animation/ClipEventListener.h"
 #include "game/Common.h"
 #include "game/core/Define.h"
+#include "game/core/Events.h"
 #include "game/core/record/FallInfo.h"
 #include "game/world/battle/rewards/FallSettlementCtrl.h"
 #include "pellam/ui/AbstractAnimPanel.h"
-#include "game/core/Events.h"
 
 namespace Engine {
 class Button;

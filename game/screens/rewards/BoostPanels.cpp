@@ -8,11 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/world/idle/Boosts.h"
 #include "pellam/ads/AdsMgr.h"
 #include "pellam/resources/audio/AudioMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "pellam/kernel/RandomHelper.h"
 #include "pellam/kernel/Timer.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

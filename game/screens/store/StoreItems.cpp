@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
@@ -16,7 +17,6 @@
 #include "game/screens/widgets/PopupPanel.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDGameStore.h"
-#include "game/core/Events.h"
 #include "pellam/resources/audio/AudioMgr.h"
 
 namespace Torvane::Game {

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/controls/ScrollArea.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/tutorial/guide/GuideWordPanels.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/Timer.h"
@@ -12,7 +13,6 @@
 #include "pellam/ui/FloatMessage.h"
 #include "pellam/ui/UIMgr.h"
 #include "pellam/ui/layout/TweenHelper.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -138,7 +138,7 @@ void ShowGuideLineCommand::OnStart() {
 }
 
 void ShowGuideLineCommand::OnAddWord(const AddWordEvent& event) {
-    if (event.value != m_Params) return;
+    if (event.word != m_Params) return;
     Events::Send(GuideLineEvent{false});
     FinishStep();
 }

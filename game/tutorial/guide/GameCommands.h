@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "pellam/guide/GuideCommands.h"
-#include "game/core/Events.h"
 
 namespace Engine {
 struct Gesture;

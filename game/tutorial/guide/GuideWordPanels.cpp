@@ -8,12 +8,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "pellam/guide/GuideContracts.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/extensions/RenderExtensions.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

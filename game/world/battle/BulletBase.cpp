@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/Events.h"
 #include "game/world/Staging.h"
 #include "game/world/battle/Tags.h"
 #include "game/world/battle/roles/RoleBase.h"
@@ -10,7 +11,6 @@
 #include "pellam/kernel/extensions/TimeExtensions.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

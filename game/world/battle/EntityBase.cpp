@@ -1,8 +1,7 @@
 #include "game/world/battle/EntityBase.h"
 
-#include "game/core/helpers/GameExtensions.h"
-#include "game/world/battle/EntityMgr.h"
 #include "game/core/Events.h"
+#include "game/world/battle/EntityMgr.h"
 
 namespace Torvane::Game {
 
@@ -35,6 +34,5 @@ void EntityBase::OnDestroy() {
     EntityMgr::S()->UnRegisterEntity(this);
     UnRegisterEvent();
 }
-
 
 }  // namespace Torvane::Game

@@ -64,9 +64,7 @@ protected:
     }
     template <class P, class M>
     requires BusEvent<Events::EventOfMethod<M>>
-    void Listen(const P& owner, M method) {
-        m_Events.Listen(owner, method);
-    }
+    void Listen(const P& owner, M method) { m_Events.Listen(owner, method); }
     // Whether an event names this entity.
     bool IsAboutMe(int entity) const { return entity == m_EntityId; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/input/Gestures.h"
 #include "engine/scene/Template.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/combat/WeaponData.h"
@@ -22,7 +23,6 @@
 #include "game/world/fx/GameCamMgr.h"
 #include "pellam/resources/ResLoader.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

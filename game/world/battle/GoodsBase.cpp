@@ -1,11 +1,11 @@
 #include "game/world/battle/GoodsBase.h"
 
+#include "game/core/Events.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/world/idle/IdleCoinEffect.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/record/BasementData.h"
 #include "game/core/record/BasementSaveData.h"
@@ -12,7 +13,6 @@
 #include "game/world/idle/BasementRole.h"
 #include "game/world/idle/BasementView.h"
 #include "game/world/idle/Boosts.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 

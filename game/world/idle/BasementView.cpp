@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
@@ -28,7 +29,6 @@
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/FloatMessage.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

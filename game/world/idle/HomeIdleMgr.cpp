@@ -4,13 +4,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/world/Staging.h"
 #include "game/world/fx/GameCamMgr.h"
 #include "game/world/idle/BasementCtrller.h"
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleCoinEffect.h"
 #include "pellam/resources/ResLoader.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

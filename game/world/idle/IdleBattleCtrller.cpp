@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/combat/WeaponData.h"
@@ -19,7 +20,6 @@
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -171,9 +171,7 @@ void IdleBattleCtrller::OnCreateIdleRole(const CreateIdleRoleEvent& event) {
     CreateRole();
 }
 
-void IdleBattleCtrller::OnIdleRoleDied(const IdleRoleDiedEvent& event) {
-    m_DicRole.erase(event.value);
-}
+void IdleBattleCtrller::OnIdleRoleDied(const IdleRoleDiedEvent& event) { m_DicRole.erase(event.value); }
 
 void IdleBattleCtrller::OnIdleEnemyDead(const IdleEnemyDeadEvent& event) {
     const Handle<IdleBattleEnemy> enemy = GetEnemy(event.enemy);

@@ -4,6 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDLevel.h"
@@ -11,7 +12,6 @@
 #include "game/world/battle/Tags.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/RandomHelper.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

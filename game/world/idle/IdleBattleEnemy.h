@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/core/Events.h"
 #include "game/world/idle/IdleBattleUnit.h"
 #include "pellam/kernel/BigInteger.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 

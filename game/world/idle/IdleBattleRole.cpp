@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/BasementSaveData.h"
@@ -16,7 +17,6 @@
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleBattleEnemy.h"
 #include "game/world/idle/IdleBulletBase.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/world/Staging.h"
 #include "game/world/battle/Tags.h"
@@ -15,7 +16,6 @@
 #include "game/world/idle/IdleBattleEnemy.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/app/App.h"
 #include "engine/ui/Canvas.h"
 #include "pellam/ads/AdsMgr.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/extensions/DeviceExtensions.h"
 #include "pellam/ui/UIMgr.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <set>
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/MonoSingleton.h"
 #include "pellam/sdk/SDKAdapter.h"
 #include "pellam/sdk/analytics/IDataAnalysisAdapter.h"
 #include "pellam/sdk/analytics/ZivadeEvtDefine.h"
 #include "pellam/ui/PanelTypes.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pellam/ui/AbstractPanel.h"
 #include "pellam/kernel/EventPayloads.h"
+#include "pellam/ui/AbstractPanel.h"
 
 namespace Engine {
 class Button;

@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/sdk/facebook/FacebookSocialAdapter.h"
 #include "pellam/ui/widgets/NetImageView.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 

@@ -4,11 +4,11 @@
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "engine/render/Texture.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/resources/ResFactory.h"
 #include "pellam/resources/kinds/FBPhotoRes.h"
 #include "pellam/sdk/JsonReply.h"
 #include "pellam/ui/UIMgr.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 namespace {
@@ -159,19 +159,20 @@ void FacebookSocialAdapter::OnFriendsReply(const SocialReply& reply) {
 
 void FacebookSocialAdapter::RefreshRankScore(int limit) {
     RefreshScores(m_RefreshRankScoreCommand, Format("/app/scores?fields=score,user.limit({0})", limit),
-                  SDKEventID::OnFBRefreshRankScoreEvent);
+                  [](bool success) { Events::Send(FBRankScoreEvent{success}); });
 }
 
 void FacebookSocialAdapter::RefreshSelfScore() {
-    RefreshScores(m_RefreshSelfScoreCommand, "/me/scores", SDKEventID::OnFBRefreshSelfScoreEvent);
+    RefreshScores(m_RefreshSelfScoreCommand, "/me/scores",
+                  [](bool success) { Events::Send(FBSelfScoreEvent{success}); });
 }
 
-void FacebookSocialAdapter::RefreshScores(FBCommand& command, const std::string& path, SDKEventID event) {
+void FacebookSocialAdapter::RefreshScores(FBCommand& command, const std::string& path, void (*report)(bool success)) {
     if (!isLoggedIn()) return;
-    command.Execute(path, [this, event](const SocialReply& reply) {
+    command.Execute(path, [this, report](const SocialReply& reply) {
         const bool isSuccess = HasData(reply) && isLoggedIn();
         if (isSuccess) ReadScores(reply.text);
-        EventSystem::S()->Send(event, isSuccess);
+        report(isSuccess);
     });
 }
 

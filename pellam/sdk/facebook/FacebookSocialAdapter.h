@@ -94,7 +94,7 @@ private:
     void Login(bool publish);
     void OnLoginReply(bool publish, const Platform::SocialReply& reply);
     void OnFriendsReply(const Platform::SocialReply& reply);
-    void RefreshScores(FBCommand& command, const std::string& path, SDKEventID event);
+    void RefreshScores(FBCommand& command, const std::string& path, void (*report)(bool success));
     void ReadScores(const std::string& json);
 
     FBCommand m_RefreshSelfScoreCommand;

@@ -17,19 +17,17 @@ void WebsocketMgr::Connect(const std::string& uri) {
     if (m_CacheUri.empty()) m_CacheUri = AppConfig::S()->websocketUri();
     // The handlers can't outlive this component, which owns the socket.
     m_Websocket = Platform::WebSocket::Open(
-        m_CacheUri,
-        {
-            .onOpen = [this] { Events::Send(WebSocketOpenEvent{++m_ConcentCount}); },
-            .onText =
-                [](const std::string& text) { Events::Send(WebSocketTextEvent{text}); },
-            .onBinary = [this](const ByteArray& frame) { OnBinary(frame); },
-            .onClosed = [this] { DestroySocket(); },
-            .onError =
-                [this](const std::string& error) {
-                    Log::w("WebSocket error: " + error);
-                    ReConnect();
-                },
-        });
+        m_CacheUri, {
+                        .onOpen = [this] { Events::Send(WebSocketOpenEvent{++m_ConcentCount}); },
+                        .onText = [](const std::string& text) { Events::Send(WebSocketTextEvent{text}); },
+                        .onBinary = [this](const ByteArray& frame) { OnBinary(frame); },
+                        .onClosed = [this] { DestroySocket(); },
+                        .onError =
+                            [this](const std::string& error) {
+                                Log::w("WebSocket error: " + error);
+                                ReConnect();
+                            },
+                    });
 }
 
 void WebsocketMgr::ReConnect() {

@@ -2,6 +2,7 @@
 
 #include "engine/app/Prefs.h"
 #include "pellam/ads/AdsMgr.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/sdk/AppActivity.h"
 #include "pellam/sdk/SDKConfig.h"
@@ -10,7 +11,6 @@
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/sdk/remote/GgMgr.h"
 #include "pellam/sdk/remote/VavuduMgr.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/MonoSingleton.h"
 #include "pellam/kernel/Run.h"
 #include "pellam/sdk/SDKAdapter.h"
 #include "pellam/sdk/analytics/ParamMap.h"
 #include "platform/analytics/AppBackend.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 

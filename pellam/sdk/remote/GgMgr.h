@@ -1,8 +1,8 @@
 #pragma once
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/MonoSingleton.h"
 #include "pellam/sdk/remote/MilestoneThresholds.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 

@@ -1,6 +1,7 @@
 #include "pellam/sdk/social/SocialMgr.h"
 
 #include "engine/app/Prefs.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/RandomHelper.h"
@@ -11,7 +12,6 @@
 #include "pellam/sdk/social/SocialAdapters.h"
 #include "pellam/tables/ConfigTables.h"
 #include "pellam/tables/I18Mgr.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 namespace {

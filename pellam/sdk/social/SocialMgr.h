@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "pellam/Common.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Singleton.h"
 #include "pellam/sdk/SDKAdapter.h"
 #include "pellam/sdk/social/ISocialAdapter.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 

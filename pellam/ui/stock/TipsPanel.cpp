@@ -3,10 +3,10 @@
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Pointer.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/extensions/CollectionExtensions.h"
 #include "pellam/ui/AbstractAnimPanel.h"
 #include "pellam/ui/UIMgr.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "pellam/ui/PanelTypes.h"
 #include "pellam/kernel/EventPayloads.h"
+#include "pellam/ui/PanelTypes.h"
 
 namespace Engine {
 class Raycaster;

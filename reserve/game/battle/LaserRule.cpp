@@ -1,10 +1,10 @@
 #include "reserve/game/battle/LaserRule.h"
 
 #include "engine/physics/Physics.h"
+#include "game/core/Events.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/battle/player/Victims.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 
@@ -18,7 +18,8 @@ void LaserHitTest(FpsPlayerWeapon& weapon) {
     // The number shows the plain damage, though the head takes more.
     for (const Handle<SceneObject>& head : victims.heads) {
         if (const auto ui = WorldUIPanel::S()) ui->AllocateHitUI(head, shot.damage, true, shot.isCrit, false);
-        Events::Send(HurtEvent{.entity = Victims::OwnerOf(*head), .damage = weapon.HeadDamage(shot.damage), .headShot = true});
+        Events::Send(
+            HurtEvent{.entity = Victims::OwnerOf(*head), .damage = weapon.HeadDamage(shot.damage), .headShot = true});
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "base/Text.h"
 #include "pellam/ads/AdsMgr.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/save/AppConfig.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/ui/FloatMessage.h"
 #include "reserve/pellam/ads/AdModel.h"
 #include "reserve/pellam/ads/model/AdPlacement.h"
 #include "reserve/pellam/ads/views/AdDisplayer.h"
-#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam::CustomExtensions {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventID.h"
-#include "game/screens/worldui/WorldUIPanel.h"
 #include "game/core/Events.h"
+#include "game/screens/worldui/WorldUIPanel.h"
 
 namespace Torvane::Game {
 

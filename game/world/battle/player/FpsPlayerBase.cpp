@@ -1,9 +1,9 @@
 #include "game/world/battle/player/FpsPlayerBase.h"
 
+#include "game/core/Events.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/combat/RoleData.h"
 #include "game/core/combat/WeaponData.h"
-#include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/world/Staging.h"
 #include "game/world/battle/FpsBattleMgr.h"
@@ -13,7 +13,6 @@
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/resources/audio/AudioMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -130,9 +129,7 @@ void FpsPlayerBase::LookAt(Handle<SceneObject> target) { render()->LookAt(target
 
 void FpsPlayerBase::Invincible() { m_Data->gameend = true; }
 
-void FpsPlayerBase::UpdateUIData() {
-    Events::Send(ClipNumEvent{m_Weapon->leftClip, m_Weapon->weaponData->clipNum()});
-}
+void FpsPlayerBase::UpdateUIData() { Events::Send(ClipNumEvent{m_Weapon->leftClip, m_Weapon->weaponData->clipNum()}); }
 
 void FpsPlayerBase::CreateWeapon() {
     m_IsReload = false;
@@ -185,22 +182,16 @@ void FpsPlayerBase::OnRoleActDied(const RoleDiedEvent& event) {
     Object().SetTag(Engine::kUntagged);
 }
 
-void FpsPlayerBase::OnRegCrosshair(const RegCrosshairEvent& event) {
-    m_Crosshair = event.value.As<FpsCrosshair>();
-}
+void FpsPlayerBase::OnRegCrosshair(const RegCrosshairEvent& event) { m_Crosshair = event.value.As<FpsCrosshair>(); }
 
 void FpsPlayerBase::OnFpsChangeWeapon(const ChangeWeaponEvent& event) {
     m_Data->weaponId = event.value;
     CreateWeapon();
 }
 
-void FpsPlayerCol::OnStart() {
-    m_Events.Listen(this, &FpsPlayerCol::OnRoleActDied);
-}
+void FpsPlayerCol::OnStart() { m_Events.Listen(this, &FpsPlayerCol::OnRoleActDied); }
 
-void FpsPlayerCol::OnDestroy() {
-    m_Events.Clear();
-}
+void FpsPlayerCol::OnDestroy() { m_Events.Clear(); }
 
 void FpsPlayerCol::OnRoleActDied(const RoleDiedEvent& event) {
     if (event.entity == FpsBattleData::S()->playerId) Object().SetTag(Engine::kUntagged);

@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "game/world/battle/EntityBase.h"
 #include "game/core/Events.h"
+#include "game/world/battle/EntityBase.h"
 
 namespace Pellam {
 class ResLoader;

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
+#include "game/core/Events.h"
 #include "game/core/combat/RoleData.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/helpers/GameExtensions.h"
@@ -23,7 +24,6 @@
 #include "pellam/resources/ResLoader.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/tables/TDPropBase.h"
 #include "game/world/Staging.h"
 #include "pellam/kernel/EventSystem.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 

@@ -6,8 +6,8 @@
 #include "engine/animation/ClipEventListener.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "pellam/kernel/BigInteger.h"
 #include "game/core/Events.h"
+#include "pellam/kernel/BigInteger.h"
 
 namespace Engine {
 class Animator;

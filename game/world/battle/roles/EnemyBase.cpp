@@ -1,10 +1,10 @@
 #include "game/world/battle/roles/EnemyBase.h"
 
 #include "engine/physics/Physics.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/combat/RoleData.h"
-#include "game/core/helpers/GameExtensions.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDEnemy.h"
 #include "game/tutorial/TestGuideMgr.h"
@@ -16,7 +16,6 @@
 #include "pellam/kernel/extensions/TimeExtensions.h"
 #include "pellam/ui/AbstractAnimPanel.h"
 #include "pellam/ui/UIMgr.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 

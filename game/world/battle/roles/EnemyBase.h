@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/world/battle/roles/RoleBase.h"
 #include "game/core/Events.h"
+#include "game/world/battle/roles/RoleBase.h"
 
 namespace Torvane::Game {
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/Events.h"
 #include "game/core/combat/RoleData.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDEnemy.h"
@@ -16,7 +17,6 @@
 #include "pellam/kernel/RandomHelper.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/extensions/TimeExtensions.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 namespace {
@@ -87,9 +87,8 @@ void MeteoriteBase::OnRoleActBehurt(const HurtEvent& event) {
 void MeteoriteBase::Land() {
     if (m_Context) {
         const RoleData& thrower = *m_Context->roleData();
-        Events::Send(HurtEvent{.entity = thrower.target_enemy_id,
-                               .damage = thrower.GetRealtimeAtk(),
-                               .attacker = m_Context->entityID()});
+        Events::Send(HurtEvent{
+            .entity = thrower.target_enemy_id, .damage = thrower.GetRealtimeAtk(), .attacker = m_Context->entityID()});
     }
     Bomb();
 }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "game/core/Events.h"
 #include "game/world/battle/EntityBase.h"
 #include "pellam/kernel/BigInteger.h"
-#include "game/core/Events.h"
 
 namespace Engine {
 class AudioClip;

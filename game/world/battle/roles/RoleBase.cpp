@@ -1,10 +1,10 @@
 #include "game/world/battle/roles/RoleBase.h"
 
 #include "engine/navigation/NavAgent.h"
+#include "game/core/Events.h"
 #include "game/core/combat/RoleData.h"
 #include "game/world/battle/roles/RoleRender.h"
 #include "game/world/battle/roles/RoleStates.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 

@@ -1,6 +1,7 @@
 #include "game/world/battle/roles/RoleStates.h"
 
 #include "engine/scene/Template.h"
+#include "game/core/Events.h"
 #include "game/core/combat/RoleData.h"
 #include "game/core/record/BasementSaveData.h"
 #include "game/tables/TDEnemy.h"
@@ -12,7 +13,6 @@
 #include "game/world/battle/roles/MeteoriteBase.h"
 #include "game/world/battle/roles/RoleRender.h"
 #include "game/world/idle/IdleBulletBase.h"
-#include "game/core/Events.h"
 
 namespace Torvane::Game {
 
