@@ -2,11 +2,13 @@
 
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "pellam/kernel/EventSystem.h"
 
@@ -197,11 +199,23 @@ public:
         m_Records.Register(key, std::move(handler));
     }
 
+    // A listener of a signal, such as the engine's touches, which the list removes with the rest. The signal must
+    // outlive the list.
+    template <class... A>
+    void Connect(Signal<A...>& signal, typename Signal<A...>::Listener listener) {
+        signal.Add(listener);
+        m_Disconnects.push_back([&signal, listener] { signal.Remove(listener); });
+    }
+
     // The newest first. The list can be filled again afterwards.
-    void Clear() { m_Records.UnRegisterAll(); }
+    void Clear() {
+        for (; !m_Disconnects.empty(); m_Disconnects.pop_back()) m_Disconnects.back()();
+        m_Records.UnRegisterAll();
+    }
 
 private:
     EventRegisterHelper m_Records;
+    std::vector<std::function<void()>> m_Disconnects;
 };
 
 }  // namespace Pellam

@@ -98,18 +98,13 @@ void FpsBattleMgr::Clean() {
 }
 
 void FpsBattleMgr::RegisterEvts() {
-    Engine::Gestures::TouchStarted().Add({this, &FpsBattleMgr::OnTouchStart});
-    Engine::Gestures::TouchHeld().Add({this, &FpsBattleMgr::OnTouchDown});
-    Engine::Gestures::TouchEnded().Add({this, &FpsBattleMgr::OnTouchUp});
+    m_Events.Connect(Engine::Gestures::TouchStarted(), {this, &FpsBattleMgr::OnTouchStart});
+    m_Events.Connect(Engine::Gestures::TouchHeld(), {this, &FpsBattleMgr::OnTouchDown});
+    m_Events.Connect(Engine::Gestures::TouchEnded(), {this, &FpsBattleMgr::OnTouchUp});
     m_Events.Listen(this, &FpsBattleMgr::OnRoleActDied);
 }
 
-void FpsBattleMgr::UnRegisterEvts() {
-    Engine::Gestures::TouchStarted().Remove({this, &FpsBattleMgr::OnTouchStart});
-    Engine::Gestures::TouchHeld().Remove({this, &FpsBattleMgr::OnTouchDown});
-    Engine::Gestures::TouchEnded().Remove({this, &FpsBattleMgr::OnTouchUp});
-    m_Events.Clear();
-}
+void FpsBattleMgr::UnRegisterEvts() { m_Events.Clear(); }
 
 void FpsBattleMgr::Tick(float fDeltaTime) {
     if (m_IsGameFinsh) return;

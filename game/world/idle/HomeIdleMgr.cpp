@@ -43,9 +43,9 @@ void HomeIdleMgr::Init(Handle<ISceneCtrller> /*ctrller*/) {
     Staging::AddPool(std::string(IdleCoinEffect::kPool), Staging::LoadTemplate(*m_IdleLoader, "CoinEffect"),
                      kCoinEffectsMade);
 
-    Engine::Gestures::TouchStarted().Add({this, &HomeIdleMgr::OnTouchStart});
-    Engine::Gestures::TouchHeld().Add({this, &HomeIdleMgr::OnTouchHeld});
-    Engine::Gestures::TouchEnded().Add({this, &HomeIdleMgr::OnTouchEnd});
+    m_Events.Connect(Engine::Gestures::TouchStarted(), {this, &HomeIdleMgr::OnTouchStart});
+    m_Events.Connect(Engine::Gestures::TouchHeld(), {this, &HomeIdleMgr::OnTouchHeld});
+    m_Events.Connect(Engine::Gestures::TouchEnded(), {this, &HomeIdleMgr::OnTouchEnd});
 
     OnIdlePanelOpen({});
     m_Events.Listen(this, &HomeIdleMgr::OnStartGuideCamera);
@@ -58,12 +58,7 @@ void HomeIdleMgr::Tick(float fDeltaTime) {
     for (const Handle<BasementCtrller>& factory : m_LstBasementCtrller) factory->Tick(fDeltaTime);
 }
 
-void HomeIdleMgr::UnRegisterEvts() {
-    Engine::Gestures::TouchStarted().Remove({this, &HomeIdleMgr::OnTouchStart});
-    Engine::Gestures::TouchHeld().Remove({this, &HomeIdleMgr::OnTouchHeld});
-    Engine::Gestures::TouchEnded().Remove({this, &HomeIdleMgr::OnTouchEnd});
-    m_Events.Clear();
-}
+void HomeIdleMgr::UnRegisterEvts() { m_Events.Clear(); }
 
 void HomeIdleMgr::Clean() {
     Staging::RemovePool(IdleCoinEffect::kPool);

@@ -119,24 +119,31 @@ TEST_F(TypedEvents, ATypedListenerIsRefusedTwiceAndFoundAgainLikeARawOne) {
 }
 
 TEST_F(TypedEvents, ASubscriptionListDropsEveryListenerAtOnceAndCanBeFilledAgain) {
+    Signal<int> touched;
     {
         Subscriptions subscriptions{Bus()};
         subscriptions.Listen(this, &TypedEvents::OnCount);
         subscriptions.Listen(this, &TypedEvents::OnNamed);
         subscriptions.Listen<NothingEvent>({this, [this](const NothingEvent&) { m_Names.push_back("-"); }});
         subscriptions.ListenRaw(TestEventID::Tail, {this, [this](int key, const Args&) { m_Counts.push_back(key); }});
+        subscriptions.Connect(touched, {this, [this](int count) { m_Counts.push_back(count); }});
         EXPECT_EQ(m_Bus.handlerCount(), 4u);
+        EXPECT_EQ(touched.GetCount(), 1u);
 
         subscriptions.Clear();
         EXPECT_EQ(m_Bus.handlerCount(), 0u);
+        EXPECT_TRUE(touched.IsEmpty());
         subscriptions.Listen(this, &TypedEvents::OnCount);
+        subscriptions.Connect(touched, {this, [this](int count) { m_Counts.push_back(-count); }});
         m_Bus.Send(TestEventID::Count, 2, true);
-        EXPECT_EQ(m_Counts, std::vector{2});
+        touched(2);
+        EXPECT_EQ(m_Counts, (std::vector{2, -2}));
     }
     // Its end drops what it holds.
     EXPECT_EQ(m_Bus.handlerCount(), 0u);
+    EXPECT_TRUE(touched.IsEmpty());
     EXPECT_TRUE(m_Bus.Send(TestEventID::Count, 3, true));
-    EXPECT_EQ(m_Counts, std::vector{2});
+    EXPECT_EQ(m_Counts, (std::vector{2, -2}));
 }
 
 TEST_F(TypedEvents, AListAlsoHeldByAnotherOwnerLeavesTheOthersListenerInPlace) {
