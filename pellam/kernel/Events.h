@@ -49,6 +49,14 @@ inline constexpr bool kSameId = [] {
     }
 }();
 
+// Where the event of an id stands among E; past the end when none has it.
+template <auto Id, class... E>
+constexpr std::size_t IndexOfId() {
+    std::size_t index = 0;
+    (void)((kSameId<E::kId, Id> || (++index, false)) || ...);
+    return index;
+}
+
 // The events of one range, by which an id finds its payload: List::Of<Id>. No two may share an id.
 template <class... E>
 struct EventList {
@@ -57,12 +65,7 @@ struct EventList {
     static constexpr bool kUnique = ((kCount<E::kId> == 1) && ...);
 
     template <auto Id>
-    requires(kCount<Id> == 1) using Of = std::tuple_element_t<[] {
-        std::size_t index = 0;
-        (void)((kSameId<E::kId, Id> || (++index, false)) || ...);
-        return index;
-    }(),
-                                                              std::tuple<E...>>;
+    requires(kCount<Id> == 1) using Of = std::tuple_element_t<IndexOfId<Id, E...>(), std::tuple<E...>>;
 };
 
 namespace Events {
