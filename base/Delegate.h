@@ -92,6 +92,24 @@ public:
         m_Target = std::move(target);
     }
 
+    // Calls `inner` through `adapter(inner, args...)`, and compares, and is skipped once its owner is gone, as `inner`
+    // is; so that a callback of another signature can stand where this one is wanted and still be found again.
+    template <class Signature, class F>
+    static Delegate Adapt(const Delegate<Signature>& inner, F adapter) {
+        Delegate adapted;
+        if (!inner.m_Target) return adapted;
+        auto target = std::make_shared<Target>();
+        target->owner = inner.m_Target->owner;
+        target->name = inner.m_Target->name;
+        target->named = inner.m_Target->named;
+        target->inner = inner.m_Target;
+        target->call = [inner, adapter = std::move(adapter)](A... args) -> R {
+            return adapter(inner, std::forward<A>(args)...);
+        };
+        adapted.m_Target = std::move(target);
+        return adapted;
+    }
+
     R operator()(A... args) const {
         const std::shared_ptr<const Target> target = m_Target;
         if (!target) return R();
@@ -106,14 +124,20 @@ public:
 
     bool operator==(const Delegate& other) const {
         if (m_Target == other.m_Target) return true;
+        if (m_Target && other.m_Target && m_Target->inner && m_Target->inner == other.m_Target->inner) return true;
         return m_Target && other.m_Target && m_Target->named && other.m_Target->named &&
                m_Target->name == other.m_Target->name && m_Target->owner == other.m_Target->owner;
     }
 
 private:
+    template <class>
+    friend class Delegate;
+
     struct Target {
         Owner owner;
         std::function<R(A...)> call;
+        // What an adapted delegate calls through, by which two adaptations of one lambda compare equal.
+        std::shared_ptr<const void> inner;
         std::array<char, 2 * sizeof(void*)> name{};
         bool named = false;
 

@@ -1,6 +1,6 @@
 #include "pellam/AbstractApplicationMgr.h"
 
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/RandomHelper.h"
 #include "pellam/tables/I18Mgr.h"
 
@@ -15,18 +15,18 @@ void ApplicationMgrBase::StartApp() {
 }
 
 void ApplicationMgrBase::OnApplicationPause(bool pauseStatus) {
-    EventSystem::S()->SendGuarded(EngineEventID::OnApplicationPauseChange, {pauseStatus});
-    EventSystem::S()->SendGuarded(EngineEventID::OnAfterApplicationPauseChange, {pauseStatus});
+    Events::SendGuarded(PauseChangeEvent{pauseStatus});
+    Events::SendGuarded(AfterPauseChangeEvent{pauseStatus});
 }
 
 void ApplicationMgrBase::OnApplicationFocus(bool focusStatus) {
-    EventSystem::S()->SendGuarded(EngineEventID::OnApplicationFocusChange, {focusStatus});
-    EventSystem::S()->SendGuarded(EngineEventID::OnAfterApplicationFocusChange, {focusStatus});
+    Events::SendGuarded(FocusChangeEvent{focusStatus});
+    Events::SendGuarded(AfterFocusChangeEvent{focusStatus});
 }
 
 void ApplicationMgrBase::OnApplicationQuit() {
     SetIsApplicationQuit(true);
-    EventSystem::S()->SendGuarded(EngineEventID::OnApplicationQuit);
+    Events::SendGuarded<QuitEvent>();
 }
 
 }  // namespace Pellam

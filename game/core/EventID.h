@@ -5,14 +5,15 @@
 
 namespace Torvane::Game {
 
-// The game's events on the bus, with their arguments: ints unless said otherwise, and none where nothing is said.
-// Tutorial data names them, so neither a name nor a number may change.
+// The game's events on the bus. What each carries is a type in Events.h. No code sends an id that has none there, and
+// what hears one, the tutorial's triggers and commands, takes its Args as they come. Tutorial data names them, so
+// neither a name nor a number may change.
 enum class EventID {
     OnPanelClose = 0,  // [panel name]
     OnLanguageTableSwitchFinish = 1,
     OnTaskAdd = 2,
-    ShowGuideLine = 3,  // [true, parameters] as a guide line starts, [false] as it ends
-    AddWord = 4,        // [word]
+    ShowGuideLine = 3,
+    AddWord = 4,
     UnLockPicBtn = 5,
     OnGuidePropertyComplete = 6,
     TaskStateChanged = 7,
@@ -23,49 +24,49 @@ enum class EventID {
     OnDoubleIncomeBegin = 12,
     OnDoubleIncomeEnd = 13,
     OnResetCamera = 14,
-    OnSceneLoaded = 15,  // Only the boot scene sends it.
+    OnSceneLoaded = 15,
     OnRoleStateIdle = 16,
     OnRoleStateMove = 17,
-    OnRoleStateAttack = 18,  // [attacker entity, target entity]
+    OnRoleStateAttack = 18,
     OnRoleStateDied = 19,
     OnRoleActFindEnemy = 20,
-    OnRoleActBehurt = 21,  // [entity, BigInteger damage], then nothing, a bool head shot or the attacker entity
-    OnRoleActDied = 22,    // [entity, is boss]
-    OnRoleHpChange = 23,   // [entity, is boss]
-    OnRoleIsBoss = 24,     // [entity, is boss]
-    OnGoodsAddHp = 25,     // [hit points]
-    OnGoodsAddCoin = 26,   // [BigInteger coins]
+    OnRoleActBehurt = 21,
+    OnRoleActDied = 22,
+    OnRoleHpChange = 23,
+    OnRoleIsBoss = 24,
+    OnGoodsAddHp = 25,
+    OnGoodsAddCoin = 26,
     OnUIUpdatePropCount = 27,
     OnUIUpdatePlayerExp = 28,
     OnUIUpdateLevelProgress = 29,
     OnUIUpdateStageProgress = 30,
-    OnUIUpdateBossHp = 31,         // [BigInteger hit points, BigInteger maximum]
-    OnUIUpdateBlowEnemyHead = 32,  // [is head shot]
+    OnUIUpdateBossHp = 31,
+    OnUIUpdateBlowEnemyHead = 32,
     OnShootBattleGameOver = 33,
-    OnUIUpdateClipNum = 34,  // [bullets left, clip size]
+    OnUIUpdateClipNum = 34,
     OnOpenGamingPanelFinished = 35,
     OnReloadClip = 36,
-    OnFpsChangeWeapon = 37,  // [item id]
-    OnChooseWeapon = 38,     // [item id]
+    OnFpsChangeWeapon = 37,
+    OnChooseWeapon = 38,
     OnChooseWeaponFinish = 39,
     OnPurchaseItem = 40,
     OnPurchaseItemFinish = 41,
     OnDataValueTableSwitchFinish = 42,
-    OnUnlcokBasement = 43,   // [factory id] after an unlock, nothing after an upgrade
-    OnCreateIdleRole = 44,   // [factory id]
-    OnIdleRoleDied = 45,     // [slot]
-    OnIdleEnemyBehurt = 46,  // [enemy number, BigInteger damage]
-    OnIdleEnemyDead = 47,    // [enemy number, is boss]
+    OnUnlcokBasement = 43,
+    OnCreateIdleRole = 44,
+    OnIdleRoleDied = 45,
+    OnIdleEnemyBehurt = 46,
+    OnIdleEnemyDead = 47,
     OnGiveUpIdleBattle = 48,
-    OnRegCrosshair = 49,    // [crosshair]
-    OnUpdateBasement = 50,  // [factory id]
+    OnRegCrosshair = 49,
+    OnUpdateBasement = 50,
     OnUpdateBasementProp = 51,
-    OnIdleCreateFinished = 52,  // [the object where soldiers gather]
+    OnIdleCreateFinished = 52,
     OnIdlePanelOpen = 53,
-    OnStartGuideCamera = 54,        // Any argument restores the camera instead.
-    OnChooseStartBattleTitle = 55,  // [slot]
-    OnUpdateWeapon = 56,            // [item id]
-    OnSuggestedBooster = 57,        // [world position]
+    OnStartGuideCamera = 54,
+    OnChooseStartBattleTitle = 55,
+    OnUpdateWeapon = 56,
+    OnSuggestedBooster = 57,
     DoGuideBooster = 58,
     OnClickBoosterSuccess = 59,
     OnLevelEnd = 60,
@@ -75,13 +76,13 @@ enum class EventID {
     UpdateExpGuide = 64,
     OnLevelBegin = 65,
     OnGuideGetButtonPosOver = 66,
-    OnGuideGetButtonPos = 67,  // [bool, int]
-    OnUpgradeFactoryLv = 68,   // [factory id, level]
-    OnUpgradeHeroLv = 69,      // [player level]
-    OnUnlockGunFactory = 70,   // [factory id]
-    OnClearanceDays = 71,      // [day]
-    OnReceiveReward = 72,      // [task id, Vector3 world position of the reward's icon]
-    OnTaskComplete = 73,       // [task id]
+    OnGuideGetButtonPos = 67,
+    OnUpgradeFactoryLv = 68,
+    OnUpgradeHeroLv = 69,
+    OnUnlockGunFactory = 70,
+    OnClearanceDays = 71,
+    OnReceiveReward = 72,
+    OnTaskComplete = 73,
     OnResultFallSettlement = 74,
     OnResultFallConfirm = 75,
     OnClickResultStep = 76,

@@ -16,7 +16,7 @@
 #include "game/world/fx/EffectControl.h"
 #include "pellam/kernel/CustomExtensions.h"
 #include "pellam/kernel/EventIds.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/resources/audio/SoundButton.h"
@@ -44,10 +44,9 @@ int SecondsSince(const std::string& stamp) {
 void GameplayMgr::StartGameplay() {
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
     m_PlayInfoMgr = std::make_shared<PlayerInfoMgr>();
-    EventSystem& bus = *EventSystem::S();
-    bus.Register(EngineEventID::OnApplicationPauseChange, {this, &GameplayMgr::OnGamePauseChange});
-    bus.Register(EngineEventID::OnApplicationFocusChange, {this, &GameplayMgr::OnGameFocusChange});
-    bus.Register(EngineEventID::OnApplicationQuit, {this, &GameplayMgr::OnGameQuit});
+    m_Events.Listen(this, &GameplayMgr::OnGamePauseChange);
+    m_Events.Listen(this, &GameplayMgr::OnGameFocusChange);
+    m_Events.Listen(this, &GameplayMgr::OnGameQuit);
     CheckTimeReward(false);
     InitAudio();
     InitGamePool();
@@ -100,16 +99,16 @@ void GameplayMgr::OnGameTimeRecord(int /*count*/) {
     PlayerInfoMgr::Save(false);
 }
 
-void GameplayMgr::OnGamePauseChange(int /*key*/, const Args& args) {
-    if (args.Get<bool>(0)) return;
+void GameplayMgr::OnGamePauseChange(const PauseChangeEvent& event) {
+    if (event.value) return;
     Log::i("Game Unpause.");
     CheckTimeReward(true);
 }
 
-void GameplayMgr::OnGameFocusChange(int /*key*/, const Args& args) {
-    if (!args.Get<bool>(0)) PlayerInfoMgr::Save(false);
+void GameplayMgr::OnGameFocusChange(const FocusChangeEvent& event) {
+    if (!event.value) PlayerInfoMgr::Save(false);
 }
 
-void GameplayMgr::OnGameQuit(int /*key*/, const Args& /*args*/) { PlayerInfoMgr::Save(false); }
+void GameplayMgr::OnGameQuit(const QuitEvent& /*event*/) { PlayerInfoMgr::Save(false); }
 
 }  // namespace Torvane::Game

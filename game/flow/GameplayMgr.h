@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Common.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/MonoSingleton.h"
 
 namespace Pellam {
@@ -38,13 +39,14 @@ private:
     void InitGamePool();
     void StartTimeRecord();
     void OnGameTimeRecord(int count);
-    void OnGamePauseChange(int key, const Args& args);
-    void OnGameFocusChange(int key, const Args& args);
-    void OnGameQuit(int key, const Args& args);
+    void OnGamePauseChange(const PauseChangeEvent& event);
+    void OnGameFocusChange(const FocusChangeEvent& event);
+    void OnGameQuit(const QuitEvent& event);
 
     std::shared_ptr<PlayerInfoMgr> m_PlayInfoMgr;
     int m_GameplayTimer = 0;
     bool m_IsPlaying = false;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

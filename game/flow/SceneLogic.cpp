@@ -1,10 +1,10 @@
 #include "game/flow/SceneLogic.h"
 
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/screens/home/TopInfoPanel.h"
 #include "game/screens/worldui/WorldUIPanel.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
@@ -21,7 +21,7 @@ void SetTopBarGaming(bool isGaming) {
 }  // namespace
 
 void SceneBoots::OnSceneLoaded(const Args& /*args*/) {
-    EventSystem::S()->Send(EventID::OnSceneLoaded);
+    Events::Send<SceneLoadedEvent>();
     SceneLogicMgr::S()->ChangeScene(SceneEnum::Home);
 }
 

@@ -1,7 +1,7 @@
 #include "game/tables/TDDataValue.h"
 
 #include "game/core/EventID.h"
-#include "pellam/kernel/EventSystem.h"
+#include "game/core/Events.h"
 #include "pellam/sdk/net/CloudMgr.h"
 
 namespace Torvane::Game {
@@ -41,7 +41,7 @@ void TDDataValueTable::OnGetCloudError(const std::string& /*message*/) {
 
 void TDDataValueTable::OnGetCloudTextSuccess(const std::string& text) {
     if (TryParse(text, [](const Content& content) { return FindMissingKey(content).empty(); })) {
-        Pellam::EventSystem::S()->Send(EventID::OnDataValueTableSwitchFinish);
+        Events::Send<DataValueTableSwitchEvent>();
     }
 }
 

@@ -1,9 +1,9 @@
 #include "game/tables/TableModule.h"
 
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/tables/GameTables.h"
 #include "pellam/kernel/EnumReflection.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/actors/AbstractActor.h"
 #include "pellam/tables/AdTables.h"
 #include "pellam/tables/ConfigTables.h"
@@ -84,7 +84,7 @@ void TableModule::SwitchLanguage(std::string_view key) {
 void TableModule::OnLanguageSwitchLoadFinish() {
     m_IsTableLoadFinish = true;
     Log::i("OnLanguageSwitchLoadFinish.");
-    EventSystem::S()->Send(EventID::OnLanguageTableSwitchFinish);
+    Events::Send<LanguageTableSwitchFinishEvent>();
 }
 
 }  // namespace Torvane::Game

@@ -4,7 +4,7 @@
 #include "engine/app/Prefs.h"
 #include "engine/app/Time.h"
 #include "pellam/ads/max/ApplovinMaxAdsMgr.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/ui/FloatMessage.h"
@@ -104,7 +104,7 @@ void AdsMgr::SetIsNoAdsMode(bool isNoAds) {
     if (std::exchange(m_IsNoAds, isNoAds) == isNoAds) return;
     Engine::Prefs::SetInt(KEY_NO_ADS, isNoAds ? 1 : 0);
     if (isNoAds && m_ModelHooks.hideAllAds) m_ModelHooks.hideAllAds();
-    EventSystem::S()->Send(SDKEventID::OnNoAdModeChange);
+    Events::Send<NoAdModeChangeEvent>();
 }
 
 void AdsMgr::RecordShowTime() { m_RecordShowTime = static_cast<float>(Engine::Time::RealSeconds()); }

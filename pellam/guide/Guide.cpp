@@ -2,7 +2,7 @@
 
 #include "pellam/guide/GuideFactories.h"
 #include "pellam/guide/GuideMgr.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/tables/GuideTables.h"
 
@@ -131,7 +131,7 @@ bool Guide::ActiveSelf() {
     if (m_GuideSteps.empty()) return false;
 
     Log::i("#Guide Start:{0}", m_GuideId);
-    EventSystem::S()->Send(EngineEventID::OnGuideIdChange, m_GuideId);
+    Events::Send(GuideIdChangeEvent{m_GuideId});
     TrackNextStep();
     return true;
 }

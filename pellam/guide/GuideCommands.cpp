@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "pellam/guide/GuideNames.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/app/AppLoopMgr.h"
@@ -197,7 +198,7 @@ void GuideHandCommand::SetParam(const Args& pv) {
 void GuideHandCommand::OnStart() {
     const Handle<SceneObject> target = FindTarget();
     if (!target) return;
-    Listen(EngineEventID::OnWorldHandBeClick, {this, [this](int, const Args&) { FinishStep(); }});
+    Listen<WorldHandClickEvent>({this, [this](const WorldHandClickEvent&) { FinishStep(); }});
     UIMgr::S()->OpenTopPanel(EngineUI::GuideHandPanel, {}, {target, m_Offset});
 }
 

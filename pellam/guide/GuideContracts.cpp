@@ -12,7 +12,7 @@ void AbstractGuideCommand::Start() {
 
 void AbstractGuideCommand::Finish(bool forceClean) {
     if (!std::exchange(m_IsRunning, false)) return;
-    m_Listeners.UnRegisterAll();
+    m_Listeners.Clear();
     ERunner::Run([&] { OnFinish(forceClean); });
 }
 

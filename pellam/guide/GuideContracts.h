@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/Events.h"
 #include "pellam/kernel/Run.h"
 
 // What guide data can name, and the game can add to. All of them are held by std::shared_ptr and can own delegates.
@@ -49,14 +50,22 @@ protected:
     void FinishStep();
     bool isRunning() const { return m_IsRunning; }
     // Listens on the global bus until the command finishes.
-    void Listen(EnumKey event, OnEvent handler) { m_Listeners.Register(event, std::move(handler)); }
+    template <BusEvent E>
+    void Listen(Events::Listener<E> listener) {
+        m_Listeners.Listen<E>(std::move(listener));
+    }
+    template <class P, class M>
+    requires BusEvent<Events::EventOfMethod<M>>
+    void Listen(const P& owner, M method) { m_Listeners.Listen(owner, method); }
+    // For a command that hears several ids with one handler.
+    void ListenRaw(EnumKey event, OnEvent handler) { m_Listeners.ListenRaw(event, std::move(handler)); }
     // Names the command's class.
     void WarnInvalidParam() const;
 
 private:
     std::weak_ptr<GuideStep> m_GuideStep;
     bool m_IsRunning = false;
-    EventRegisterHelper m_Listeners{EventSystem::S()};
+    Subscriptions m_Listeners{EventSystem::S()};
 };
 
 // An object that a row's common parameters describe.

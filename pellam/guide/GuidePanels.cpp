@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollArea.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/ui/UIMgr.h"
 #include "pellam/ui/layout/Placement.h"
 
@@ -53,7 +54,7 @@ void GuideHandPanel::OnUIInit() {
 }
 
 void GuideHandPanel::OnClick() {
-    if (!m_Target || m_Target == GetObject()) SendEvent(EngineEventID::OnWorldHandBeClick);
+    if (!m_Target || m_Target == GetObject()) SendEvent<WorldHandClickEvent>();
 }
 
 void GuideHandPanel::OnPanelOpen(const Args& args) {

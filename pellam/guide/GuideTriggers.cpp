@@ -8,13 +8,13 @@ namespace Pellam {
 
 void BusTrigger::Start(Listener l) {
     m_Listener = std::move(l);
-    for (const EnumKey event : m_Events) EventSystem::S()->Register(event, {this, &BusTrigger::OnBusEvent});
+    for (const EnumKey event : m_Events) m_Subscriptions.ListenRaw(event, {this, &BusTrigger::OnBusEvent});
     if (m_AtStart == AtStart::Report) m_Listener(isReady(), *this);
 }
 
 void BusTrigger::Stop() {
     m_Listener = nullptr;
-    for (const EnumKey event : m_Events) EventSystem::S()->UnRegister(event, {this, &BusTrigger::OnBusEvent});
+    m_Subscriptions.Clear();
 }
 
 void BusTrigger::OnBusEvent(int /*key*/, const Args& args) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "pellam/guide/GuideContracts.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/Events.h"
 
 namespace Pellam {
 
@@ -37,6 +37,8 @@ private:
 
     AtStart m_AtStart;
     Listener m_Listener;
+    // Raw, since the ids come from the guide's data and the trigger reads their Args as they come.
+    Subscriptions m_Subscriptions;
 };
 
 // Base of a trigger that is ready for good once it has heard its event.

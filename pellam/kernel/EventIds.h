@@ -2,20 +2,20 @@
 
 #include <string_view>
 
-// The framework's events, with their arguments where they have any. They share one space of numbers with the game's
-// own, which start at 0.
+// The framework's events. What each carries is a type in EventPayloads.h. They share one space of numbers with the
+// game's own, which start at 0.
 namespace Pellam {
 
 enum class EngineEventID {
     EngineEventIDMin = 1000000,
     OnPanelUpdate,
-    OnGuideIdChange,                // int guide id
-    OnApplicationFocusChange,       // bool has focus
-    OnApplicationPauseChange,       // bool paused
-    OnAfterApplicationPauseChange,  // bool paused
-    OnAfterApplicationFocusChange,  // bool has focus
+    OnGuideIdChange,
+    OnApplicationFocusChange,
+    OnApplicationPauseChange,
+    OnAfterApplicationPauseChange,
+    OnAfterApplicationFocusChange,
     OnApplicationQuit,
-    BackKeyDown,  // std::shared_ptr<KeyCodeEventInfo>
+    BackKeyDown,
     OnShare2Social,
     OnAchievementComplate,
     OnAchievementFinish,
@@ -28,9 +28,9 @@ enum class EngineEventID {
     OnNeedShowBanner,
     OnNeedHideBanner,
     OnWorldHandBeClick,
-    OnWebSocketOpen,        // int connection count
-    OnWebsocketBinaryRecv,  // the body's bytes
-    OnWebsocketStringMsg,   // std::string message
+    OnWebSocketOpen,
+    OnWebsocketBinaryRecv,
+    OnWebsocketStringMsg,
     OnWebsocketError,
     OnRewardAdsSuccess,
 };
@@ -42,14 +42,14 @@ inline constexpr EngineEventID kLastEngineEventID = EngineEventID::OnRewardAdsSu
 enum class SDKEventID {
     SDKEventIDMin = 2000000,
     OnNoAdModeChange,
-    OnFBRefreshPlayerInfoEvent,  // std::string user id, bool success
-    OnFBLoginEvent,              // bool success
+    OnFBRefreshPlayerInfoEvent,
+    OnFBLoginEvent,
     OnFBLogoutEvent,
-    OnFBRefreshSelfScoreEvent,  // bool success
-    OnFBRefreshRankScoreEvent,  // bool success
-    OnFBRefreshFriendEvent,     // bool success
-    OnFBPostScoreEvent,         // bool success
-    OnFBRetrievePhoto,          // bool success, and then the picture
+    OnFBRefreshSelfScoreEvent,
+    OnFBRefreshRankScoreEvent,
+    OnFBRefreshFriendEvent,
+    OnFBPostScoreEvent,
+    OnFBRetrievePhoto,
     OnShareImageFinish,
     OnFBRequestFinsh = 2000019,
     OnAppWallClosed,
@@ -63,7 +63,7 @@ enum class SDKEventID {
     OnWithDrawTaskSuccess,
     OnWithDrawTaskfail,
     OnGetRichoxUid,
-    OnAdECPM,  // double from a rewarded ad, float from the generic ad model
+    OnAdECPM,
     OnAdECPM_R,
     OnAFStatusFetched,
     OnFirebaseRemoteFinish,

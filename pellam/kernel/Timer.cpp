@@ -1,7 +1,7 @@
 #include "pellam/kernel/Timer.h"
 
 #include "engine/app/Time.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 namespace {
@@ -142,7 +142,7 @@ void Timer::OnUpdate() {
 
 void Timer::CheckDate(int /*tick*/) {
     const int today = Engine::Time::Now().DayOfYear();
-    if (std::exchange(m_LastDay4Year, today) != today) EventSystem::S()->Send(EngineEventID::OnDateUpdate);
+    if (std::exchange(m_LastDay4Year, today) != today) Events::Send<DateUpdateEvent>();
 }
 
 }  // namespace Pellam

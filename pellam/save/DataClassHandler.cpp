@@ -7,7 +7,7 @@
 #include "base/Hash.h"
 #include "base/Text.h"
 #include "base/TypeName.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/files/FilePath.h"
 
@@ -72,23 +72,19 @@ void RecordFile::ResetAsNew() {
 
 void RecordFile::SetAutoSave(bool autoSave) {
     if (std::exchange(m_AutoSave, autoSave) == autoSave) return;
-    EventSystem& events = *EventSystem::S();
-    const OnEvent onPause(this, &RecordFile::OnAppPause);
-    const OnEvent onQuit(this, &RecordFile::OnAppQuit);
     if (autoSave) {
-        events.Register(EngineEventID::OnAfterApplicationPauseChange, onPause);
-        events.Register(EngineEventID::OnApplicationQuit, onQuit);
+        m_Events.Listen(this, &RecordFile::OnAppPause);
+        m_Events.Listen(this, &RecordFile::OnAppQuit);
         m_AutoSaveTimer =
             Timer::S()->Post2Really({this, &RecordFile::OnAutoSaveTimer}, kAutoSaveSeconds, Timer::kForever);
     } else {
-        events.UnRegister(EngineEventID::OnAfterApplicationPauseChange, onPause);
-        events.UnRegister(EngineEventID::OnApplicationQuit, onQuit);
+        m_Events.Clear();
         Timer::CancelAndClear(m_AutoSaveTimer);
     }
 }
 
-void RecordFile::OnAppPause(int /*key*/, const Args& args) {
-    if (args.Get<bool>(0)) Save(false);
+void RecordFile::OnAppPause(const AfterPauseChangeEvent& event) {
+    if (event.value) Save(false);
 }
 
 }  // namespace Pellam

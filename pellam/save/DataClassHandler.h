@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "pellam/Common.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/files/SerializeHelper.h"
 #include "pellam/save/IDataClass.h"
 
@@ -52,8 +53,8 @@ public:
 private:
     bool KeepRejectedFile();
     void OnAutoSaveTimer(int /*tick*/) { Save(false); }
-    void OnAppPause(int key, const Args& args);
-    void OnAppQuit(int /*key*/, const Args& /*args*/) { Save(false); }
+    void OnAppPause(const AfterPauseChangeEvent& event);
+    void OnAppQuit(const QuitEvent& /*event*/) { Save(false); }
 
     RecordClass m_Class;
     std::shared_ptr<IDataClass> m_Data;
@@ -63,6 +64,7 @@ private:
     int m_AutoSaveTimer = -1;
     // The file at the path couldn't be used. Nothing may be written until it has been moved aside.
     bool m_HasRejectedFile = false;
+    Subscriptions m_Events;
 };
 
 // Keeps the one record of class T as an enciphered JSON file in the persistent "cache" folder. The file is named by the

@@ -4,6 +4,7 @@
 
 #include "engine/app/Prefs.h"
 #include "engine/app/Time.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/EventSystem.h"
 
 namespace Pellam {
@@ -62,18 +63,16 @@ void SignSystem::SignState::StoreToday() const {
     Engine::Prefs::SetString(m_LastSignDayKey, Engine::Time::Now().ToDateString());
 }
 
-void SignSystem::InitSignSystem() {
-    EventSystem::S()->Register(EngineEventID::OnDateUpdate, {this, &SignSystem::OnPassDayEvent});
-}
+void SignSystem::InitSignSystem() { m_Events.Listen(this, &SignSystem::OnPassDayEvent); }
 
 SignSystem::SignState& SignSystem::weekSignState() {
     if (!m_WeekSignState) m_WeekSignState.emplace("week", kLastDayOfWeek);
     return *m_WeekSignState;
 }
 
-void SignSystem::OnPassDayEvent(int /*key*/, const Args& /*args*/) {
+void SignSystem::OnPassDayEvent(const DateUpdateEvent& /*event*/) {
     weekSignState().Check();
-    EventSystem::S()->Send(EngineEventID::OnSignStateChange);
+    Events::Send<SignStateChangeEvent>();
 }
 
 }  // namespace Pellam

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pellam/Common.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Singleton.h"
 
 namespace Pellam {
@@ -47,9 +48,10 @@ public:
     SignState& weekSignState();
 
 private:
-    void OnPassDayEvent(int key, const Args& args);
+    void OnPassDayEvent(const DateUpdateEvent& event);
 
     std::optional<SignState> m_WeekSignState;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

@@ -1,6 +1,6 @@
 #include "pellam/sdk/SDKMgr.h"
 
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/sdk/AdsLink.h"
 #include "pellam/sdk/SdkExtensions.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
@@ -28,7 +28,7 @@ void SDKMgr::InitSDKAfterRequestPermission(const std::string& /*permission*/) {
     DataAnalysisMgr::S()->InitSupplement();
     SocialMgr::S()->Init();
     AdsLink::Init();
-    EventSystem::S()->Send(SDKEventID::OnPemissionCallBack);
+    Events::Send<PermissionCallbackEvent>();
     Log::i("Init[SDKMgr] After Permission");
 }
 

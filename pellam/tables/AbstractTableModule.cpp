@@ -1,5 +1,6 @@
 #include "pellam/tables/AbstractTableModule.h"
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/actors/AbstractActor.h"
 #include "pellam/tables/TDLanguage.h"
@@ -11,7 +12,7 @@ void AbstractTableModule::OnComAwake() {
     InitPreLoadTableMetaData();
     m_IsTableLoadFinish = false;
     actor()->StartRoutine(TableMgr::S()->PreReadAll({this, &AbstractTableModule::HandleTableLoadFinish}));
-    EventSystem::S()->Register(EngineEventID::OnLanguageChange, {this, &AbstractTableModule::OnLanguageSwitch});
+    m_Events.Listen(this, &AbstractTableModule::OnLanguageSwitch);
 }
 
 void AbstractTableModule::HandleTableLoadFinish() {
@@ -32,7 +33,7 @@ void AbstractTableModule::OnLanguageSwitchLoadFinish() {
     m_IsTableLoadFinish = true;
     Log::i("OnLanguageSwitchLoadFinish.");
     TDLanguageTable::Relabel();
-    EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
+    Events::Send<LanguageTableSwitchEvent>();
 }
 
 }  // namespace Pellam

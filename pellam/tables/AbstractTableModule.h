@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Run.h"
 #include "pellam/kernel/actors/AbstractCom.h"
 #include "pellam/tables/TableMetaData.h"
@@ -31,10 +32,11 @@ protected:
 
 private:
     void HandleTableLoadFinish();
-    void OnLanguageSwitch(int /*key*/, const Args& /*args*/) { SwitchLanguage(); }
+    void OnLanguageSwitch(const LanguageChangeEvent& /*event*/) { SwitchLanguage(); }
     void OnLanguageSwitchLoadFinish();
 
     bool m_IsTableLoadFinish = false;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

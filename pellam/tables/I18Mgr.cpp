@@ -6,7 +6,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Prefs.h"
 #include "pellam/kernel/EnumReflection.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Log.h"
 
 namespace Pellam {
@@ -66,7 +66,7 @@ void I18Mgr::SwitchLanguage(SystemLanguage language) {
     if (language == m_Language) return;
     Engine::Prefs::SetInt(LAN_KEY, static_cast<int>(language));
     CheckLanguageEnvironment();
-    EventSystem::S()->Send(EngineEventID::OnLanguageChange);
+    Events::Send<LanguageChangeEvent>();
 }
 
 void I18Mgr::SetLang(std::string_view lan) {

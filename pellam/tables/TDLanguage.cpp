@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "base/Text.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/files/FileMgr.h"
 #include "pellam/save/AppConfig.h"
@@ -27,7 +27,7 @@ void TakeCloudText(const std::string& text) {
         return std::ranges::any_of(content.rows(), [](const auto& row) { return !row->value().empty(); });
     });
     if (!isTaken) return;
-    EventSystem::S()->Send(EngineEventID::OnLanguageTableSwitchFinish);
+    Events::Send<LanguageTableSwitchEvent>();
     TDLanguageTable::Relabel();
 }
 

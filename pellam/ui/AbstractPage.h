@@ -7,6 +7,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/Events.h"
 #include "pellam/ui/PanelTypes.h"
 #include "pellam/ui/UIIds.h"
 
@@ -53,9 +54,21 @@ public:
     void ReleasePageRes(const std::string& resName);
     void ReleaseAllGlobalRes();
 
-    // Listens on the global bus until the page next closes.
+    // Listens on the global bus until the page next closes. The typed forms take (this, &Page::OnSomething) or a
+    // listener of the event named; the raw one stays for a listener of any id.
     void RegisterEvent(EnumKey key, OnEvent callback);
+    template <BusEvent E>
+    void RegisterEvent(Events::Listener<E> callback) {
+        RegisterEvent(E::kId, Events::Handler<E>(std::move(callback)));
+    }
+    template <class P, class M>
+    requires BusEvent<Events::EventOfMethod<M>>
+    void RegisterEvent(const P& owner, M method) { RegisterEvent<Events::EventOfMethod<M>>({owner, method}); }
     void SendEvent(EnumKey key, const Args& args = {}) { EventSystem::S()->Send(key, args); }
+    template <BusEvent E>
+    void SendEvent(const E& event = {}) {
+        Events::Send(event);
+    }
     void UnRegisterAllEvent();
 
     // Reaches OnViewEvent of every page of this panel, whose one argument is `args` as a std::vector<Arg>.

@@ -9,7 +9,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/files/FilePath.h"
 #include "pellam/ui/UIMgr.h"
 
@@ -31,7 +31,7 @@ public:
     ~EndEvent() { Send(); }
 
     void Send() {
-        if (std::exchange(m_IsDue, false)) EventSystem::S()->SendGuarded(EngineEventID::OnShareCaptureEnd);
+        if (std::exchange(m_IsDue, false)) Events::SendGuarded<ShareCaptureEndEvent>();
     }
 
 private:
@@ -94,7 +94,7 @@ Engine::Routine CaptureAsUITransform(std::string prefixName, Handle<SceneObject>
     const Handle<Engine::Camera> camera = UIMgr::S()->uiRoot()->uiCamera();
     const Vector3 corner = camera->WorldToScreen(leftBottom->GetPosition());
     const Vector3 size = camera->WorldToScreen(topRight->GetPosition()) - corner;
-    if (sendEvent) EventSystem::S()->SendGuarded(EngineEventID::OnShareCaptureBegin);
+    if (sendEvent) Events::SendGuarded<ShareCaptureBeginEvent>();
     co_await CaptureScreenTexture(prefixName, Base::ToInt(corner.x), Base::ToInt(corner.y), Base::ToInt(size.x),
                                   Base::ToInt(size.y), callBack, sendEvent);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/app/KeyCodeTracker.h"
 #include "pellam/resources/ProjectPathConfig.h"
 #include "pellam/resources/ResLoader.h"
@@ -36,7 +37,7 @@ void UIMgr::OnSingletonInit() {
     if (!m_UIRoot) m_UIRoot = LoadUIRoot();
     if (!m_UIRoot) Log::e(kNoRoot);
     PanelInfo::LimitPools();
-    EventSystem::S()->Register(EngineEventID::BackKeyDown, {this, &UIMgr::OnBackKeyDown});
+    m_Events.Listen(this, &UIMgr::OnBackKeyDown);
 }
 
 Handle<UIRoot> UIMgr::LoadUIRoot() {
@@ -328,7 +329,7 @@ void UIMgr::LogPanelClose(const std::string& panelName, PanelEventLogType eventT
 void UIMgr::SortIfNeeded() {
     if (!NeedsSort()) return;
     while (NeedsSort()) ReSortPanel();
-    EventSystem::S()->Send(EngineEventID::OnPanelUpdate);
+    Events::Send<PanelUpdateEvent>();
 }
 
 // One pass, which gives up as soon as a hook has changed the stack.
@@ -370,8 +371,8 @@ void UIMgr::UpdateVisibility() {
     }
 }
 
-void UIMgr::OnBackKeyDown(int /*key*/, const Args& args) {
-    const auto info = args.TryGet<std::shared_ptr<KeyCodeEventInfo>>(0).value_or(nullptr);
+void UIMgr::OnBackKeyDown(const BackKeyDownEvent& event) {
+    const std::shared_ptr<KeyCodeEventInfo>& info = event.value;
     if (!info) return;
     for (const int panelID : ListPanelIDs()) {
         const Record record = FindRecord(panelID);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/MonoSingleton.h"
 #include "pellam/ui/PanelTypes.h"
@@ -136,7 +137,7 @@ private:
     void ReSortPanel();
     void LayOutPanels();
     void UpdateVisibility();
-    void OnBackKeyDown(int key, const Args& args);
+    void OnBackKeyDown(const BackKeyDownEvent& event);
 
     std::shared_ptr<EventSystem> m_UIEventSystem = ObjectPool<EventSystem>::S()->Allocate();
     Handle<UIRoot> m_UIRoot;
@@ -148,6 +149,7 @@ private:
     bool m_IsPanelInfoListChange = false;
     PanelHideMask m_TopPanelHideMask = PanelHideMask::None;
     Handle<IPanelEventLogger> m_PanelEventLogger;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

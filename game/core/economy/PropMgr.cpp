@@ -6,10 +6,10 @@
 #include "engine/app/Prefs.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/record/Moment.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDPropBase.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/ResLoader.h"
 
@@ -83,7 +83,7 @@ bool PropMgr::AddPropByType(PropType type, const BigInteger& count, bool refresh
             break;
         default: data.AddClip(type, Saturate(count)); break;
     }
-    if (refresh) EventSystem::S()->Send(EventID::OnUIUpdatePropCount);
+    if (refresh) Events::Send<PropCountEvent>();
     return true;
 }
 
@@ -91,7 +91,7 @@ bool PropMgr::UsePropByType(PropType type, const BigInteger& count) {
     if (count < 0 || !Define::IsCounter(type)) return false;
     const bool spent = Spend(type, count);
     if (type == PropType::Stamina && !IsStaminaFull() && !isAiutoRecover) StartRecoverSamina(0);
-    EventSystem::S()->Send(EventID::OnUIUpdatePropCount);
+    Events::Send<PropCountEvent>();
     return spent;
 }
 
@@ -181,7 +181,7 @@ void PropMgr::DoAutoRecover(int count) {
     m_LeftTime = kCycle - m_LeftTimeOffset - count;
     if (m_LeftTime > 0) return;
     PlayerInfoMgr::data()->AddSaminaByTime(1);
-    EventSystem::S()->Send(EventID::OnUIUpdatePropCount);
+    Events::Send<PropCountEvent>();
     StopAutoRecover();
     if (!IsStaminaFull()) StartRecoverSamina(0);
 }
@@ -193,7 +193,7 @@ void PropMgr::ResetOfflineSamina() {
     if (untilDue > 0) return StartRecoverSamina(kCycle - std::min(untilDue, kCycle));
     data.AddSaminaByTime(1 - untilDue / kCycle);
     StartRecoverSamina(-(untilDue % kCycle));
-    EventSystem::S()->Send(EventID::OnUIUpdatePropCount);
+    Events::Send<PropCountEvent>();
 }
 
 }  // namespace Torvane::Game

@@ -1,11 +1,11 @@
 #include "game/core/economy/StoreMgr.h"
 
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/WeightedDraw.h"
 #include "game/core/record/PlayerInfoMgr.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/ui/UIMgr.h"
 
@@ -53,7 +53,7 @@ void StoreMgr::OpenBoxLogic(const TDGameStore& config, GameStoreSaveData& data) 
     const bool isDuplicate = !PlayerInfoMgr::data()->propDatas.AddProp(item->iD(), star, 1);
     if (isDuplicate) PropMgr::S()->AddPropByType(item->clipType(), GetClipByStar(star));
     UIMgr::S()->OpenPanel(UIID::DrawConfirmPanel, Args{item, config.iD(), star, isDuplicate});
-    EventSystem::S()->Send(EventID::OnPurchaseItemFinish);
+    Events::Send<PurchaseItemFinishEvent>();
 }
 
 std::shared_ptr<const TDPropBase> StoreMgr::RandomProp() const {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/tables/TDBasement.h"
 #include "game/tables/TDPropBase.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 
 namespace Torvane::Game {
@@ -88,7 +88,7 @@ void BasementSaveData::AddLv() {
         UpdateData();
     }
     SetDataDirty();
-    EventSystem::S()->Send(EventID::OnUpgradeFactoryLv, {id, lv});
+    Events::Send(UpgradeFactoryLvEvent{id, lv});
     DataAnalysisMgr::S()->CustomEventDic("basement_update", {{"id", Base::ToString(id)}, {"lv", Base::ToString(lv)}});
 }
 

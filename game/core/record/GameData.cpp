@@ -6,6 +6,7 @@
 #include "base/Numeric.h"
 #include "base/Parse.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/Moment.h"
 #include "game/core/record/PlayerInfoMgr.h"
@@ -13,7 +14,6 @@
 #include "game/tables/TDPropBase.h"
 #include "game/tables/TDTask.h"
 #include "pellam/kernel/CustomExtensions.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/kernel/RandomHelper.h"
 
@@ -197,7 +197,7 @@ bool GameData::UseClip(Define::PropType type, int sub) {
     if (sub < 0 || (counter && *counter < sub)) return false;
     if (counter) *counter -= sub;
     SetDataDirty();
-    EventSystem::S()->Send(EventID::OnUIUpdatePropCount);
+    Events::Send<PropCountEvent>();
     return true;
 }
 
@@ -234,9 +234,9 @@ void GameData::AddExp(const BigInteger& exp) {
         currentPlayerLevel = SaturatedSum(currentPlayerLevel, 1);
         Store(m_Exp, strExp, m_Exp - m_MaxExp);
         CalculateMaxExp();
-        EventSystem::S()->Send(EventID::OnUpgradeHeroLv, {currentPlayerLevel});
+        Events::Send(UpgradeHeroLvEvent{currentPlayerLevel});
     }
-    EventSystem::S()->Send(EventID::OnUIUpdatePlayerExp);
+    Events::Send<PlayerExpEvent>();
 }
 
 void GameData::CalculateMaxExp() {
@@ -245,7 +245,7 @@ void GameData::CalculateMaxExp() {
 
 void GameData::AddIdleLvl(int add) {
     Store(currentIdleLevel, ClampDay(SaturatedSum(currentIdleLevel, add)));
-    EventSystem::S()->Send(EventID::OnClearanceDays, {currentIdleLevel});
+    Events::Send(ClearanceDaysEvent{currentIdleLevel});
 }
 
 int GameData::CreateAdCoinCount() {
@@ -287,7 +287,7 @@ void GameData::UnlcokBasement(int id) {
     for (const int item : {factory->weaponBaseId, factory->clothesId, factory->accessoriesId}) {
         propDatas.AddProp(item, 1, 1);
     }
-    EventSystem::S()->Send(EventID::OnUnlockGunFactory, {id});
+    Events::Send(UnlockGunFactoryEvent{id});
 }
 
 void GameData::ChooseFriend(int friendId) { Store(chooseFriend, friendId); }
@@ -333,18 +333,18 @@ void GameData::CloseNewbie() { Store(notNewbie, true); }
 
 void GameData::AddTokenCount(const BigInteger& count) {
     Store(m_GameToken, gameToken, m_GameToken + count);
-    EventSystem::S()->Send(EventID::OnPropertyAdd);
+    Events::Send<PropertyAddEvent>();
 }
 
 void GameData::AddCashCount(float count) {
     const int most = Base::RoundToInt(Define::SAFETY_CASH_COUNT * kCashScale);
     Store(cash, std::clamp(SaturatedSum(cash, Base::ToInt(count * kCashScale)), 0, most));
-    EventSystem::S()->Send(EventID::OnPropertyAdd);
+    Events::Send<PropertyAddEvent>();
 }
 
 void GameData::AddCardTicket(int count) {
     Store(cardTicket, std::clamp(SaturatedSum(cardTicket, count), 0, Define::SAFETY_CARD_COUNT));
-    EventSystem::S()->Send(EventID::OnPropertyAdd);
+    Events::Send<PropertyAddEvent>();
 }
 
 void GameData::SetMapBattleCD(bool isCD) {

@@ -4,9 +4,9 @@
 
 #include "base/Numeric.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/ValueExtensions.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 
 namespace Torvane::Game {
@@ -31,7 +31,7 @@ void PropSaveData::Init(int propId, int newStar, int newCount) {
     if (const auto config = GetConfig()) type = config->type();
     UpdateMaxLv();
     SetDataDirty();
-    EventSystem::S()->Send(EventID::OnUpdateBasementProp);
+    Events::Send<UpdateBasementPropEvent>();
     DataAnalysisMgr::S()->CustomEventDic("get_prop", {{"id", Base::ToString(id)}});
 }
 
@@ -40,7 +40,7 @@ void PropSaveData::SetStar(int newStar) {
     firstShow = true;
     UpdateMaxLv();
     SetDataDirty();
-    EventSystem::S()->Send(EventID::OnUpdateBasementProp);
+    Events::Send<UpdateBasementPropEvent>();
     DataAnalysisMgr::S()->CustomEventDic("prop_update_star",
                                          {{"id", Base::ToString(id)}, {"star", Base::ToString(star)}});
 }
@@ -53,7 +53,7 @@ void PropSaveData::AddClip(int clips) {
 void PropSaveData::SetShow() {
     firstShow = false;
     SetDataDirty();
-    EventSystem::S()->Send(EventID::OnUpdateBasementProp);
+    Events::Send<UpdateBasementPropEvent>();
 }
 
 void PropSaveData::AddLv() {

@@ -4,13 +4,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/combat/ValueItems.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/cards/ListItems.h"
 #include "game/screens/widgets/PopupPanel.h"
 #include "game/tables/TDBasement.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/tables/TDLanguage.h"
 
@@ -41,7 +41,7 @@ bool BuyFactoryLevel(BasementSaveData& factory) {
     }
     factory.AddLv();
     AudioMgr::S()->PlaySound(factory.IsUpStage() ? "sound_star" : "sound_upgrade");
-    EventSystem::S()->Send(EventID::OnUpdateBasement, {factory.id});
+    Events::Send(UpdateBasementEvent{factory.id});
     return true;
 }
 

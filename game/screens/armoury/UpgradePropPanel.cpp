@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
@@ -98,7 +99,7 @@ void UpgradePropPanel::OnPanelOpen(const Args& args) {
     }
     m_RowImgae->SetTexture(RenderCamMgr::S()->GetTexture());
     UnRegisterAllEvent();
-    RegisterEvent(EventID::OnUpdateWeapon, {this, &UpgradePropPanel::OnUpdateWeapon});
+    RegisterEvent(this, &UpgradePropPanel::OnUpdateWeapon);
 }
 
 void UpgradePropPanel::OnPanelShowComplete() {
@@ -124,7 +125,7 @@ void UpgradePropPanel::OnClose() {
     if (std::exchange(m_ChangeEffect, false) && WorldUIPanel::S()) WorldUIPanel::S()->SetEffectState(true);
 }
 
-void UpgradePropPanel::OnUpdateWeapon(int /*key*/, const Args& /*args*/) {
+void UpgradePropPanel::OnUpdateWeapon(const UpdateWeaponEvent& /*event*/) {
     if (m_PropSaveData) UpdateWeaponInfo();
 }
 
@@ -147,7 +148,7 @@ bool UpgradePropPanel::BuyWeaponLevel() {
     }
     m_PropSaveData->AddLv();
     AudioMgr::S()->PlaySound("sound_upgrade");
-    SendEvent(EventID::OnUpdateWeapon, {m_PropSaveData->id});
+    SendEvent(UpdateWeaponEvent{m_PropSaveData->id});
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Events.h"
 #include "game/screens/armoury/ArmouryParts.h"
 #include "game/screens/widgets/ClosingPanel.h"
 #include "pellam/kernel/BigInteger.h"
@@ -40,7 +41,7 @@ private:
     void OnPanelOpen(const Args& args) override;
     void OnPanelShowComplete() override;
     void OnClose() override;
-    void OnUpdateWeapon(int key, const Args& args);
+    void OnUpdateWeapon(const UpdateWeaponEvent& event);
     Engine::Routine StartUI();
 
     void ShowItem();

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/ValueExtensions.h"
@@ -67,7 +68,7 @@ void UpgradePropStarPanel::OnPanelOpen(const Args& args) {
     m_PropSaveData = FindWeapon(args);
     UpdateWeaponInfo();
     UnRegisterAllEvent();
-    RegisterEvent(EventID::OnUpdateWeapon, {this, [this](int, const Args&) { UpdateWeaponInfo(); }});
+    RegisterEvent<UpdateWeaponEvent>({this, [this](const UpdateWeaponEvent&) { UpdateWeaponInfo(); }});
 }
 
 void UpgradePropStarPanel::UpdateWeaponInfo() {
@@ -142,7 +143,7 @@ void UpgradePropStarSuccessPanel::Advance(int tick) {
     PropSaveData& weapon = *m_PropSaveData;
     if (!weapon.Advance()) return ShowClose(tick);
     AudioMgr::S()->PlaySound("sound_star");
-    SendEvent(EventID::OnUpdateWeapon, {weapon.id});
+    SendEvent(UpdateWeaponEvent{weapon.id});
     DataAnalysisMgr::S()->CustomEventDic("weapon_advance",
                                          {{"id", Base::ToString(weapon.id)}, {"star", Base::ToString(weapon.star)}});
     m_PropCard->Init(weapon, true, true);

@@ -7,13 +7,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/armoury/WeaponSystemPanel.h"
 #include "game/screens/cards/ListItems.h"
 #include "game/screens/cards/WeaponSystemPropInfo.h"
 #include "game/tables/TDPropBase.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/ui/FloatMessage.h"
 
 namespace Torvane::Game {
@@ -129,7 +129,7 @@ void WeaponSystemPropItem::OnClickChoose() {
     GetFactory(basementId)->EquipProp(propType, propId);
     m_Parent->ChooseProp();
     UpdateInfo();
-    EventSystem::S()->Send(EventID::OnUpdateBasement, {basementId});
+    Events::Send(UpdateBasementEvent{basementId});
 }
 
 void WeaponSystemPropItem::OnClickInfo() { FloatMessage::S()->ShowMsg("Coming soon..."); }

@@ -5,6 +5,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/Time.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/ui/UIMgr.h"
@@ -30,7 +31,7 @@ void KillTipsPanel::Describe(Engine::Fields<KillTipsPanel>& fields) {
 void KillTipsPanel::OnOpen() {
     ClosingPanel::OnOpen();
     m_SkeletonAnim->Object().SetActive(false);
-    RegisterEvent(EventID::OnUIUpdateBlowEnemyHead, {this, &KillTipsPanel::OnKill});
+    RegisterEvent(this, &KillTipsPanel::OnKill);
 }
 
 void KillTipsPanel::OnUpdate() {
@@ -38,15 +39,13 @@ void KillTipsPanel::OnUpdate() {
     if (m_ResetTime <= 0) m_KillCount = 0;
 }
 
-void KillTipsPanel::OnKill(int /*key*/, const Args& args) {
-    const auto isHeadShot = args.TryGet<bool>(0);
-    if (!isHeadShot) return;
+void KillTipsPanel::OnKill(const BlowEnemyHeadEvent& event) {
     m_ResetTime = kStreakSeconds;
     ++m_KillCount;
     // The boss's entrance has the top of the screen to itself.
     if (UIMgr::S()->FindPanel(UIID::BossTipsPanel)) return;
     m_SkeletonAnim->Object().SetActive(true);
-    if (*isHeadShot) {
+    if (event.value) {
         m_SkeletonAnim->Play(kHeadShotClip);
         AudioMgr::S()->PlaySound("headshot");
     } else if (m_KillCount >= kShortestStreak) {

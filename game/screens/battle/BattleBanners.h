@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "game/screens/widgets/ClosingPanel.h"
 #include "pellam/kernel/Timer.h"
 
@@ -24,7 +25,7 @@ private:
     void OnOpen() override;
     void OnUpdate() override;
 
-    void OnKill(int key, const Args& args);
+    void OnKill(const BlowEnemyHeadEvent& event);
 
     Handle<Engine::ClipPlayer> m_SkeletonAnim;
     float m_ResetTime = 0;  // Left of the streak.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
@@ -62,7 +63,7 @@ void ChooseListItem::UpdateButton() {
     m_BtnChoose->SetInteractive(!isUsed && !isLocked);
 }
 
-void ChooseListItem::OnClickChoose() { EventSystem::S()->Send(EventID::OnChooseWeapon, m_Data->id); }
+void ChooseListItem::OnClickChoose() { Events::Send(ChooseWeaponEvent{m_Data->id}); }
 
 void ChooseWeaponItem::Describe(Engine::Fields<ChooseWeaponItem>& fields) {
     fields.Required("m_BtnChoose", &ChooseWeaponItem::m_BtnChoose);
@@ -109,7 +110,7 @@ void ChooseWeaponPanel::OnOpen() {
     for (const auto& record : PropMgr::S()->GetHavePropsByType(Define::PropType::Weapon)) {
         m_LstItem.emplace_back(AddListItem(m_LstItemObj, m_TrsList))->Init(record);
     }
-    RegisterEvent(EventID::OnChooseWeapon, {this, &ChooseWeaponPanel::OnChooseWeapon});
+    RegisterEvent(this, &ChooseWeaponPanel::OnChooseWeapon);
 }
 
 void ChooseWeaponPanel::OnPanelOpen(const Args& args) {
@@ -125,15 +126,14 @@ void ChooseWeaponPanel::OnPanelShowComplete() {
     if (isFps && !SceneLogicMgr::S()->isLoading()) Engine::Time::SetScale(0);
 }
 
-void ChooseWeaponPanel::OnChooseWeapon(int /*key*/, const Args& args) {
-    const auto id = args.TryGet<int>(0);
-    if (!id) return;
+void ChooseWeaponPanel::OnChooseWeapon(const ChooseWeaponEvent& event) {
+    const int id = event.value;
     GameData& data = *PlayerInfoMgr::data();
-    m_Weapon2->isChoose ? data.ChooseWeapon2(*id) : data.ChooseWeapon1(*id);
+    m_Weapon2->isChoose ? data.ChooseWeapon2(id) : data.ChooseWeapon1(id);
     ShowSlots();  // A choice for one slot can move a weapon into the other.
     for (const auto& row : m_LstItem) row->UpdateButton();
-    SendEvent(EventID::OnChooseWeaponFinish);
-    SendEvent(EventID::OnFpsChangeWeapon, Args{data.chooseWeapon1});
+    SendEvent<ChooseWeaponFinishEvent>();
+    SendEvent(ChangeWeaponEvent{data.chooseWeapon1});
 }
 
 void ChooseWeaponPanel::OnClickClose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "game/screens/widgets/PopupPanel.h"
 
 namespace Engine {
@@ -72,7 +73,7 @@ private:
     void OnClose() override;
     void OnPanelShowComplete() override;
 
-    void OnChooseWeapon(int key, const Args& args);
+    void OnChooseWeapon(const ChooseWeaponEvent& event);
     void OnClickClose();
     void SelectSlot(bool isSecond);
     void ShowSlots();

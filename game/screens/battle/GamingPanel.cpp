@@ -7,11 +7,11 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
-#include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDPropBase.h"
 #include "game/world/battle/EntityMgr.h"
@@ -34,7 +34,7 @@ constexpr float kHurtSeconds = 0.5f;
 // The tutorial's battle can't be left.
 constexpr int kDayWithoutPause = 1;
 
-bool IsPlayer(const Args& args) { return GameExtensions::IsSameEntity(FpsBattleData::S()->playerId, args); }
+bool IsPlayer(int entity) { return entity == FpsBattleData::S()->playerId; }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void ChangeWeaponItem::Choose(bool isChoose) {
 
 void ChangeWeaponItem::OnClickChoose() {
     AudioMgr::S()->PlaySoundShoot("S_WEP_Aim_In");
-    EventSystem::S()->Send(EventID::OnFpsChangeWeapon, config->iD());
+    Events::Send(ChangeWeaponEvent{config->iD()});
 }
 
 void GamingPanel::Describe(Engine::Fields<GamingPanel>& fields) {
@@ -91,7 +91,7 @@ void GamingPanel::Describe(Engine::Fields<GamingPanel>& fields) {
 void GamingPanel::OnUIInit() {
     AbstractAnimPanel::OnUIInit();
     m_BtnPause->clicked.Add([] { UIMgr::S()->OpenTopPanel(UIID::GameSettingPanel); });
-    m_BtnReload->clicked.Add([] { EventSystem::S()->Send(EventID::OnReloadClip); });
+    m_BtnReload->clicked.Add([] { Events::Send<ReloadClipEvent>(); });
     m_BtnChooseWeapon->clicked.Add([] { UIMgr::S()->OpenPanel(UIID::ChooseWeaponPanel, Args{true}); });
     for (const auto& weapon : m_LstWeapon) weapon->UIInit();
 }
@@ -113,15 +113,16 @@ void GamingPanel::OnOpen() {
     m_BtnChooseWeapon->Object().SetActive(false);
     ShowWeapons();
 
-    RegisterEvent(EventID::OnRoleActBehurt, {this, &GamingPanel::OnRoleActBehurt});
-    RegisterEvent(EventID::OnRoleHpChange, {this, &GamingPanel::OnRoleHpChange});
-    RegisterEvent(EventID::OnRoleIsBoss, {this, &GamingPanel::OnRoleHpChange});
-    RegisterEvent(EventID::OnUIUpdateLevelProgress, {this, &GamingPanel::OnUpdateLevelProgress});
-    RegisterEvent(EventID::OnUIUpdateClipNum, {this, &GamingPanel::OnUpdateClipNum});
-    RegisterEvent(EventID::OnFpsChangeWeapon, {this, &GamingPanel::OnFpsChangeWeapon});
-    RegisterEvent(EventID::OnChooseWeaponFinish, {this, [this](int, const Args&) { ShowWeapons(); }});
+    RegisterEvent(this, &GamingPanel::OnRoleActBehurt);
+    RegisterEvent<RoleHpChangeEvent>(
+        {this, [this](const RoleHpChangeEvent& e) { OnRoleHpChange(e.entity, e.isBoss); }});
+    RegisterEvent<RoleIsBossEvent>({this, [this](const RoleIsBossEvent& e) { OnRoleHpChange(e.entity, e.isBoss); }});
+    RegisterEvent(this, &GamingPanel::OnUpdateLevelProgress);
+    RegisterEvent(this, &GamingPanel::OnUpdateClipNum);
+    RegisterEvent(this, &GamingPanel::OnFpsChangeWeapon);
+    RegisterEvent<ChooseWeaponFinishEvent>({this, [this](const ChooseWeaponFinishEvent&) { ShowWeapons(); }});
     DataAnalysisMgr::S()->CustomEvent("play_map_battle", data.currentIdleLevel);
-    SendEvent(EventID::OnOpenGamingPanelFinished);
+    SendEvent<GamingPanelOpenedEvent>();
 }
 
 void GamingPanel::OnUpdate() {
@@ -129,25 +130,23 @@ void GamingPanel::OnUpdate() {
     m_SliderTimeProgress->SetValue(battle.levelTime / battle.levelMaxTime);
 }
 
-void GamingPanel::OnRoleActBehurt(int /*key*/, const Args& args) {
-    if (!IsPlayer(args)) return;
+void GamingPanel::OnRoleActBehurt(const HurtEvent& event) {
+    if (!IsPlayer(event.entity)) return;
     m_ObjBehurt->Object().SetActive(true);
     m_ObjBehurt->SetAlpha(1);
     Tweens::KillAll(m_ObjBehurt);
     Tweens::Fade(m_ObjBehurt, 0, kHurtSeconds);
 }
 
-void GamingPanel::OnRoleHpChange(int /*key*/, const Args& args) {
-    const auto entityId = args.TryGet<int>(0);
-    if (!entityId) return;
-    if (IsPlayer(args)) {
-        ShowPlayerHp(*entityId);
-    } else if (FpsBattleData::S()->isBoss && args.TryGet<bool>(1).value_or(false)) {
-        ShowBossHp(*entityId);
+void GamingPanel::OnRoleHpChange(int entity, bool isBoss) {
+    if (IsPlayer(entity)) {
+        ShowPlayerHp(entity);
+    } else if (FpsBattleData::S()->isBoss && isBoss) {
+        ShowBossHp(entity);
     }
 }
 
-void GamingPanel::OnUpdateLevelProgress(int /*key*/, const Args& /*args*/) {
+void GamingPanel::OnUpdateLevelProgress(const LevelProgressEvent& /*event*/) {
     const FpsBattleData& battle = *FpsBattleData::S();
     if (battle.isBoss) return;
     const float dead = static_cast<float>(battle.deadEnemyCount) / static_cast<float>(battle.ememyCount);
@@ -155,18 +154,13 @@ void GamingPanel::OnUpdateLevelProgress(int /*key*/, const Args& /*args*/) {
     if (dead <= 1) m_TxtLevelProgress->SetText(Format("{0:P}", 1 - dead));
 }
 
-void GamingPanel::OnUpdateClipNum(int /*key*/, const Args& args) {
-    const auto left = args.TryGet<int>(0);
-    const auto size = args.TryGet<int>(1);
-    if (!left || !size) return;
-    m_TxtClip->SetText(Format("{0}/{1}", *left, *size));
-    m_ImgClip->SetFillAmount(static_cast<float>(*left) / static_cast<float>(std::max(*size, 1)));
+void GamingPanel::OnUpdateClipNum(const ClipNumEvent& event) {
+    m_TxtClip->SetText(Format("{0}/{1}", event.left, event.clipSize));
+    m_ImgClip->SetFillAmount(static_cast<float>(event.left) / static_cast<float>(std::max(event.clipSize, 1)));
 }
 
-void GamingPanel::OnFpsChangeWeapon(int /*key*/, const Args& args) {
-    const auto id = args.TryGet<int>(0);
-    if (!id) return;
-    for (const auto& weapon : m_LstWeapon) weapon->Choose(weapon->config && weapon->config->iD() == *id);
+void GamingPanel::OnFpsChangeWeapon(const ChangeWeaponEvent& event) {
+    for (const auto& weapon : m_LstWeapon) weapon->Choose(weapon->config && weapon->config->iD() == event.value);
 }
 
 void GamingPanel::ShowWeapons() {

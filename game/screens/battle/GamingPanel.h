@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "pellam/ui/AbstractAnimPanel.h"
 
 namespace Engine {
@@ -48,11 +49,11 @@ private:
     void OnOpen() override;
     void OnUpdate() override;
 
-    void OnRoleActBehurt(int key, const Args& args);
-    void OnRoleHpChange(int key, const Args& args);
-    void OnUpdateLevelProgress(int key, const Args& args);
-    void OnUpdateClipNum(int key, const Args& args);
-    void OnFpsChangeWeapon(int key, const Args& args);
+    void OnRoleActBehurt(const HurtEvent& event);
+    void OnRoleHpChange(int entity, bool isBoss);
+    void OnUpdateLevelProgress(const LevelProgressEvent& event);
+    void OnUpdateClipNum(const ClipNumEvent& event);
+    void OnFpsChangeWeapon(const ChangeWeaponEvent& event);
 
     void ShowWeapons();
     void ShowPlayerHp(int entityId);

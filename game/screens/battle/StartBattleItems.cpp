@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/cards/PropCardItemBase.h"
 #include "game/tutorial/TestGuideMgr.h"
@@ -42,7 +43,7 @@ void StartBattleChooseItem::Choose(int index) {
     m_ObjChoose->SetActive(index == m_Index);
 }
 
-void StartBattleChooseItem::OnClickChoose() { EventSystem::S()->Send(EventID::OnChooseStartBattleTitle, m_Index); }
+void StartBattleChooseItem::OnClickChoose() { Events::Send(ChooseStartBattleTitleEvent{m_Index}); }
 
 void StartBattleChooseItem::Reset(int index, bool isFilled) {
     m_Index = index;
@@ -61,7 +62,7 @@ template <class Record>
 void StartBattlePropItem::Bind(const std::shared_ptr<Record>& record) {
     m_BtnChoose->clicked.Add({this, &StartBattlePropItem::OnClickChoose});
     m_PropCard->OnUIInit();
-    EventSystem::S()->Register(EventID::OnChooseWeaponFinish, {this, &StartBattlePropItem::OnChooseWeaponFinish});
+    m_Events.Listen(this, &StartBattlePropItem::OnChooseWeaponFinish);
     m_ObjChoose->SetActive(false);
     m_PropCard->Object().SetActive(record != nullptr);
     if (!record) return;
@@ -81,10 +82,8 @@ bool StartBattlePropItem::IsChosen() const {
     return id == data.chooseFriend || id == data.chooseWeapon1 || id == data.chooseWeapon2;
 }
 
-void StartBattlePropItem::OnClickChoose() { EventSystem::S()->Send(EventID::OnChooseWeapon, m_PropCard->id); }
+void StartBattlePropItem::OnClickChoose() { Events::Send(ChooseWeaponEvent{m_PropCard->id}); }
 
-void StartBattlePropItem::OnDestroy() {
-    EventSystem::S()->UnRegister(EventID::OnChooseWeaponFinish, {this, &StartBattlePropItem::OnChooseWeaponFinish});
-}
+void StartBattlePropItem::OnDestroy() { m_Events.Clear(); }
 
 }  // namespace Torvane::Game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
+#include "game/core/Events.h"
 
 namespace Engine {
 class Button;
@@ -60,11 +61,12 @@ private:
 
     template <class Record>
     void Bind(const std::shared_ptr<Record>& record);
-    void OnChooseWeaponFinish(int /*key*/, const Args& /*args*/) { ShowChoose(); }
+    void OnChooseWeaponFinish(const ChooseWeaponFinishEvent& /*event*/) { ShowChoose(); }
 
     Handle<SceneObject> m_ObjChoose;
     Handle<Engine::Button> m_BtnChoose;
     Handle<PropCardItemBase> m_PropCard;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

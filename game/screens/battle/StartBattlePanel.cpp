@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollArea.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
@@ -68,8 +69,8 @@ void StartBattlePanel::OnPanelOpen(const Args& /*args*/) {
     m_TxtStrength->SetText(Base::ToString(StaminaPrice()));
     m_ObjBossDay->SetActive(m_LevelConfig->isBoss());
 
-    RegisterEvent(EventID::OnChooseStartBattleTitle, {this, &StartBattlePanel::OnChooseStartBattleTitle});
-    RegisterEvent(EventID::OnChooseWeapon, {this, &StartBattlePanel::OnChooseWeapon});
+    RegisterEvent(this, &StartBattlePanel::OnChooseStartBattleTitle);
+    RegisterEvent(this, &StartBattlePanel::OnChooseWeapon);
     OnClickPerson();
     SetHomeCovered(true);
 
@@ -81,23 +82,19 @@ void StartBattlePanel::OnPanelOpen(const Args& /*args*/) {
 
 void StartBattlePanel::OnClose() { SetHomeCovered(false); }
 
-void StartBattlePanel::OnChooseWeapon(int /*key*/, const Args& args) {
-    if (const auto id = args.TryGet<int>(0)) {
-        GameData& data = *PlayerInfoMgr::data();
-        switch (m_ChooseIndex) {
-            case Slot::kFriend: data.ChooseFriend(*id); break;
-            case Slot::kFirstWeapon: data.ChooseWeapon1(*id); break;
-            case Slot::kSecondWeapon: data.ChooseWeapon2(*id); break;
-        }
+void StartBattlePanel::OnChooseWeapon(const ChooseWeaponEvent& event) {
+    GameData& data = *PlayerInfoMgr::data();
+    switch (m_ChooseIndex) {
+        case Slot::kFriend: data.ChooseFriend(event.value); break;
+        case Slot::kFirstWeapon: data.ChooseWeapon1(event.value); break;
+        case Slot::kSecondWeapon: data.ChooseWeapon2(event.value); break;
     }
     ShowSlots();
 }
 
-void StartBattlePanel::OnChooseStartBattleTitle(int /*key*/, const Args& args) {
-    const auto slot = args.TryGet<int>(0);
-    if (!slot) return;
-    *slot == Slot::kFriend ? OnClickPerson() : OnClickWeapon();
-    ChooseItem(*slot);
+void StartBattlePanel::OnChooseStartBattleTitle(const ChooseStartBattleTitleEvent& event) {
+    event.value == Slot::kFriend ? OnClickPerson() : OnClickWeapon();
+    ChooseItem(event.value);
 }
 
 void StartBattlePanel::OnClickPerson() { ShowCandidates(PropMgr::S()->GetUnlockFriendData(), Slot::kFriend); }
@@ -124,7 +121,7 @@ void StartBattlePanel::ShowSlots() {
     m_ItemFriend->Init(data.GetChooseFriend(), Slot::kFriend);
     m_ItemWeapon1->Init(data.GetChooseWeapon1(), Slot::kFirstWeapon);
     m_ItemWeapon2->Init(data.GetChooseWeapon2(), Slot::kSecondWeapon);
-    SendEvent(EventID::OnChooseWeaponFinish);
+    SendEvent<ChooseWeaponFinishEvent>();
     ChooseItem(m_ChooseIndex);
     StartRoutine(StartUI());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "game/screens/widgets/ClosingPanel.h"
 
 namespace Engine {
@@ -26,8 +27,8 @@ private:
     void OnPanelOpen(const Args& args) override;
     void OnClose() override;
 
-    void OnChooseWeapon(int key, const Args& args);
-    void OnChooseStartBattleTitle(int key, const Args& args);
+    void OnChooseWeapon(const ChooseWeaponEvent& event);
+    void OnChooseStartBattleTitle(const ChooseStartBattleTitleEvent& event);
     void OnClickPerson();
     void OnClickWeapon();
     void OnClickFight();

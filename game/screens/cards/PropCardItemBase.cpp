@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
@@ -62,7 +63,7 @@ void PropCardItemBase::Init(const PropSaveData& record, bool withoutUpgrade, boo
     ShowTips(hasClips, hasClips || PlayerInfoMgr::data()->GetCoins() > price);
 
     if (isFirstInit && !std::exchange(m_FollowsWeapon, true)) {
-        EventSystem::S()->Register(EventID::OnUpdateWeapon, {this, &PropCardItemBase::OnUpdateWeapon});
+        m_Events.Listen(this, &PropCardItemBase::OnUpdateWeapon);
     }
 }
 
@@ -85,24 +86,21 @@ void PropCardItemBase::Init(BasementSaveData& factory, bool withoutUpgrade, bool
     m_ImgWhiteIconl->SetSprite(PropMgr::S()->GetIconWhiteSprite(factory.weaponBaseId));
 
     if (isFirstInit && !std::exchange(m_FollowsFactory, true)) {
-        EventSystem::S()->Register(EventID::OnUpdateBasement, {this, &PropCardItemBase::OnUpdateBasement});
+        m_Events.Listen(this, &PropCardItemBase::OnUpdateBasement);
     }
 }
 
 void PropCardItemBase::OnClickUpgrade() { UIMgr::S()->OpenPanel(UIID::UpgradePropPanel, Args{isRole, id, false}); }
 
-void PropCardItemBase::OnDestroy() {
-    EventSystem::S()->UnRegister(EventID::OnUpdateWeapon, {this, &PropCardItemBase::OnUpdateWeapon});
-    EventSystem::S()->UnRegister(EventID::OnUpdateBasement, {this, &PropCardItemBase::OnUpdateBasement});
-}
+void PropCardItemBase::OnDestroy() { m_Events.Clear(); }
 
-void PropCardItemBase::OnUpdateWeapon(int /*key*/, const Args& args) {
-    if (args.TryGet<int>(0) != id) return;
+void PropCardItemBase::OnUpdateWeapon(const UpdateWeaponEvent& event) {
+    if (event.value != id) return;
     if (const auto record = PlayerInfoMgr::data()->propDatas.GetData(id)) Init(*record, IsWithoutUpgrade(), false);
 }
 
-void PropCardItemBase::OnUpdateBasement(int /*key*/, const Args& args) {
-    if (args.TryGet<int>(0) != id) return;
+void PropCardItemBase::OnUpdateBasement(const UpdateBasementEvent& event) {
+    if (event.value != id) return;
     if (const auto factory = PlayerInfoMgr::data()->basementDatas.GetData(id))
         Init(*factory, IsWithoutUpgrade(), false);
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
 #include "game/core/Define.h"
+#include "game/core/Events.h"
 #include "pellam/kernel/BigInteger.h"
 
 namespace Engine {
@@ -50,8 +51,8 @@ public:
 private:
     void OnDestroy() override;
 
-    void OnUpdateWeapon(int key, const Args& args);
-    void OnUpdateBasement(int key, const Args& args);
+    void OnUpdateWeapon(const UpdateWeaponEvent& event);
+    void OnUpdateBasement(const UpdateBasementEvent& event);
 
     void ShowWeapon(const TDPropBase& row, std::shared_ptr<WeaponData> values);
     void ShowBasics(const std::string& name, int stars, bool withoutUpgrade);
@@ -77,6 +78,7 @@ private:
     std::shared_ptr<WeaponData> m_WeaponData;
     bool m_FollowsWeapon = false;
     bool m_FollowsFactory = false;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

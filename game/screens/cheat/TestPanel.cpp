@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/cards/ListItems.h"
@@ -103,7 +104,7 @@ void TestPanel::OnClickSave() {
     PropMgr::S()->AddPropByType(Define::PropType::Coin, *coins);
     PropMgr::S()->AddPropByType(Define::PropType::Diamond, *diamonds);
     PropMgr::S()->AddPropByType(Define::PropType::Stamina, kStaminaGift);
-    SendEvent(EventID::OnUIUpdateStageProgress);
+    SendEvent<StageProgressEvent>();
     CloseSelfPanel();
 }
 

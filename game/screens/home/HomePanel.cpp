@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "pellam/ui/UIMgr.h"
@@ -36,8 +37,8 @@ void HomePanel::OnUIInit() {
 void HomePanel::OnOpen() {
     AbstractPanel::OnOpen();
     UpdateOffers();
-    RegisterEvent(EventID::OnUIUpdateStageProgress, {this, [this](int, const Args&) { UpdateFreeCoins(); }});
-    RegisterEvent(EventID::OnUIUpdatePlayerExp, {this, [this](int, const Args&) { UpdateOffers(); }});
+    RegisterEvent<StageProgressEvent>({this, [this](const StageProgressEvent&) { UpdateFreeCoins(); }});
+    RegisterEvent<PlayerExpEvent>({this, [this](const PlayerExpEvent&) { UpdateOffers(); }});
     m_TxtMapLevel->SetText(Format("Day.{0}", PlayerInfoMgr::data()->currentIdleLevel));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UITweens.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/core/Events.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
@@ -89,16 +90,16 @@ void IdlePanel::OnUIInit() {
 void IdlePanel::OnOpen() {
     AbstractPanel::OnOpen();
     m_ObjTopMask->Object().SetActive(false);
-    OnStageProgress(0, {});
+    OnStageProgress({});
 
-    RegisterEvent(EventID::OnUIUpdateStageProgress, {this, &IdlePanel::OnStageProgress});
-    RegisterEvent(EventID::OnUIUpdateBossHp, {this, &IdlePanel::OnBossHp});
-    RegisterEvent(EventID::OnUnlcokBasement, {this, &IdlePanel::OnUnlcokBasement});
-    RegisterEvent(EventID::OnIdleCreateFinished, {this, &IdlePanel::OnIdleCreateFinished});
+    RegisterEvent(this, &IdlePanel::OnStageProgress);
+    RegisterEvent(this, &IdlePanel::OnBossHp);
+    RegisterEvent(this, &IdlePanel::OnUnlcokBasement);
+    RegisterEvent(this, &IdlePanel::OnIdleCreateFinished);
     m_DoubleSpeed->Open();
     m_DoubleIncome->Open();
 
-    SendEvent(EventID::OnIdlePanelOpen);
+    SendEvent<IdlePanelOpenEvent>();
     StartRoutine(OfferGuideSteps());
 }
 
@@ -136,7 +137,7 @@ void IdlePanel::OnLateUpdate() {
     }
 }
 
-void IdlePanel::OnStageProgress(int /*key*/, const Args& /*args*/) {
+void IdlePanel::OnStageProgress(const StageProgressEvent& /*event*/) {
     m_WorldGo->UpdateInfo();
     m_TxtStage->SetText(Format("Day {0}", CurrentDay()));
     m_BtnShop->Object().SetActive(CurrentDay() >= HomePanel::kFirstShopDay);
@@ -151,11 +152,11 @@ void IdlePanel::OnStageProgress(int /*key*/, const Args& /*args*/) {
     ShowProgress(left, Format("{0:P}", left));
 }
 
-void IdlePanel::OnBossHp(int /*key*/, const Args& args) {
-    if (!IdleBattleData::S()->isBoss || args.size() < 2) return;
+void IdlePanel::OnBossHp(const BossHpEvent& event) {
+    if (!IdleBattleData::S()->isBoss) return;
     using namespace BigIntToShortHelper;
-    const BigInteger hp = std::max(args.Get<BigInteger>(0), BigInteger(0));
-    const BigInteger maxHp = args.Get<BigInteger>(1);
+    const BigInteger hp = std::max(event.hp, BigInteger(0));
+    const BigInteger& maxHp = event.maxHp;
     ShowProgress(BarShare(hp, maxHp), Format("{0} / {1}", BigToShortString(hp), BigToShortString(maxHp)));
 }
 
@@ -165,10 +166,10 @@ void IdlePanel::ShowProgress(float share, std::string text) {
     m_TxtStageProgress->SetText(std::move(text));
 }
 
-void IdlePanel::OnUnlcokBasement(int /*key*/, const Args& /*args*/) { StartRoutine(OfferGuideSteps()); }
+void IdlePanel::OnUnlcokBasement(const UnlockBasementEvent& /*event*/) { StartRoutine(OfferGuideSteps()); }
 
-void IdlePanel::OnIdleCreateFinished(int /*key*/, const Args& args) {
-    m_WorldGo->SetFollowTransform(args.TryGet<Handle<SceneObject>>(0).value_or(nullptr));
+void IdlePanel::OnIdleCreateFinished(const IdleCreateFinishedEvent& event) {
+    m_WorldGo->SetFollowTransform(event.value);
     m_WorldGo->SetTargetUI(m_WorldGo->GetObject());
     if (m_WorldGo->Object().GetParent() != GetObject()) m_WorldGo->Object().SetParent(GetObject());
 }
@@ -192,7 +193,7 @@ Engine::Routine IdlePanel::OfferGuideSteps() {
     if (Engine::Prefs::GetInt("first_lose", 0) == 1) offer(FirstLose);
 }
 
-void IdlePanel::OnClickGiveUp() { SendEvent(EventID::OnGiveUpIdleBattle); }
+void IdlePanel::OnClickGiveUp() { SendEvent<GiveUpIdleBattleEvent>(); }
 
 void IdlePanel::OnClickFreeeCoin() { UIMgr::S()->OpenPanel(UIID::GetCoinPanel); }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "pellam/ui/AbstractPanel.h"
 #include "pellam/ui/world/WorldUI.h"
 
@@ -49,10 +50,10 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    void OnStageProgress(int key, const Args& args);
-    void OnBossHp(int key, const Args& args);
-    void OnUnlcokBasement(int key, const Args& args);
-    void OnIdleCreateFinished(int key, const Args& args);
+    void OnStageProgress(const StageProgressEvent& event);
+    void OnBossHp(const BossHpEvent& event);
+    void OnUnlcokBasement(const UnlockBasementEvent& event);
+    void OnIdleCreateFinished(const IdleCreateFinishedEvent& event);
     void ShowProgress(float share, std::string text);
     Engine::Routine OfferGuideSteps();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/home/TaskMgr.h"
@@ -50,14 +51,12 @@ void TaskItem::OnStart() {
     m_ImgTaskWidth = m_ImgGo->GetRect().width;
     Refresh();
     if (!FindCurrentTask()) return;
-    EventSystem::S()->Register(EventID::OnTaskComplete, {this, &TaskItem::OnTaskComplete});
+    m_Events.Listen(this, &TaskItem::OnTaskComplete);
     TaskMgr::S()->SyncTask();
 }
 
 void TaskItem::OnDestroy() {
-    if (const auto bus = EventSystem::Existing()) {
-        bus->UnRegister(EventID::OnTaskComplete, {this, &TaskItem::OnTaskComplete});
-    }
+    m_Events.Clear();
     if (const auto tasks = TaskMgr::Existing()) tasks->CleanTimer();
 }
 
@@ -76,16 +75,16 @@ void TaskItem::ShowReward(bool shown) {
     m_TxtRewardCount->Object().SetActive(shown);
 }
 
-void TaskItem::OnTaskComplete(int /*key*/, const Args& args) {
+void TaskItem::OnTaskComplete(const TaskCompleteEvent& event) {
     // A task that is met before it has been shown waits for the task manager's next check.
     GameData& data = *PlayerInfoMgr::data();
-    if (args.empty() || args.Get<int>(0) != data.curTaskID || m_Seq.IsActive()) return;
+    if (event.value != data.curTaskID || m_Seq.IsActive()) return;
 
     // Paid and passed in one step, so that leaving the screen during the animation loses nothing.
     const int taskId = data.curTaskID;
     if (!data.SetCurTaskID()) return;
     PlayCompletion();
-    EventSystem::S()->Send(EventID::OnReceiveReward, taskId, m_ImgRewardIcon->Object().GetPosition());
+    Events::Send(ReceiveRewardEvent{taskId, m_ImgRewardIcon->Object().GetPosition()});
 }
 
 void TaskItem::PlayCompletion() {

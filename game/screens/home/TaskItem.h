@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "game/Common.h"
+#include "game/core/Events.h"
 
 namespace Engine {
 class Image;
@@ -26,7 +27,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
-    void OnTaskComplete(int key, const Args& args);
+    void OnTaskComplete(const TaskCompleteEvent& event);
     void PlayCompletion();
     // Shows the current task, or hides the widget when none is left.
     void Refresh();
@@ -41,6 +42,7 @@ private:
     Engine::Sequence m_Seq;
     float m_ImgTaskWidth = 0;
     float m_UIPanelRootWidth = 0;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

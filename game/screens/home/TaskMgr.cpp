@@ -1,12 +1,12 @@
 #include "game/screens/home/TaskMgr.h"
 
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDTask.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/Timer.h"
 
 namespace Torvane::Game {
@@ -17,24 +17,23 @@ using Targets = std::vector<int>;
 
 constexpr float kCheckSeconds = 2;
 
-// Completes the current task if it has that type and `isMet` accepts its targets. Event and task both have to give
-// `valueCount` numbers.
+// Completes the current task if it has that type and `isMet` accepts its targets. The task has to give as many
+// numbers as the event does, `valueCount`.
 template <class Test>
-void CheckTask(TaskType type, size_t valueCount, const Args& args, Test isMet) {
+void CheckTask(TaskType type, size_t valueCount, Test isMet) {
     const auto task = TDTaskTable::Find(PlayerInfoMgr::data()->curTaskID);
-    if (!task || task->type() != type || args.size() < valueCount || task->taskTargetLst().size() < valueCount) return;
-    if (isMet(task->taskTargetLst())) EventSystem::S()->Send(EventID::OnTaskComplete, task->iD());
+    if (!task || task->type() != type || task->taskTargetLst().size() < valueCount) return;
+    if (isMet(task->taskTargetLst())) Events::Send(TaskCompleteEvent{task->iD()});
 }
 
 }  // namespace
 
 void TaskMgr::Init() {
-    EventSystem& bus = *EventSystem::S();
-    bus.Register(EventID::OnUpgradeFactoryLv, {this, &TaskMgr::OnUpgradeFactoryLv});
-    bus.Register(EventID::OnUpgradeHeroLv, {this, &TaskMgr::OnUpgradeHeroLv});
-    bus.Register(EventID::OnUnlockGunFactory, {this, &TaskMgr::OnUnlockGunFactory});
-    bus.Register(EventID::OnClearanceDays, {this, &TaskMgr::OnClearanceDays});
-    bus.Register(EventID::OnReceiveReward, {this, &TaskMgr::OnReceiveReward});
+    m_Events.Listen(this, &TaskMgr::OnUpgradeFactoryLv);
+    m_Events.Listen(this, &TaskMgr::OnUpgradeHeroLv);
+    m_Events.Listen(this, &TaskMgr::OnUnlockGunFactory);
+    m_Events.Listen(this, &TaskMgr::OnClearanceDays);
+    m_Events.Listen(this, &TaskMgr::OnReceiveReward);
 }
 
 void TaskMgr::SyncTask() {
@@ -46,38 +45,36 @@ void TaskMgr::CleanTimer() { Timer::CancelAndClear(m_TimerId); }
 
 void TaskMgr::UpdateTaskProgress() {
     const GameData& data = *PlayerInfoMgr::data();
-    EventSystem& bus = *EventSystem::S();
     for (const auto& factory : data.basementDatas.saveDatas()) {
-        bus.Send(EventID::OnUpgradeFactoryLv, factory->id, factory->lv);
-        if (factory->lv > 0) bus.Send(EventID::OnUnlockGunFactory, factory->id);
+        Events::Send(UpgradeFactoryLvEvent{factory->id, factory->lv});
+        if (factory->lv > 0) Events::Send(UnlockGunFactoryEvent{factory->id});
     }
-    bus.Send(EventID::OnUpgradeHeroLv, data.currentPlayerLevel);
-    bus.Send(EventID::OnClearanceDays, data.currentIdleLevel);
+    Events::Send(UpgradeHeroLvEvent{data.currentPlayerLevel});
+    Events::Send(ClearanceDaysEvent{data.currentIdleLevel});
 }
 
-void TaskMgr::OnUpgradeFactoryLv(int /*key*/, const Args& args) {
-    CheckTask(TaskType::UpgradeFactoryLv, 2, args,
-              [&](const Targets& target) { return args.Get<int>(0) == target[0] && args.Get<int>(1) >= target[1]; });
+void TaskMgr::OnUpgradeFactoryLv(const UpgradeFactoryLvEvent& event) {
+    CheckTask(TaskType::UpgradeFactoryLv, 2,
+              [&](const Targets& target) { return event.factory == target[0] && event.level >= target[1]; });
 }
 
-void TaskMgr::OnUpgradeHeroLv(int /*key*/, const Args& args) {
-    CheckTask(TaskType::UpgradeHeroLv, 1, args, [&](const Targets& target) { return args.Get<int>(0) >= target[0]; });
+void TaskMgr::OnUpgradeHeroLv(const UpgradeHeroLvEvent& event) {
+    CheckTask(TaskType::UpgradeHeroLv, 1, [&](const Targets& target) { return event.value >= target[0]; });
 }
 
-void TaskMgr::OnUnlockGunFactory(int /*key*/, const Args& args) {
-    CheckTask(TaskType::UnlockGunFactory, 1, args,
-              [&](const Targets& target) { return args.Get<int>(0) == target[0]; });
+void TaskMgr::OnUnlockGunFactory(const UnlockGunFactoryEvent& event) {
+    CheckTask(TaskType::UnlockGunFactory, 1, [&](const Targets& target) { return event.value == target[0]; });
 }
 
-void TaskMgr::OnClearanceDays(int /*key*/, const Args& args) {
+void TaskMgr::OnClearanceDays(const ClearanceDaysEvent& event) {
     // The event gives the day that is now to be played.
-    CheckTask(TaskType::ClearanceDays, 1, args, [&](const Targets& target) { return args.Get<int>(0) > target[0]; });
+    CheckTask(TaskType::ClearanceDays, 1, [&](const Targets& target) { return event.value > target[0]; });
 }
 
-void TaskMgr::OnReceiveReward(int /*key*/, const Args& args) {
-    const auto task = args.empty() ? nullptr : TDTaskTable::GetData(args.Get<int>(0));
+void TaskMgr::OnReceiveReward(const ReceiveRewardEvent& event) {
+    const auto task = TDTaskTable::GetData(event.task);
     if (!task) return;
-    const Vector3 iconPosition = args.TryGet<Vector3>(1).value_or(Vector3(0));
+    const Vector3 iconPosition = event.iconPosition;
     const Handle<WorldUIPanel> worldUI = WorldUIPanel::S();
     const auto payCoins = [&](const BigInteger& coins) {
         if (worldUI) worldUI->AllocateCoinUIRandom(iconPosition);

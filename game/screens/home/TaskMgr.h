@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "pellam/kernel/Singleton.h"
 
 namespace Torvane::Game {
@@ -18,13 +19,14 @@ public:
     void UpdateTaskProgress();
 
 private:
-    void OnUpgradeFactoryLv(int key, const Args& args);
-    void OnUpgradeHeroLv(int key, const Args& args);
-    void OnUnlockGunFactory(int key, const Args& args);
-    void OnClearanceDays(int key, const Args& args);
-    void OnReceiveReward(int key, const Args& args);
+    void OnUpgradeFactoryLv(const UpgradeFactoryLvEvent& event);
+    void OnUpgradeHeroLv(const UpgradeHeroLvEvent& event);
+    void OnUnlockGunFactory(const UnlockGunFactoryEvent& event);
+    void OnClearanceDays(const ClearanceDaysEvent& event);
+    void OnReceiveReward(const ReceiveRewardEvent& event);
 
     int m_TimerId = 0;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
@@ -66,8 +67,8 @@ void TopInfoPanel::OnOpen() {
     UpdateCounts();
     UpdateExp();
     ShowClip(false);
-    RegisterEvent(EventID::OnUIUpdatePropCount, {this, [this](int, const Args&) { UpdateCounts(); }});
-    RegisterEvent(EventID::OnUIUpdatePlayerExp, {this, [this](int, const Args&) { UpdateExp(); }});
+    RegisterEvent<PropCountEvent>({this, [this](const PropCountEvent&) { UpdateCounts(); }});
+    RegisterEvent<PlayerExpEvent>({this, [this](const PlayerExpEvent&) { UpdateExp(); }});
 }
 
 void TopInfoPanel::UpdateCounts() {

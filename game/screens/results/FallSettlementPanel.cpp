@@ -10,6 +10,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
 #include "game/screens/cards/ListItems.h"
@@ -79,7 +80,7 @@ void FallSettlementPanel::OnPanelOpen(const Args& args) {
     for (const int place : PlacesFor(m_FallInfoLst.size())) m_CurPaiRootLst.push_back(m_PaiRootLst.at(place));
     ShowChest();
     for (std::size_t i = 0; i < m_CurPaiRootLst.size(); ++i) m_GoCardLst.at(i)->SetActive(true);
-    RegisterEvent(EventID::OnClickResultCard, {this, &FallSettlementPanel::OnClickResultCard});
+    RegisterEvent(this, &FallSettlementPanel::OnClickResultCard);
 }
 
 void FallSettlementPanel::OnClose() {
@@ -163,13 +164,13 @@ Handle<SceneObject> FallSettlementPanel::MakeCard(const FallInfo& reward, Handle
     return card;
 }
 
-void FallSettlementPanel::OnClickResultCard(int /*key*/, const Args& /*args*/) {
+void FallSettlementPanel::OnClickResultCard(const ClickResultCardEvent& /*event*/) {
     if (++m_Index == m_CardCount) SwitchBtn();
 }
 
 void FallSettlementPanel::OnClickStep() {
     SwitchBtn();
-    SendEvent(EventID::OnClickResultStep);
+    SendEvent<ClickResultStepEvent>();
 }
 
 void FallSettlementPanel::SwitchBtn() {
@@ -193,7 +194,7 @@ bool FallSettlementPanel::BringsNewWeapon() const {
 void FallSettlementPanel::OnClickGet() {
     m_BtnGet->Object().SetActive(false);
     m_FallSettlementCtrl->FallConfirm(m_FallInfoLst, m_FallPosLst);
-    SendEvent(EventID::OnUIUpdatePropCount);
+    SendEvent<PropCountEvent>();
     CloseGame();
 }
 

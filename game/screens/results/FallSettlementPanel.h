@@ -3,6 +3,7 @@
 #include "engine/animation/ClipEventListener.h"
 #include "game/Common.h"
 #include "game/core/Define.h"
+#include "game/core/Events.h"
 #include "game/core/record/FallInfo.h"
 #include "game/world/battle/rewards/FallSettlementCtrl.h"
 #include "pellam/ui/AbstractAnimPanel.h"
@@ -39,7 +40,7 @@ private:
     void OnCardsLanded();
     void OnGenerateCard();
     Handle<SceneObject> MakeCard(const FallInfo& reward, Handle<SceneObject> place);
-    void OnClickResultCard(int key, const Args& args);
+    void OnClickResultCard(const ClickResultCardEvent& event);
     void OnClickStep();
     void SwitchBtn();
     bool BringsNewWeapon() const;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/world/idle/Boosts.h"
 #include "pellam/ads/AdsMgr.h"
@@ -94,7 +95,7 @@ int DoubleIncomePanel::GetSavedSeconds() const { return DoubleIncomeCtrl::S()->d
 void DoubleIncomePanel::ShowSeconds(int seconds) {
     DoubleIncomeCtrl::S()->SetTimeRemain(m_TxtTimeRemain, seconds);
     DoubleIncomeCtrl::S()->SetProgress(m_ImgTimeRemainProgress, seconds, kMostIncomeSeconds);
-    if (seconds <= 0) SendEvent(EventID::OnDoubleIncomeEnd);
+    if (seconds <= 0) SendEvent<DoubleIncomeEndEvent>();
 }
 
 void DoubleIncomePanel::OnClickGet() {
@@ -103,7 +104,7 @@ void DoubleIncomePanel::OnClickGet() {
         data.SetDoubleIncomeRemainTime();
         DoubleIncomeCtrl::S()->CheckAndSetNodeCount();
         DoubleIncomeCtrl::S()->SetStatus(data.GetActiveNodeCount());
-        EventSystem::S()->Send(EventID::OnDoubleIncomeBegin);
+        Events::Send<DoubleIncomeBeginEvent>();
         if (panel) panel->OnBought();
     });
 }
@@ -124,13 +125,13 @@ void DoubleSpeedPanel::ShowSeconds(int seconds) {
     const int begun = seconds <= 0 ? 0 : seconds / kMinute + (seconds % kMinute != 0);
     display.SetTimeRemain(m_TxtDoubleSpeedTime, begun, kSpeedMinutes);
     display.SetProgress(m_ImgDoubleSpeedProgress, seconds, kSpeedMinutes * 60);
-    if (seconds <= 0) SendEvent(EventID::OnDoubleSpeedEnd);
+    if (seconds <= 0) SendEvent<DoubleSpeedEndEvent>();
 }
 
 void DoubleSpeedPanel::OnClickGet() {
     AdsMgr::S()->PlayRewardAd("OnClickDoubleSpeed", [panel = Handle(this)](bool) {
         PlayerInfoMgr::data()->SetDoubleSpeedRemainTime();
-        EventSystem::S()->Send(EventID::OnDoubleSpeedBegin);
+        Events::Send<DoubleSpeedBeginEvent>();
         if (panel) panel->OnBought();
     });
 }

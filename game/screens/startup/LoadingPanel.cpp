@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "pellam/kernel/RandomHelper.h"
 #include "pellam/kernel/Timer.h"
 
@@ -31,7 +32,7 @@ void LoadingPanel::OnUIInit() {
 
 void LoadingPanel::OnOpen() {
     ClosingPanel::OnOpen();
-    RegisterEvent(EventID::OnSceneLoaded, {this, [this](int, const Args&) { HideSelfWithAnim(); }});
+    RegisterEvent<SceneLoadedEvent>({this, [this](const SceneLoadedEvent&) { HideSelfWithAnim(); }});
     Timer::Cancel(m_TimerId);
     Jump(0);
     m_TimerId = Timer::S()->Post2Scale({this, &LoadingPanel::Jump}, m_TotalDelay, Timer::kForever);

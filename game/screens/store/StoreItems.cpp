@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
@@ -16,7 +17,6 @@
 #include "game/screens/widgets/PopupPanel.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDGameStore.h"
-#include "pellam/kernel/EventSystem.h"
 #include "pellam/resources/audio/AudioMgr.h"
 
 namespace Torvane::Game {
@@ -83,16 +83,12 @@ void StoreBoxItem::Init(std::shared_ptr<GameStoreSaveData> data, const Atlases& 
     m_TxtStar->SetText(m_GameStoreConfig->star());
     if (const auto look = BoxClipNumber(m_ProductQuality)) m_SkeletonAnim->Play(Format("idle-{0}", *look), true);
     ShowAvailability();
-    EventSystem::S()->Register(EventID::OnPurchaseItemFinish, {this, &StoreBoxItem::OnPurchaseItemFinish});
+    m_Events.Listen(this, &StoreBoxItem::OnPurchaseItemFinish);
 }
 
-void StoreBoxItem::OnDestroy() {
-    if (const auto bus = EventSystem::Existing()) {
-        bus->UnRegister(EventID::OnPurchaseItemFinish, {this, &StoreBoxItem::OnPurchaseItemFinish});
-    }
-}
+void StoreBoxItem::OnDestroy() { m_Events.Clear(); }
 
-void StoreBoxItem::OnPurchaseItemFinish(int /*key*/, const Args& /*args*/) { m_UpdteTime = 0; }
+void StoreBoxItem::OnPurchaseItemFinish(const PurchaseItemFinishEvent& /*event*/) { m_UpdteTime = 0; }
 
 void StoreBoxItem::UpdatePrice() {
     StoreItem::UpdatePrice();

@@ -6,6 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "pellam/kernel/BigInteger.h"
 
 namespace Engine {
@@ -64,7 +65,7 @@ public:
 private:
     void OnUpdate() override;
     void OnDestroy() override;
-    void OnPurchaseItemFinish(int key, const Args& args);
+    void OnPurchaseItemFinish(const PurchaseItemFinishEvent& event);
     void ShowAvailability();
 
     Handle<Engine::Image> m_ImgAdOrDiamond;
@@ -76,6 +77,7 @@ private:
     Handle<SceneObject> m_ObjAdFace;  // The button's colour while it asks for a video.
     Handle<SceneObject> m_ObjReady;   // Takes the place of a timer that has run out.
     Atlases m_AtlasList;
+    Subscriptions m_Events;
 };
 
 // A pack of coins for diamonds. Its size follows the day on which the store was opened.

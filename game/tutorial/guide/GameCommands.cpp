@@ -4,6 +4,7 @@
 #include "engine/ui/Gestures.h"
 #include "engine/ui/controls/ScrollArea.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/tutorial/guide/GuideWordPanels.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/Timer.h"
@@ -102,15 +103,15 @@ void GuideBoosterCommand::SetParam(const Args& pv) {
 
 void GuideBoosterCommand::OnStart() {
     using enum EventID;
-    Listen(OnSuggestedBooster, {this, &GuideBoosterCommand::OnSuggestion});
-    EventSystem::S()->Send(DoGuideBooster);
+    Listen(this, &GuideBoosterCommand::OnSuggestion);
+    Events::Send<DoGuideBoosterEvent>();
     if (!isRunning()) return;
     for (const EventID outcome : {OnClickBoosterSuccess, OnLevelEnd, OnClearSuccess, OnGuideLevelEnd})
-        Listen(outcome, {this, &GuideBoosterCommand::OnOutcome});
+        ListenRaw(outcome, {this, &GuideBoosterCommand::OnOutcome});
 }
 
-void GuideBoosterCommand::OnSuggestion(int /*key*/, const Args& args) {
-    if (const auto position = args.TryGet<Vector3>(0))
+void GuideBoosterCommand::OnSuggestion(const SuggestedBoosterEvent& event) {
+    if (const auto position = event.position)
         UIMgr::S()->OpenPanel(UIID::SimpleGuideHandPanel, {true, *position, m_Offset});
 }
 
@@ -132,13 +133,13 @@ void ShowGuideLineCommand::SetParam(const Args& pv) {
 }
 
 void ShowGuideLineCommand::OnStart() {
-    EventSystem::S()->Send(EventID::ShowGuideLine, true, m_Params);
-    if (isRunning()) Listen(EventID::AddWord, {this, &ShowGuideLineCommand::OnAddWord});
+    Events::Send(GuideLineEvent{true, m_Params});
+    if (isRunning()) Listen(this, &ShowGuideLineCommand::OnAddWord);
 }
 
-void ShowGuideLineCommand::OnAddWord(int /*key*/, const Args& args) {
-    if (args.empty() || args[0].ToString() != m_Params) return;
-    EventSystem::S()->Send(EventID::ShowGuideLine, false);
+void ShowGuideLineCommand::OnAddWord(const AddWordEvent& event) {
+    if (event.word != m_Params) return;
+    Events::Send(GuideLineEvent{false});
     FinishStep();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "pellam/guide/GuideCommands.h"
 
@@ -88,7 +89,7 @@ protected:
     void OnFinish(bool forceClean) override;
 
 private:
-    void OnSuggestion(int key, const Args& args);
+    void OnSuggestion(const SuggestedBoosterEvent& event);
     void OnOutcome(int key, const Args& args);
 
     bool m_NeedClose = true;
@@ -104,7 +105,7 @@ protected:
     void OnStart() override;
 
 private:
-    void OnAddWord(int key, const Args& args);
+    void OnAddWord(const AddWordEvent& event);
 
     std::string m_Params;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "pellam/guide/GuideContracts.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/extensions/RenderExtensions.h"
@@ -150,8 +151,7 @@ void MyGuideUpgradeButtonPanel::OnUIInit() {
 void MyGuideUpgradeButtonPanel::OnPanelOpen(const Args& args) {
     GuideAnimPanel::OnPanelOpen({});
     if (args.size() < 2) return;
-    SendEvent(EventID::OnGuideGetButtonPos,
-              {GuideParam::Flag(args, 0, true), Helper::String2Int(GuideParam::Text(args, 1))});
+    SendEvent(GuideButtonPosEvent{GuideParam::Flag(args, 0, true), Helper::String2Int(GuideParam::Text(args, 1))});
 }
 
 }  // namespace Torvane::Game

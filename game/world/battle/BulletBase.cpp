@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/Events.h"
 #include "game/world/Staging.h"
 #include "game/world/battle/roles/RoleBase.h"
 #include "game/world/shared/Tags.h"
@@ -73,7 +74,7 @@ bool BulletBase::Fly(float seconds, float speed) {
 }
 
 void BulletBase::Hurt(const SceneObject& enemy) const {
-    EventSystem::S()->Send(EventID::OnRoleActBehurt, enemy.GetComponent<RoleBase>()->entityID(), m_Atk);
+    Events::Send(HurtEvent{.entity = enemy.GetComponent<RoleBase>()->entityID(), .damage = m_Atk});
 }
 
 void BulletRL::Describe(Engine::Fields<BulletRL>& fields) {

@@ -1,6 +1,6 @@
 #include "game/world/battle/EntityBase.h"
 
-#include "game/core/helpers/GameExtensions.h"
+#include "game/core/Events.h"
 #include "game/world/battle/EntityMgr.h"
 
 namespace Torvane::Game {
@@ -33,15 +33,6 @@ void EntityBase::Tick(float delayTime) {
 void EntityBase::OnDestroy() {
     EntityMgr::S()->UnRegisterEntity(this);
     UnRegisterEvent();
-}
-
-void EntityBase::Listen(EventID id, OnEvent handler) {
-    m_Events.SetEventSystem(EventSystem::S());
-    m_Events.Register(id, std::move(handler));
-}
-
-bool EntityBase::IsAboutMe(const Args& args, std::size_t count) const {
-    return args.size() >= count && GameExtensions::IsSameEntity(m_EntityId, args);
 }
 
 }  // namespace Torvane::Game

@@ -6,7 +6,7 @@
 #include "game/Common.h"
 #include "game/core/Define.h"
 #include "game/core/EventID.h"
-#include "pellam/kernel/EventSystem.h"
+#include "game/core/Events.h"
 
 namespace Torvane::Game {
 
@@ -46,7 +46,7 @@ public:
     virtual void Init();
     virtual void RegisterEvent() {}
     // Ends everything that was given to Listen.
-    virtual void UnRegisterEvent() { m_Events.UnRegisterAll(); }
+    virtual void UnRegisterEvent() { m_Events.Clear(); }
     // The state is entered before this returns, and may by then have passed on to another.
     virtual void ChangeState(std::shared_ptr<EntityStateBase> state);
     virtual void Tick(float delayTime);
@@ -57,16 +57,23 @@ public:
 protected:
     void OnDestroy() override;
 
-    void Listen(EventID id, OnEvent handler);
-    // Whether an event names this entity first, and has at least that many arguments.
-    bool IsAboutMe(const Args& args, std::size_t count = 1) const;
+    // Until UnRegisterEvent: Listen(this, &Role::OnSomething), or a listener of the event named.
+    template <BusEvent E>
+    void Listen(Events::Listener<E> listener) {
+        m_Events.Listen<E>(std::move(listener));
+    }
+    template <class P, class M>
+    requires BusEvent<Events::EventOfMethod<M>>
+    void Listen(const P& owner, M method) { m_Events.Listen(owner, method); }
+    // Whether an event names this entity.
+    bool IsAboutMe(int entity) const { return entity == m_EntityId; }
 
     std::shared_ptr<EntityStateBase> m_State;
     Handle<EntityRender> m_Render;
 
 private:
     int m_EntityId = Define::INVALID_ID;
-    EventRegisterHelper m_Events;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Template.h"
 #include "engine/ui/Gestures.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/combat/WeaponData.h"
@@ -97,18 +98,13 @@ void FpsBattleMgr::Clean() {
 }
 
 void FpsBattleMgr::RegisterEvts() {
-    Engine::Gestures::TouchStarted().Add({this, &FpsBattleMgr::OnTouchStart});
-    Engine::Gestures::TouchHeld().Add({this, &FpsBattleMgr::OnTouchDown});
-    Engine::Gestures::TouchEnded().Add({this, &FpsBattleMgr::OnTouchUp});
-    EventSystem::S()->Register(EventID::OnRoleActDied, {this, &FpsBattleMgr::OnRoleActDied});
+    m_Events.Connect(Engine::Gestures::TouchStarted(), {this, &FpsBattleMgr::OnTouchStart});
+    m_Events.Connect(Engine::Gestures::TouchHeld(), {this, &FpsBattleMgr::OnTouchDown});
+    m_Events.Connect(Engine::Gestures::TouchEnded(), {this, &FpsBattleMgr::OnTouchUp});
+    m_Events.Listen(this, &FpsBattleMgr::OnRoleActDied);
 }
 
-void FpsBattleMgr::UnRegisterEvts() {
-    Engine::Gestures::TouchStarted().Remove({this, &FpsBattleMgr::OnTouchStart});
-    Engine::Gestures::TouchHeld().Remove({this, &FpsBattleMgr::OnTouchDown});
-    Engine::Gestures::TouchEnded().Remove({this, &FpsBattleMgr::OnTouchUp});
-    EventSystem::S()->UnRegister(EventID::OnRoleActDied, {this, &FpsBattleMgr::OnRoleActDied});
-}
+void FpsBattleMgr::UnRegisterEvts() { m_Events.Clear(); }
 
 void FpsBattleMgr::Tick(float fDeltaTime) {
     if (m_IsGameFinsh) return;
@@ -158,14 +154,14 @@ Engine::Routine FpsBattleMgr::CreateEnemy(bool isBoss) {
     if (!isDragon) Teach(isBoss ? Step::FirstBossComing : Step::FirstZombieComing);
 }
 
-void FpsBattleMgr::OnRoleActDied(int /*eventId*/, const Args& args) {
+void FpsBattleMgr::OnRoleActDied(const RoleDiedEvent& event) {
     FpsBattleData& data = *FpsBattleData::S();
-    if (GameExtensions::IsSameEntity(data.playerId, args)) return Lose();
+    if (event.entity == data.playerId) return Lose();
 
     --data.aliveEnemyCount;
     ++data.deadEnemyCount;
-    if (args.TryGet<bool>(1).value_or(false)) Win();
-    EventSystem::S()->Send(EventID::OnUIUpdateLevelProgress);
+    if (event.isBoss) Win();
+    Events::Send<LevelProgressEvent>();
     Teach(Step::FirstKillZombie);
 }
 
@@ -173,7 +169,7 @@ void FpsBattleMgr::Lose() {
     if (std::exchange(m_IsGameFinsh, true)) return;
     m_Player->Stop();
     if (m_Friend) m_Friend->Dead();
-    EventSystem::S()->Send(EventID::OnShootBattleGameOver);
+    Events::Send<ShootBattleGameOverEvent>();
     UIMgr::S()->OpenPanel(UIID::DefeatedPanel);
 }
 
@@ -183,7 +179,7 @@ void FpsBattleMgr::Win() {
     m_Player->Stop();
     m_Player->Invincible();
     EntityMgr::S()->Pause(true);
-    EventSystem::S()->Send(EventID::OnShootBattleGameOver);
+    Events::Send<ShootBattleGameOverEvent>();
     UIMgr::S()->OpenPanel(UIID::VictoryPanel);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "game/core/Events.h"
 #include "game/core/scenes/IGameModule.h"
 
 namespace Engine {
@@ -56,7 +57,7 @@ private:
     void StartBattle();
     void CreateFriend();
     Engine::Routine CreateEnemy(bool isBoss);
-    void OnRoleActDied(int eventId, const Args& args);
+    void OnRoleActDied(const RoleDiedEvent& event);
     void Lose();
     void Win();
 
@@ -83,6 +84,7 @@ private:
     bool m_Holding = false;
     Vector2 m_TouchLastPos{};
     std::shared_ptr<const TDLevel> m_LevelConfig;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

@@ -1,5 +1,6 @@
 #include "game/world/battle/GoodsBase.h"
 
+#include "game/core/Events.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/world/idle/IdleCoinEffect.h"
@@ -16,7 +17,7 @@ void GoodsBase::Describe(Engine::Fields<GoodsBase>& fields) {
 void GoodsBase::Init() {
     EntityBase::Init();
     if (const auto ui = WorldOverlay::S()) m_Ui = ui->AllocateGoodsUI(GetObject(), static_cast<int>(m_type));
-    Listen(EventID::OnShootBattleGameOver, {this, [this](int, const Args&) { HideMarker(); }});
+    Listen<ShootBattleGameOverEvent>({this, [this](const ShootBattleGameOverEvent&) { HideMarker(); }});
 }
 
 void GoodsBase::UnRegisterEvent() {
@@ -26,12 +27,11 @@ void GoodsBase::UnRegisterEvent() {
 
 void GoodsBase::GetValue() {
     if (m_type == GoodsType::Hp) {
-        EventSystem::S()->Send(EventID::OnGoodsAddHp, ValueExtensions::ShootBattleGoodsHp());
+        Events::Send(GoodsAddHpEvent{ValueExtensions::ShootBattleGoodsHp()});
     } else {
         ShowCoinEffect();
         const int day = PlayerInfoMgr::data()->currentIdleLevel;
-        EventSystem::S()->Send(EventID::OnGoodsAddCoin,
-                               ValueExtensions::ShootBattleGoodsCoin(day, m_type == GoodsType::CoinBig));
+        Events::Send(GoodsAddCoinEvent{ValueExtensions::ShootBattleGoodsCoin(day, m_type == GoodsType::CoinBig)});
     }
     Engine::Destroy(GetObject());
 }

@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDEnemy.h"
 #include "game/tables/TDLevel.h"
 #include "game/world/battle/EntityBase.h"
-#include "pellam/kernel/EventSystem.h"
 
 namespace Torvane::Game {
 namespace {
@@ -28,9 +28,8 @@ void EntityData::FillHp(const BigInteger& fullHp) {
 void EntityData::ChangeHp(const BigInteger& value, bool isBoss) {
     const bool dies = value <= 0;
     bufferRTData.hp = dies ? BigInteger(0) : std::min(value, maxHp());
-    const Args who{context->entityID(), isBoss};
-    if (dies) EventSystem::S()->Send(EventID::OnRoleActDied, who);
-    EventSystem::S()->Send(EventID::OnRoleHpChange, who);
+    if (dies) Events::Send(RoleDiedEvent{context->entityID(), isBoss});
+    Events::Send(RoleHpChangeEvent{context->entityID(), isBoss});
 }
 
 EnemyData::EnemyData(Handle<EntityBase> e, std::shared_ptr<const TDEnemy> row, bool asBoss)

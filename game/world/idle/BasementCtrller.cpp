@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/record/BasementData.h"
 #include "game/core/record/BasementSaveData.h"
@@ -39,12 +40,11 @@ void BasementCtrller::Init(int index, std::shared_ptr<ResLoader> loader) {
     FillDisplays();
     ShowDisplays(m_Data->saveData->lv > 0);
 
-    m_Events.SetEventSystem(EventSystem::S());
-    m_Events.Register(EventID::OnUnlcokBasement, {this, &BasementCtrller::OnUnlcokBasement});
-    m_Events.Register(EventID::OnDoubleSpeedBegin, {this, &BasementCtrller::OnDoubleSpeedBegin});
-    m_Events.Register(EventID::OnDataValueTableSwitchFinish, {this, &BasementCtrller::OnDataValueTableSwitchFinish});
+    m_Events.Listen(this, &BasementCtrller::OnUnlcokBasement);
+    m_Events.Listen(this, &BasementCtrller::OnDoubleSpeedBegin);
+    m_Events.Listen(this, &BasementCtrller::OnDataValueTableSwitchFinish);
 
-    OnDoubleSpeedBegin(0, {});
+    OnDoubleSpeedBegin({});
     CreateRole();
 }
 
@@ -98,7 +98,7 @@ void BasementCtrller::CreateRole() {
 
 void BasementCtrller::DestoryRole(Handle<BasementRole> role) {
     m_LstDeleteRoles.push_back(role);
-    EventSystem::S()->Send(EventID::OnCreateIdleRole, m_Data->config->iD());
+    Events::Send(CreateIdleRoleEvent{m_Data->config->iD()});
 }
 
 void BasementCtrller::OpenDoor(float time) { m_Model->OpenDoor(time); }
@@ -109,24 +109,24 @@ void BasementCtrller::ShowEffect() { m_Model->ShowEffect(); }
 
 void BasementCtrller::ShowTips() { m_View->ShowTips(); }
 
-bool BasementCtrller::IsAddressed(const Args& args) const { return args.TryGet<int>(0) == m_Data->saveData->id; }
+bool BasementCtrller::IsAddressed(std::optional<int> factory) const { return factory == m_Data->saveData->id; }
 
-void BasementCtrller::OnDoubleSpeedBegin(int /*key*/, const Args& args) {
-    if (args.empty()) {
+void BasementCtrller::OnDoubleSpeedBegin(const DoubleSpeedBeginEvent& event) {
+    if (!event.factory) {
         // Just as much as drains away in the time that is left.
         m_Data->SetTurbo(static_cast<float>(DoubleSpeedCtrl::S()->doubleSpeedTimeRemain()) * Define::TRUBO_ONCE);
-    } else if (IsAddressed(args)) {
+    } else if (IsAddressed(event.factory)) {
         m_Data->SetTurbo(m_Data->maxTurbo);
     }
 }
 
-void BasementCtrller::OnUnlcokBasement(int /*key*/, const Args& args) {
-    if (!IsAddressed(args)) return;
+void BasementCtrller::OnUnlcokBasement(const UnlockBasementEvent& event) {
+    if (!IsAddressed(event.factory)) return;
     m_View->Unlcok();
     ShowDisplays(true);
 }
 
-void BasementCtrller::OnDataValueTableSwitchFinish(int /*key*/, const Args& /*args*/) {
+void BasementCtrller::OnDataValueTableSwitchFinish(const DataValueTableSwitchEvent& /*event*/) {
     m_Data->saveData->UpdateData();
     m_View->UpdateLvInfo();
 }

@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "pellam/kernel/EventSystem.h"
+#include "game/core/Events.h"
 
 namespace Pellam {
 class ResLoader;
@@ -45,15 +45,15 @@ public:
     int index() const { return m_Index; }
 
 private:
-    void OnDestroy() override { m_Events.UnRegisterAll(); }
+    void OnDestroy() override { m_Events.Clear(); }
 
     void FillDisplays();
     void ShowDisplays(bool shown);
-    bool IsAddressed(const Args& args) const;
+    bool IsAddressed(std::optional<int> factory) const;
 
-    void OnDoubleSpeedBegin(int key, const Args& args);
-    void OnUnlcokBasement(int key, const Args& args);
-    void OnDataValueTableSwitchFinish(int key, const Args& args);
+    void OnDoubleSpeedBegin(const DoubleSpeedBeginEvent& event);
+    void OnUnlcokBasement(const UnlockBasementEvent& event);
+    void OnDataValueTableSwitchFinish(const DataValueTableSwitchEvent& event);
 
     int id = 0;
     Handle<BasementModel> m_Model;
@@ -70,7 +70,7 @@ private:
     std::vector<Handle<BasementRole>> m_LstBuildRoles;  // Oldest first.
     std::vector<Handle<BasementRole>> m_LstDeleteRoles;
     int m_Index = 0;
-    EventRegisterHelper m_Events;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
@@ -105,10 +106,9 @@ void BasementView::Init(std::shared_ptr<BasementData> data) {
     m_LitTurbo = 0;
     m_ObjTurboHint->SetActive(true);
 
-    m_Events.SetEventSystem(EventSystem::S());
-    m_Events.Register(EventID::OnUpdateBasement, {this, &BasementView::OnUpdateBasement});
-    m_Events.Register(EventID::OnUpdateBasementProp, {this, &BasementView::OnUpdateBasementProp});
-    m_Events.Register(EventID::OnGuideGetButtonPos, {this, &BasementView::OnGuideGetButtonPos});
+    m_Events.Listen(this, &BasementView::OnUpdateBasement);
+    m_Events.Listen(this, &BasementView::OnUpdateBasementProp);
+    m_Events.Listen(this, &BasementView::OnGuideGetButtonPos);
     if (config.iD() == kGuidedFactory) OfferGuideSteps();
 }
 
@@ -132,7 +132,7 @@ void BasementView::OnLateUpdate() {
 }
 
 void BasementView::OnDestroy() {
-    m_Events.UnRegisterAll();
+    m_Events.Clear();
     Timer::CancelAndClear(m_TimerUpdateUI);
     Timer::CancelAndClear(m_TimerUpgradeInfo);
 }
@@ -174,7 +174,7 @@ void BasementView::OnClickUnlcok() {
     const int id = m_Data->saveData->id;
     PlayerInfoMgr::data()->UnlcokBasement(id);
     AudioMgr::S()->PlaySound("sound_unlock");
-    EventSystem::S()->Send(EventID::OnUnlcokBasement, id);
+    Events::Send(UnlockBasementEvent{id});
     DataAnalysisMgr::S()->CustomEvent("basement_unlock", id);
 }
 
@@ -188,7 +188,7 @@ void BasementView::OnClickUpgrade() {
     AudioMgr::S()->PlaySound(factory.IsUpStage() ? "sound_star" : "sound_upgrade");
     Staging::ShowEffect(m_ParUseCoin);
     UpdateLvInfo();
-    EventSystem::S()->Send(EventID::OnUnlcokBasement);
+    Events::Send<UnlockBasementEvent>();
 }
 
 void BasementView::OnClickSystem() {
@@ -249,10 +249,10 @@ void BasementView::ShowUpgradeInfo() {
         Timer::S()->Post2Scale({this, [this](int) { m_ObjUpgradeInfo->SetActive(false); }}, kNoticeSeconds);
 }
 
-void BasementView::OnUpdateBasement(int /*key*/, const Args& args) {
-    if (args.TryGet<int>(0) == m_Data->saveData->id) UpdateLvInfo();
+void BasementView::OnUpdateBasement(const UpdateBasementEvent& event) {
+    if (event.value == m_Data->saveData->id) UpdateLvInfo();
 }
 
-void BasementView::OnUpdateBasementProp(int /*key*/, const Args& /*args*/) { m_ObjRedPoint->SetActive(false); }
+void BasementView::OnUpdateBasementProp(const UpdateBasementPropEvent& /*event*/) { m_ObjRedPoint->SetActive(false); }
 
 }  // namespace Torvane::Game

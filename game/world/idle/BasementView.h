@@ -6,7 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "pellam/kernel/EventSystem.h"
+#include "game/core/Events.h"
 
 namespace Engine {
 class Button;
@@ -59,10 +59,10 @@ private:
     void ShowLevel();
     void ShowUpgradeInfo();
 
-    void OnUpdateBasement(int key, const Args& args);
-    void OnUpdateBasementProp(int key, const Args& args);
+    void OnUpdateBasement(const UpdateBasementEvent& event);
+    void OnUpdateBasementProp(const UpdateBasementPropEvent& event);
     // The guide only announces itself: it finds the button without an answer.
-    void OnGuideGetButtonPos(int /*key*/, const Args& /*args*/) {}
+    void OnGuideGetButtonPos(const GuideButtonPosEvent& /*event*/) {}
 
     Handle<SceneObject> m_ObjLock;
     Handle<Engine::Button> m_BtnUnlock;
@@ -103,7 +103,7 @@ private:
     int m_TimerUpgradeInfo = -1;
     std::vector<Handle<Engine::Image>> m_LstTrubo;
     std::size_t m_LitTurbo = 0;  // How many of them Tick has shown.
-    EventRegisterHelper m_Events;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

@@ -7,7 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/UIID.h"
 #include "game/world/idle/Boosts.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/Events.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
@@ -19,10 +19,10 @@ void BoostEnter::Init() {
 
 void BoostEnter::Open() {
     OnBegin(0, {});
-    EventSystem::S()->Register(m_Begun, {this, &BoostEnter::OnBegin});
+    m_Events.ListenRaw(m_Begun, {this, &BoostEnter::OnBegin});
 }
 
-void BoostEnter::Close() { EventSystem::S()->UnRegister(m_Begun, {this, &BoostEnter::OnBegin}); }
+void BoostEnter::Close() { m_Events.Clear(); }
 
 void BoostEnter::OnUpdate() {
     m_LastTime = std::max(m_LastTime - Engine::Time::Delta(), 0.0);

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
 #include "game/core/EventID.h"
+#include "pellam/kernel/Events.h"
 
 namespace Engine {
 class Button;
@@ -40,6 +41,7 @@ private:
     void Show(int seconds);
 
     EventID m_Begun;
+    Subscriptions m_Events;
     double m_LastTime = 0;  // At six hours, a float would lose a part of every frame.
     std::optional<int> m_Shown;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Gestures.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/world/Staging.h"
 #include "game/world/fx/GameCamMgr.h"
 #include "game/world/idle/BasementCtrller.h"
@@ -42,15 +43,14 @@ void HomeIdleMgr::Init(Handle<ISceneCtrller> /*ctrller*/) {
     Staging::AddPool(std::string(IdleCoinEffect::kPool), Staging::LoadTemplate(*m_IdleLoader, "CoinEffect"),
                      kCoinEffectsMade);
 
-    Engine::Gestures::TouchStarted().Add({this, &HomeIdleMgr::OnTouchStart});
-    Engine::Gestures::TouchHeld().Add({this, &HomeIdleMgr::OnTouchHeld});
-    Engine::Gestures::TouchEnded().Add({this, &HomeIdleMgr::OnTouchEnd});
+    m_Events.Connect(Engine::Gestures::TouchStarted(), {this, &HomeIdleMgr::OnTouchStart});
+    m_Events.Connect(Engine::Gestures::TouchHeld(), {this, &HomeIdleMgr::OnTouchHeld});
+    m_Events.Connect(Engine::Gestures::TouchEnded(), {this, &HomeIdleMgr::OnTouchEnd});
 
-    OnIdlePanelOpen(0, {});
-    m_Events.SetEventSystem(EventSystem::S());
-    m_Events.Register(EventID::OnStartGuideCamera, {this, &HomeIdleMgr::OnStartGuideCamera});
-    m_Events.Register(EventID::OnResetCamera, {this, &HomeIdleMgr::OnResetCamera});
-    m_Events.Register(EventID::OnIdlePanelOpen, {this, &HomeIdleMgr::OnIdlePanelOpen});
+    OnIdlePanelOpen({});
+    m_Events.Listen(this, &HomeIdleMgr::OnStartGuideCamera);
+    m_Events.Listen(this, &HomeIdleMgr::OnResetCamera);
+    m_Events.Listen(this, &HomeIdleMgr::OnIdlePanelOpen);
 }
 
 void HomeIdleMgr::Tick(float fDeltaTime) {
@@ -58,12 +58,7 @@ void HomeIdleMgr::Tick(float fDeltaTime) {
     for (const Handle<BasementCtrller>& factory : m_LstBasementCtrller) factory->Tick(fDeltaTime);
 }
 
-void HomeIdleMgr::UnRegisterEvts() {
-    Engine::Gestures::TouchStarted().Remove({this, &HomeIdleMgr::OnTouchStart});
-    Engine::Gestures::TouchHeld().Remove({this, &HomeIdleMgr::OnTouchHeld});
-    Engine::Gestures::TouchEnded().Remove({this, &HomeIdleMgr::OnTouchEnd});
-    m_Events.UnRegisterAll();
-}
+void HomeIdleMgr::UnRegisterEvts() { m_Events.Clear(); }
 
 void HomeIdleMgr::Clean() {
     Staging::RemovePool(IdleCoinEffect::kPool);
@@ -92,12 +87,12 @@ void HomeIdleMgr::OnTouchHeld(const Engine::Gesture& gesture) {
 
 void HomeIdleMgr::OnTouchEnd(const Engine::Gesture& /*gesture*/) { m_Holding = false; }
 
-void HomeIdleMgr::OnIdlePanelOpen(int /*key*/, const Args& /*args*/) {
-    EventSystem::S()->Send(EventID::OnIdleCreateFinished, m_TrsGoPos);
+void HomeIdleMgr::OnIdlePanelOpen(const IdlePanelOpenEvent& /*event*/) {
+    Events::Send(IdleCreateFinishedEvent{m_TrsGoPos});
 }
 
-void HomeIdleMgr::OnStartGuideCamera(int /*key*/, const Args& args) {
-    if (!args.empty()) return m_MoveCameraPos->SetPosition(m_GuideCameraPos);
+void HomeIdleMgr::OnStartGuideCamera(const StartGuideCameraEvent& event) {
+    if (event.restore) return m_MoveCameraPos->SetPosition(m_GuideCameraPos);
     m_GuideCameraPos = m_MoveCameraPos->GetPosition();
     StartRoutine(TourBase());
 }
@@ -114,7 +109,7 @@ Engine::Routine HomeIdleMgr::TourBase() {
     }
 }
 
-void HomeIdleMgr::OnResetCamera(int /*key*/, const Args& /*args*/) {
+void HomeIdleMgr::OnResetCamera(const ResetCameraEvent& /*event*/) {
     SceneObject& rig = GameCamMgr::S()->Object();
     Vector3 position = rig.GetLocalPosition();
     position.y = m_LstBasementCtrller.at(0)->Object().GetLocalPosition().y;

@@ -5,8 +5,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "game/core/scenes/IGameModule.h"
-#include "pellam/kernel/EventSystem.h"
 
 namespace Engine {
 struct Gesture;
@@ -41,9 +41,9 @@ private:
     void OnTouchHeld(const Engine::Gesture& gesture);
     void OnTouchEnd(const Engine::Gesture& gesture);
 
-    void OnIdlePanelOpen(int key, const Args& args);
-    void OnStartGuideCamera(int key, const Args& args);
-    void OnResetCamera(int key, const Args& args);
+    void OnIdlePanelOpen(const IdlePanelOpenEvent& event);
+    void OnStartGuideCamera(const StartGuideCameraEvent& event);
+    void OnResetCamera(const ResetCameraEvent& event);
     Engine::Routine TourBase();
 
     static inline std::shared_ptr<ResLoader> m_IdleLoader;
@@ -58,7 +58,7 @@ private:
     bool m_Holding = false;
     Vector2 m_TouchLastPos{};
     Vector3 m_GuideCameraPos{};
-    EventRegisterHelper m_Events;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

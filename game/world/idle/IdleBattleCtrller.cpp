@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/combat/WeaponData.h"
@@ -70,17 +71,16 @@ void IdleBattleCtrller::Init(std::shared_ptr<ResLoader> resLoader) {
         Staging::AddPool(IdleBulletBase::PoolName(factory->id), bullet, kBulletsMade);
     }
 
-    m_Events.SetEventSystem(EventSystem::S());
-    m_Events.Register(EventID::OnCreateIdleRole, {this, &IdleBattleCtrller::OnCreateIdleRole});
-    m_Events.Register(EventID::OnIdleRoleDied, {this, &IdleBattleCtrller::OnIdleRoleDied});
-    m_Events.Register(EventID::OnIdleEnemyDead, {this, &IdleBattleCtrller::OnIdleEnemyDead});
-    m_Events.Register(EventID::OnGiveUpIdleBattle, {this, &IdleBattleCtrller::OnGiveUpIdleBattle});
+    m_Events.Listen(this, &IdleBattleCtrller::OnCreateIdleRole);
+    m_Events.Listen(this, &IdleBattleCtrller::OnIdleRoleDied);
+    m_Events.Listen(this, &IdleBattleCtrller::OnIdleEnemyDead);
+    m_Events.Listen<GiveUpIdleBattleEvent>({this, [this](const GiveUpIdleBattleEvent&) { OnGiveUpIdleBattle(true); }});
     ResetBattleData();
 }
 
 void IdleBattleCtrller::OnDestroy() {
     for (int id = 0; id < std::ssize(m_LstWaitId); ++id) Staging::RemovePool(IdleBulletBase::PoolName(id));
-    m_Events.UnRegisterAll();
+    m_Events.Clear();
 }
 
 void IdleBattleCtrller::Tick(float fDeltaTime) {
@@ -90,7 +90,7 @@ void IdleBattleCtrller::Tick(float fDeltaTime) {
     IdleBattleData& battle = *IdleBattleData::S();
     if (!battle.isBoss) return;
     battle.levelTime -= fDeltaTime;
-    if (battle.levelTime <= 0) OnGiveUpIdleBattle(0, {});
+    if (battle.levelTime <= 0) OnGiveUpIdleBattle(false);
 }
 
 Handle<IdleBattleEnemy> IdleBattleCtrller::GetEnemy(int index) const {
@@ -105,7 +105,7 @@ void IdleBattleCtrller::ResetBattleData() {
     battle.enemyTimesCount = kEnemiesInWave;
     // Bosses who retreated were never reported dead.
     std::erase_if(m_DicEneym, [](const auto& entry) { return !entry.second; });
-    EventSystem::S()->Send(EventID::OnUIUpdateStageProgress);
+    Events::Send<StageProgressEvent>();
 }
 
 void IdleBattleCtrller::CreateEnemyTimes() {
@@ -138,7 +138,7 @@ void IdleBattleCtrller::CreateEnemyBoss() {
     const auto kind = LoadAnyEnemy(*m_Loader);
     const auto body = kind->Instantiate(m_TrsCreateEnemyRoot->GetPosition(), Engine::kNoRotation, m_TrsCreateEnemyRoot);
     Enlist(body, PickAny(m_LstMoveEnemyPos), true);
-    EventSystem::S()->Send(EventID::OnUIUpdateStageProgress);
+    Events::Send<StageProgressEvent>();
 }
 
 void IdleBattleCtrller::Enlist(Handle<SceneObject> body, Vector3 destination, bool isBoss) {
@@ -164,35 +164,33 @@ void IdleBattleCtrller::CreateRole() {
     m_DicRole[slot] = soldier;
 }
 
-void IdleBattleCtrller::OnCreateIdleRole(int /*key*/, const Args& args) {
-    const int factoryId = args.TryGet<int>(0).value_or(Define::INVALID_ID);
+void IdleBattleCtrller::OnCreateIdleRole(const CreateIdleRoleEvent& event) {
+    const int factoryId = event.value;
     if (factoryId < 0 || factoryId >= std::ssize(m_LstWaitId)) return;
     ++m_LstWaitId[factoryId];
     CreateRole();
 }
 
-void IdleBattleCtrller::OnIdleRoleDied(int /*key*/, const Args& args) {
-    if (!args.empty()) m_DicRole.erase(args.Get<int>(0));
-}
+void IdleBattleCtrller::OnIdleRoleDied(const IdleRoleDiedEvent& event) { m_DicRole.erase(event.value); }
 
-void IdleBattleCtrller::OnIdleEnemyDead(int /*key*/, const Args& args) {
-    const Handle<IdleBattleEnemy> enemy = args.empty() ? nullptr : GetEnemy(args.Get<int>(0));
+void IdleBattleCtrller::OnIdleEnemyDead(const IdleEnemyDeadEvent& event) {
+    const Handle<IdleBattleEnemy> enemy = GetEnemy(event.enemy);
     if (!enemy) return;
     m_DicEneym.erase(enemy->index);
     IdleBattleData& battle = *IdleBattleData::S();
     --battle.liveEnemyCount;
     ++battle.deadEnemyCount;
 
-    const bool isBoss = args.TryGet<bool>(1).value_or(false);
+    const bool isBoss = event.isBoss;
     const BigInteger coins = ValueExtensions::IdleBattleCoin(PlayerInfoMgr::data()->currentIdleLevel, isBoss,
                                                              DoubleIncomeCtrl::S()->isDoubleIncomeTimeRemain());
     PropMgr::S()->AddPropByType(Define::PropType::Coin, coins);
     PlayerInfoMgr::data()->AddExp(ValueExtensions::IdleBattleExp(isBoss));
     ShowCoins(enemy->Object(), coins, isBoss);
-    EventSystem::S()->Send(EventID::OnUIUpdateStageProgress);
+    Events::Send<StageProgressEvent>();
 }
 
-void IdleBattleCtrller::OnGiveUpIdleBattle(int key, const Args& /*args*/) {
+void IdleBattleCtrller::OnGiveUpIdleBattle(bool byChoice) {
     ResetBattleData();
     if (const auto boss = GetEnemy(m_EnemyId)) boss->RoleGiveUp();
 
@@ -201,7 +199,6 @@ void IdleBattleCtrller::OnGiveUpIdleBattle(int key, const Args& /*args*/) {
     for (const auto& factory : record.basementDatas.saveDatas()) {
         levels.Set(Format("weapon_{0}", factory->id), std::to_string(factory->lv));
     }
-    const bool byChoice = key == static_cast<int>(EventID::OnGiveUpIdleBattle);
     DataAnalysisMgr::S()->CustomEventDic(byChoice ? "idle_battle_giveup" : "idle_battle_fail", levels);
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "pellam/kernel/EventSystem.h"
+#include "game/core/Events.h"
 
 namespace Pellam {
 class ResLoader;
@@ -42,11 +42,11 @@ private:
     void Enlist(Handle<SceneObject> body, Vector3 destination, bool isBoss);
     void CreateRole();
 
-    void OnCreateIdleRole(int key, const Args& args);
-    void OnIdleRoleDied(int key, const Args& args);
-    void OnIdleEnemyDead(int key, const Args& args);
+    void OnCreateIdleRole(const CreateIdleRoleEvent& event);
+    void OnIdleRoleDied(const IdleRoleDiedEvent& event);
+    void OnIdleEnemyDead(const IdleEnemyDeadEvent& event);
     // Also with a key of 0, when the boss's time runs out.
-    void OnGiveUpIdleBattle(int key, const Args& args);
+    void OnGiveUpIdleBattle(bool byChoice);
 
     Handle<SceneObject> m_TrsCreateRoleRoot;
     Handle<SceneObject> m_TrsMoveRolePos;      // Its children are the soldiers' slots.
@@ -64,7 +64,7 @@ private:
     int m_RoleId = 0;
     std::map<int, Handle<IdleBattleEnemy>> m_DicEneym;
     Engine::RoutineHandle m_Wave;
-    EventRegisterHelper m_Events;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

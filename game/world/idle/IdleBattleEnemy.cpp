@@ -4,6 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDLevel.h"
@@ -60,13 +61,13 @@ void IdleBattleEnemy::Init(int _id, Vector3 _pos, Handle<SceneObject> _emptyPos,
     if (runs) agent()->SetSpeed(RandomHelper::Range(3.2f, 3.6f));
     agent()->SetDestination(_pos);
 
-    EventSystem::S()->Register(EventID::OnIdleEnemyBehurt, {this, &IdleBattleEnemy::OnIdleEnemyBehurt});
-    EventSystem::S()->Send(EventID::OnUIUpdateBossHp, hp, maxHp);
+    m_Events.Listen(this, &IdleBattleEnemy::OnIdleEnemyBehurt);
+    Events::Send(BossHpEvent{hp, maxHp});
 }
 
 void IdleBattleEnemy::OnDestroy() {
     IdleBattleUnit::OnDestroy();
-    EventSystem::S()->UnRegister(EventID::OnIdleEnemyBehurt, {this, &IdleBattleEnemy::OnIdleEnemyBehurt});
+    m_Events.Clear();
 }
 
 void IdleBattleEnemy::OnUpdate() {
@@ -83,15 +84,15 @@ void IdleBattleEnemy::RoleReady() {
     GameExtensions::ChangeRoleAnimatorState(m_Animator, RoleAnimState::Attack);
 }
 
-void IdleBattleEnemy::OnIdleEnemyBehurt(int /*eventId*/, const Args& args) {
-    if (m_IsDeath || args.size() < 2 || args.TryGet<int>(0) != index) return;
+void IdleBattleEnemy::OnIdleEnemyBehurt(const IdleEnemyHurtEvent& event) {
+    if (m_IsDeath || event.enemy != index) return;
     Staging::ShowEffect(m_ParHit);
-    hp -= args.Get<BigInteger>(1);
-    EventSystem::S()->Send(EventID::OnUIUpdateBossHp, hp, maxHp);
+    hp -= event.damage;
+    Events::Send(BossHpEvent{hp, maxHp});
     if (hp > 0) return;
 
     RoleDead();
-    EventSystem::S()->Send(EventID::OnIdleEnemyDead, index, m_IsBoss);
+    Events::Send(IdleEnemyDeadEvent{index, m_IsBoss});
 }
 
 void IdleBattleEnemy::RoleDead() {

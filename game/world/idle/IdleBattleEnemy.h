@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/Events.h"
 #include "game/world/idle/IdleBattleUnit.h"
 #include "pellam/kernel/BigInteger.h"
 
@@ -29,7 +30,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    void OnIdleEnemyBehurt(int eventId, const Args& args);
+    void OnIdleEnemyBehurt(const IdleEnemyHurtEvent& event);
     void RoleReady();
     void RoleDead();
     // Gives the variant that it drew.
@@ -40,6 +41,7 @@ private:
     Handle<Engine::ParticleSystem> m_ParSpecial;        // The boss's aura.
     bool m_IsBoss = false;
     bool m_IsGiveUp = false;
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/BasementSaveData.h"
@@ -141,7 +142,7 @@ void IdleBattleRole::RoleDead() {
     m_IsFire = false;
     Fall(kLyingSeconds);
     ReturnLifeBar();
-    EventSystem::S()->Send(EventID::OnIdleRoleDied, m_Index);
+    Events::Send(IdleRoleDiedEvent{m_Index});
 }
 
 void IdleBattleRole::ReturnLifeBar() {

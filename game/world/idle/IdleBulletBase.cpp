@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/world/Staging.h"
 #include "game/world/idle/IdleBattleEnemy.h"
 #include "game/world/shared/EnemyCol.h"
@@ -133,12 +134,12 @@ bool IdleBulletBase::Strike(Handle<Engine::Collider> collider) const {
 
     if (const auto enemy = IdleBattleEnemy::TargetOn(*object)) {
         if (ui) ui->AllocateHitIdleUI(object, m_Atk);
-        EventSystem::S()->Send(EventID::OnIdleEnemyBehurt, enemy->index, m_Atk);
+        Events::Send(IdleEnemyHurtEvent{enemy->index, m_Atk});
         return true;
     }
     if (const auto part = EnemyPartOn(*object)) {
         if (ui) ui->AllocateHitFpsUI(object, m_Atk);
-        EventSystem::S()->Send(EventID::OnRoleActBehurt, part->entityID, m_Atk, false);
+        Events::Send(HurtEvent{.entity = part->entityID, .damage = m_Atk, .headShot = false});
         return true;
     }
     return false;

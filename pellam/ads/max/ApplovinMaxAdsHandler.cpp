@@ -4,7 +4,7 @@
 #include "base/Text.h"
 #include "pellam/ads/max/ADs.h"
 #include "pellam/ads/max/ApplovinMaxAdsMgr.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/sdk/analytics/DataAnalysisDefine.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/sdk/remote/FirebaseMgr.h"
@@ -154,7 +154,7 @@ void ApplovinMaxFullScreenAdsHandler::OnAdEvent(const AdEvent& event) {
             return ReportAndLoad("displayed_failed");
         case AdSignal::Rewarded:
             // Nor may a listener's failure cost the player the reward.
-            EventSystem::S()->SendGuarded(SDKEventID::OnAdECPM, {event.ad.revenue * kImpressionsPerEcpm});
+            Events::SendGuarded(AdEcpmEvent{event.ad.revenue * kImpressionsPerEcpm});
             m_SuccessCb();
             return ReportStep("received");
         case AdSignal::Hidden: return ReportAndLoad("hidden");

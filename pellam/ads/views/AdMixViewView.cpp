@@ -4,6 +4,7 @@
 #include "engine/app/App.h"
 #include "engine/ui/Canvas.h"
 #include "pellam/ads/AdsMgr.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/extensions/DeviceExtensions.h"
 #include "pellam/ui/UIMgr.h"
 
@@ -71,7 +72,7 @@ void AdMixViewView::DoShowAd() {
 bool AdMixViewView::TryShow() {
     if (!HasInterface() || !m_Ad->Show()) return false;
     Timer::CancelAndClear(m_RetryTimer);
-    EventSystem::S()->Send(SDKEventID::OnMixViewViewShowed);
+    Events::Send<MixViewShowedEvent>();
     m_Ad->RecordShowTime();
     return true;
 }

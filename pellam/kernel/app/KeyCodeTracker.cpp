@@ -2,7 +2,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 namespace {
@@ -23,7 +23,7 @@ void KeyCodeTracker::LateUpdate() {
 
 void KeyCodeTracker::ProcessKeyDown() {
     m_BackKeyDownInfo->Reset();
-    EventSystem::S()->Send(EngineEventID::BackKeyDown, m_BackKeyDownInfo);
+    Events::Send(BackKeyDownEvent{m_BackKeyDownInfo});
     if (m_BackKeyDownInfo->IsProcess()) return;
 
     if (m_CurPressKeyRecord && m_CurPressKeyRecord->canActionTime()) {

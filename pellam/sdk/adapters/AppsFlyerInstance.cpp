@@ -5,7 +5,7 @@
 #include "base/Text.h"
 #include "engine/app/Prefs.h"
 #include "engine/app/Time.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/sdk/JsonReply.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
@@ -58,7 +58,7 @@ void AppsFlyerInstance::onConversionDataSuccess(const std::string& conversionDat
     if (!status) return;
     try {
         StoreStatus(Normalize(status.AsText()));
-        EventSystem::S()->Send(SDKEventID::OnSDKConfSuccFetched);
+        Events::Send<SDKConfFetchedEvent>();
         ReportReturnTime();
     } catch (const std::exception& error) {
         Log::e(std::string("AppsFlyerTrackerCallbacks:") + error.what());

@@ -2,7 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/app/Prefs.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Log.h"
 
 namespace Pellam {
@@ -16,7 +16,7 @@ void TTEventSender::abConfsCallback(const std::string& resultStr) {
             const auto [entry, isNew] = s_ABConfDic.emplace(Base::Trim(pieces[i]), Base::Trim(pieces[i + 1]));
             if (!isNew) throw std::invalid_argument("The key '" + entry->first + "' is repeated");
         }
-        if (!s_ABConfDic.empty()) EventSystem::S()->Send(SDKEventID::OnRevavABAllFetch);
+        if (!s_ABConfDic.empty()) Events::Send<ABConfFetchedEvent>();
         s_HasFetchRevavIos = true;
     } catch (const std::exception& error) {
         Log::e(std::string("abconfs exception:") + error.what());

@@ -3,7 +3,7 @@
 #include "base/Parse.h"
 #include "engine/app/Prefs.h"
 #include "engine/app/Time.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/sdk/DateText.h"
@@ -58,7 +58,7 @@ void DataAnalysisMgr::InitDataAnalysisEnv() {
         m_InstallDaysStringMax = std::to_string(std::min(m_InstallDays, kMaxReportedDays));
         Timer::S()->Post2Really({this, &DataAnalysisMgr::SendStartEvents}, kStartEventsDelay);
     }
-    EventSystem::S()->Register(EngineEventID::OnApplicationFocusChange, {this, &DataAnalysisMgr::OnFocusChange});
+    m_Events.Listen(this, &DataAnalysisMgr::OnFocusChange);
 }
 
 void DataAnalysisMgr::InitSupplement() {
@@ -109,8 +109,8 @@ void DataAnalysisMgr::CheckRetention(bool /*isPauseCheck*/) {
     Prefs::SetInt(HAS_RETENTION, 1);
 }
 
-void DataAnalysisMgr::OnFocusChange(int /*key*/, const Args& args) {
-    if (!args.Get<bool>(0)) return;
+void DataAnalysisMgr::OnFocusChange(const FocusChangeEvent& event) {
+    if (!event.value) return;
     CustomEventWithAppsflyer("AppStart", "hotLa");
     OnApplicationFocus();
 }

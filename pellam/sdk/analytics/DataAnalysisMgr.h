@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/MonoSingleton.h"
 #include "pellam/sdk/SDKAdapter.h"
 #include "pellam/sdk/analytics/IDataAnalysisAdapter.h"
@@ -107,7 +108,7 @@ public:
 
 private:
     void InitDataAnalysisEnv();
-    void OnFocusChange(int key, const Args& args);
+    void OnFocusChange(const FocusChangeEvent& event);
     void SendStartEvents(int tick);
     void ReportDaysIn();
     void ReportDailyStarts();
@@ -123,6 +124,7 @@ private:
     std::string m_InstallDaysString;
     std::string m_InstallDaysStringMax;
     bool m_IsAdapterInited = false;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

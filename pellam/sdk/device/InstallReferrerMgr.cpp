@@ -1,6 +1,6 @@
 #include "pellam/sdk/device/InstallReferrerMgr.h"
 
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Log.h"
 
 namespace Pellam {
@@ -28,7 +28,7 @@ void InstallReferrerMgr::OnReceiveRefererResult(InstallResultAndroidProxy& /*sen
     m_Init = true;
     Log::i("install referer geted => {0}{1}", isOrganic, isOrganic ? "organic" : "non-organic");
     try {
-        EventSystem::S()->Send(SDKEventID::OnAFStatusFetched);
+        Events::Send<AFStatusFetchedEvent>();
     } catch (const std::exception& error) {
         Log::e(error.what());
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/sdk/facebook/FBPhotoView.h"
 #include "pellam/sdk/facebook/FacebookSocialAdapter.h"
 #include "pellam/ui/widgets/NetImageView.h"
@@ -24,7 +25,7 @@ void FBLoginPanel::OnUIInit() {
 
 void FBLoginPanel::OnOpen() {
     OpenDependPanel(EngineUI::MaskPanel, -1);
-    RegisterEvent(SDKEventID::OnFBLoginEvent, {this, &FBLoginPanel::OnFBLoginEvent});
+    RegisterEvent(this, &FBLoginPanel::OnFBLoginEvent);
     Login2FB();
 }
 
@@ -33,8 +34,8 @@ void FBLoginPanel::Login2FB() {
     FacebookSocialAdapter::S()->PromptForLogin();
 }
 
-void FBLoginPanel::OnFBLoginEvent(int /*key*/, const Args& args) {
-    Show(args.Get<bool>(0) ? Outcome::Success : Outcome::Failure);
+void FBLoginPanel::OnFBLoginEvent(const FBLoginEvent& event) {
+    Show(event.value ? Outcome::Success : Outcome::Failure);
 }
 
 BackKeyCodeResult FBLoginPanel::OnBackKeyDown() {
@@ -79,12 +80,12 @@ void FBPlayerInfoPanel::OnUIInit() { m_CloseButton->clicked.Add({this, &FBPlayer
 
 void FBPlayerInfoPanel::OnOpen() {
     OpenDependPanel(EngineUI::MaskPanel, -1);
-    RegisterEvent(SDKEventID::OnFBRefreshPlayerInfoEvent, {this, &FBPlayerInfoPanel::OnPlayerInfo});
+    RegisterEvent(this, &FBPlayerInfoPanel::OnPlayerInfo);
 }
 
 // After a failure it doesn't ask again, which would only fail again without end.
-void FBPlayerInfoPanel::OnPlayerInfo(int /*key*/, const Args& args) const {
-    if (args.Get<bool>(1) || FacebookSocialAdapter::S()->selfUserInfo()) UpdateUI();
+void FBPlayerInfoPanel::OnPlayerInfo(const FBPlayerInfoEvent& event) const {
+    if (event.success || FacebookSocialAdapter::S()->selfUserInfo()) UpdateUI();
 }
 
 void FBPlayerInfoPanel::UpdateUI() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/ui/AbstractPanel.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ public:
     static void Describe(Engine::Fields<FBLoginPanel>& fields);
 
     void Login2FB();
-    void OnFBLoginEvent(int key, const Args& args);
+    void OnFBLoginEvent(const FBLoginEvent& event);
     BackKeyCodeResult OnBackKeyDown() override;
 
 protected:
@@ -65,7 +66,7 @@ protected:
     void OnPanelOpen(const Args& /*args*/) override { UpdateUI(); }
 
 private:
-    void OnPlayerInfo(int key, const Args& args) const;
+    void OnPlayerInfo(const FBPlayerInfoEvent& event) const;
 
     Handle<FBPhotoView> m_HighQualityIcon;
     Handle<FBPhotoView> m_LowQualityIcon;

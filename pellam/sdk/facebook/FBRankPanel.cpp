@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/sdk/facebook/FBPhotoView.h"
 #include "pellam/sdk/facebook/FacebookSocialAdapter.h"
 #include "pellam/ui/widgets/NetImageView.h"
@@ -23,8 +24,8 @@ void FBRankPanel::OnUIInit() {
 }
 
 void FBRankPanel::OnOpen() {
-    RegisterEvent(SDKEventID::OnFBLoginEvent, {this, [this](int, const Args&) { UpdateUI(); }});
-    RegisterEvent(SDKEventID::OnFBRefreshRankScoreEvent, {this, [this](int, const Args&) { UpdateRankListview(); }});
+    RegisterEvent<FBLoginEvent>({this, [this](const FBLoginEvent&) { UpdateUI(); }});
+    RegisterEvent<FBRankScoreEvent>({this, [this](const FBRankScoreEvent&) { UpdateRankListview(); }});
     m_ListView->SetCellRenderer({this, &FBRankPanel::OnCellRenderer});
     UpdateUI();
 }

@@ -4,6 +4,7 @@
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "engine/render/Texture.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/resources/ResFactory.h"
 #include "pellam/resources/kinds/FBPhotoRes.h"
 #include "pellam/sdk/JsonReply.h"
@@ -54,7 +55,7 @@ void FBCommand::Execute(const std::string& path, ReplyHandler onReply) {
 
 void FacebookSocialAdapter::Init() {
     StartSdk();
-    EventSystem::S()->Register(EngineEventID::OnApplicationPauseChange, {this, &FacebookSocialAdapter::OnPauseChange});
+    m_Events.Listen(this, &FacebookSocialAdapter::OnPauseChange);
     ResFactory::RegisterResCreate(std::string(FBPhotoRes::PREFIX_KEY), &FBPhotoRes::Allocate);
 }
 
@@ -76,8 +77,8 @@ void FacebookSocialAdapter::OnSdkStarted() {
     if (network.GetSession()) m_SocialState = SocialState::Logined;
 }
 
-void FacebookSocialAdapter::OnPauseChange(int /*key*/, const Args& args) {
-    if (!args.Get<bool>(0)) StartSdk();
+void FacebookSocialAdapter::OnPauseChange(const PauseChangeEvent& event) {
+    if (!event.value) StartSdk();
 }
 
 bool FacebookSocialAdapter::havePublishActions() const {
@@ -112,7 +113,7 @@ void FacebookSocialAdapter::OnLoginReply(bool publish, const SocialReply& reply)
         if (!reply.error.empty()) Log::e(reply.error);
         Log::e(publish ? "#Facebook Not Logged In with public permission." : "#Facebook Not Logged In");
     }
-    EventSystem::S()->Send(SDKEventID::OnFBLoginEvent, isSuccess);
+    Events::Send(FBLoginEvent{isSuccess});
 }
 
 void FacebookSocialAdapter::LogOutSocialPlatform() {
@@ -123,7 +124,7 @@ void FacebookSocialAdapter::LogOutSocialPlatform() {
     m_Mgr.ClearAllData();
     m_RankDataTimeRecorder.Reset();
     m_FriendsDataTimeRecorder.Reset();
-    EventSystem::S()->Send(SDKEventID::OnFBLogoutEvent);
+    Events::Send<FBLogoutEvent>();
 }
 
 // Here and below, a reply that comes after a logout must not bring back what the logout cleared.
@@ -132,7 +133,7 @@ void FacebookSocialAdapter::RefreshPlayerInfo(const std::string& userID) {
     const auto onReply = [this, userID](const SocialReply& reply) {
         const bool isSuccess = HasData(reply) && isLoggedIn();
         if (isSuccess) m_Mgr.GetUserBase(userID, true)->userName = FullName(JsonReply::Parse(reply.text));
-        EventSystem::S()->Send(SDKEventID::OnFBRefreshPlayerInfoEvent, userID, isSuccess);
+        Events::Send(FBPlayerInfoEvent{userID, isSuccess});
     };
     SocialNetwork::Get().Fetch(Format("/{0}?fields=first_name,last_name", Base::PercentEncode(userID)),
                                FBCommand::ReplyHandler(this, onReply));
@@ -153,24 +154,25 @@ void FacebookSocialAdapter::OnFriendsReply(const SocialReply& reply) {
                 m_Mgr.GetUserBase(id, true)->userName = FullName(user);
         }
     }
-    EventSystem::S()->Send(SDKEventID::OnFBRefreshFriendEvent, isSuccess);
+    Events::Send(FBFriendEvent{isSuccess});
 }
 
 void FacebookSocialAdapter::RefreshRankScore(int limit) {
     RefreshScores(m_RefreshRankScoreCommand, Format("/app/scores?fields=score,user.limit({0})", limit),
-                  SDKEventID::OnFBRefreshRankScoreEvent);
+                  [](bool success) { Events::Send(FBRankScoreEvent{success}); });
 }
 
 void FacebookSocialAdapter::RefreshSelfScore() {
-    RefreshScores(m_RefreshSelfScoreCommand, "/me/scores", SDKEventID::OnFBRefreshSelfScoreEvent);
+    RefreshScores(m_RefreshSelfScoreCommand, "/me/scores",
+                  [](bool success) { Events::Send(FBSelfScoreEvent{success}); });
 }
 
-void FacebookSocialAdapter::RefreshScores(FBCommand& command, const std::string& path, SDKEventID event) {
+void FacebookSocialAdapter::RefreshScores(FBCommand& command, const std::string& path, void (*report)(bool success)) {
     if (!isLoggedIn()) return;
-    command.Execute(path, [this, event](const SocialReply& reply) {
+    command.Execute(path, [this, report](const SocialReply& reply) {
         const bool isSuccess = HasData(reply) && isLoggedIn();
         if (isSuccess) ReadScores(reply.text);
-        EventSystem::S()->Send(event, isSuccess);
+        report(isSuccess);
     });
 }
 
@@ -197,12 +199,12 @@ void FacebookSocialAdapter::PostScore(int score) {
         m_Mgr.SortGamerUserInfo();
     }
     if (!havePublishActions()) {
-        EventSystem::S()->Send(SDKEventID::OnFBPostScoreEvent, false);
+        Events::Send(FBPostScoreEvent{false});
         return;
     }
     SocialNetwork::Get().Post("/me/scores", {{"score", std::to_string(score)}}, [](const SocialReply& reply) {
         if (!reply.error.empty()) Log::e("The Post Score Error" + reply.error);
-        EventSystem::S()->Send(SDKEventID::OnFBPostScoreEvent, reply.error.empty());
+        Events::Send(FBPostScoreEvent{reply.error.empty()});
     });
 }
 
@@ -214,7 +216,7 @@ void FacebookSocialAdapter::RetrieveProfilePhoto() {
                                  : nullptr;
         if (!texture)
             Log::e(reply.error.empty() ? "Retrieve Profile Photo Null" : "Retrieve Profile Photo Error" + reply.error);
-        EventSystem::S()->Send(SDKEventID::OnFBRetrievePhoto, texture ? Args{true, texture} : Args{false});
+        Events::Send(texture ? FBPhotoEvent{true, texture} : FBPhotoEvent{false});
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Run.h"
 #include "pellam/save/DataRecord.h"
 #include "pellam/sdk/facebook/FacebookUserInfoMgr.h"
@@ -90,11 +90,11 @@ private:
 
     void StartSdk();
     void OnSdkStarted();
-    void OnPauseChange(int key, const Args& args);
+    void OnPauseChange(const PauseChangeEvent& event);
     void Login(bool publish);
     void OnLoginReply(bool publish, const Platform::SocialReply& reply);
     void OnFriendsReply(const Platform::SocialReply& reply);
-    void RefreshScores(FBCommand& command, const std::string& path, SDKEventID event);
+    void RefreshScores(FBCommand& command, const std::string& path, void (*report)(bool success));
     void ReadScores(const std::string& json);
 
     FBCommand m_RefreshSelfScoreCommand;
@@ -105,6 +105,7 @@ private:
     DataRefreshTimeRecorder m_FriendsDataTimeRecorder{kFriendsRefreshSeconds};
     FacebookUserInfoMgr m_Mgr;
     SocialState m_SocialState = SocialState::UnInit;
+    Subscriptions m_Events;
 };
 
 // Opens the login and the logout panel, where there is something for them to do.

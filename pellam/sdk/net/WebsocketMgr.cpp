@@ -1,6 +1,6 @@
 #include "pellam/sdk/net/WebsocketMgr.h"
 
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/save/AppConfig.h"
 
 namespace Pellam {
@@ -17,26 +17,24 @@ void WebsocketMgr::Connect(const std::string& uri) {
     if (m_CacheUri.empty()) m_CacheUri = AppConfig::S()->websocketUri();
     // The handlers can't outlive this component, which owns the socket.
     m_Websocket = Platform::WebSocket::Open(
-        m_CacheUri,
-        {
-            .onOpen = [this] { EventSystem::S()->Send(EngineEventID::OnWebSocketOpen, ++m_ConcentCount); },
-            .onText =
-                [](const std::string& text) { EventSystem::S()->Send(EngineEventID::OnWebsocketStringMsg, text); },
-            .onBinary = [this](const ByteArray& frame) { OnBinary(frame); },
-            .onClosed = [this] { DestroySocket(); },
-            .onError =
-                [this](const std::string& error) {
-                    Log::w("WebSocket error: " + error);
-                    ReConnect();
-                },
-        });
+        m_CacheUri, {
+                        .onOpen = [this] { Events::Send(WebSocketOpenEvent{++m_ConcentCount}); },
+                        .onText = [](const std::string& text) { Events::Send(WebSocketTextEvent{text}); },
+                        .onBinary = [this](const ByteArray& frame) { OnBinary(frame); },
+                        .onClosed = [this] { DestroySocket(); },
+                        .onError =
+                            [this](const std::string& error) {
+                                Log::w("WebSocket error: " + error);
+                                ReConnect();
+                            },
+                    });
 }
 
 void WebsocketMgr::ReConnect() {
     Destroy();
     // The timer comes first, so that a listener's Destroy can call it off.
     m_ReconnectTimer = Timer::S()->Post2Really({this, [this](int) { Connect(); }}, kReconnectDelay);
-    EventSystem::S()->Send(EngineEventID::OnWebsocketError);
+    Events::Send<WebSocketErrorEvent>();
 }
 
 void WebsocketMgr::Destroy() {
@@ -76,7 +74,7 @@ void WebsocketMgr::OnBinary(const ByteArray& frame) {
     if (package.type == PackageType::PKG_HEARTBEAT) {
         m_Websocket->SendBinary(PackageProtocol::encode(PackageType::PKG_HEARTBEAT));
     } else {
-        EventSystem::S()->Send(EngineEventID::OnWebsocketBinaryRecv, package.body);
+        Events::Send(WebSocketBinaryEvent{package.body});
     }
 }
 

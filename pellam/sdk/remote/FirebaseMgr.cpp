@@ -1,6 +1,7 @@
 #include "pellam/sdk/remote/FirebaseMgr.h"
 
 #include "engine/app/Prefs.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/sdk/AdsLink.h"
 #include "pellam/sdk/AppActivity.h"
@@ -48,7 +49,7 @@ void AndroidFirebaseAdapter::AfInitSuccessEvent() { AppActivity::AfInitSuccess()
 void FirebaseMgr::Init(Run<> onReady) {
     m_OnReady = std::move(onReady);
     m_Adapter = std::make_unique<AndroidFirebaseAdapter>();
-    EventSystem::S()->Register(SDKEventID::OnSDKConfSuccFetched, {this, &FirebaseMgr::OnAttribution});
+    m_Events.Listen(this, &FirebaseMgr::OnAttribution);
     AppBackend::Get().CheckDependencies(Run<const std::string&>(this, &FirebaseMgr::OnDependenciesChecked));
 }
 
@@ -92,7 +93,7 @@ void FirebaseMgr::FetchComplete(FetchStatus status) {
     }
     InitDataMgr();
     if (m_AfSuccess) CustomABTestEvent();
-    EventSystem::S()->Send(SDKEventID::OnFirebaseRemoteFinish);
+    Events::Send<FirebaseRemoteFinishEvent>();
 }
 
 void FirebaseMgr::InitDataMgr() const {
@@ -101,7 +102,7 @@ void FirebaseMgr::InitDataMgr() const {
     AdsLink::InitRemoteInterCd(AppBackend::Get().GetValue(kInterstitialKey));
 }
 
-void FirebaseMgr::OnAttribution(int /*key*/, const Args& /*args*/) {
+void FirebaseMgr::OnAttribution(const SDKConfFetchedEvent& /*event*/) {
     m_AfSuccess = true;
     AfInitSuccessEvent();
     if (m_RemoteFinish) CustomABTestEvent();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/MonoSingleton.h"
 #include "pellam/kernel/Run.h"
 #include "pellam/sdk/SDKAdapter.h"
@@ -54,7 +55,7 @@ private:
     void SetDefaultsAsync();
     void FetchComplete(Platform::FetchStatus status);
     void InitDataMgr() const;
-    void OnAttribution(int key, const Args& args);
+    void OnAttribution(const SDKConfFetchedEvent& event);
     void CustomABTestEvent() const;
 
     std::unique_ptr<IFirebaseAdapter> m_Adapter = std::make_unique<DefauleFirebaseAdapter>();
@@ -62,6 +63,7 @@ private:
     bool m_RemoteFinish = false;
     bool m_RemoteSuccess = false;
     bool m_AfSuccess = false;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

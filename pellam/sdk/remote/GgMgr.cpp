@@ -2,7 +2,7 @@
 
 #include "engine/app/Prefs.h"
 #include "engine/app/Time.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/sdk/DateText.h"
@@ -61,13 +61,12 @@ void ReportRevenue() {
     if (day <= kLastSessionDay) DataAnalysisMgr::S()->CustomEventDailySingleDic(af_app_opened, {{"session", dollars}});
 }
 
-void OnAdECPM(int /*key*/, const Args& args) {
-    if (args.empty()) return;
-    Prefs::SetFloat(kRevenueKey, Prefs::GetFloat(kRevenueKey) + Helper::String2Float(args[0].ToString()));
+void OnAdECPM(const AdEcpmEvent& event) {
+    Prefs::SetFloat(kRevenueKey, Prefs::GetFloat(kRevenueKey) + Helper::String2Float(event.Text()));
     ReportRevenue();
 }
 
-void OnWithdraw(int /*key*/, const Args& /*args*/) {
+void OnWithdraw(const WithdrawTaskSuccessEvent& /*event*/) {
     if (GetDayCount() <= 0) DataAnalysisMgr::S()->CustomEventLifeCircleSingle(FirstDay_withdraw_success);
     DataAnalysisMgr::S()->CustomEventLifeCircleSingle(Daily_withdraw_success);
 }
@@ -84,9 +83,9 @@ void GgMgr::Init(std::span<const std::string> args) {
     m_LevelThresholds = MilestoneThresholds(args.first(args.size() / 2));
     m_RewardThresholds = MilestoneThresholds(args.subspan(args.size() / 2));
 
-    EventSystem::S()->Register(EngineEventID::OnRewardAdsSuccess, {this, &GgMgr::OnRewardAdsSuccess});
-    EventSystem::S()->Register(SDKEventID::OnWithDrawTaskSuccess, {this, &OnWithdraw});
-    EventSystem::S()->Register(SDKEventID::OnAdECPM, {this, &OnAdECPM});
+    m_Events.Listen(this, &GgMgr::OnRewardAdsSuccess);
+    m_Events.Listen<WithdrawTaskSuccessEvent>({this, &OnWithdraw});
+    m_Events.Listen<AdEcpmEvent>({this, &OnAdECPM});
     Timer::S()->Post2Really([](int) { CheckDay(); }, kDayCheckSeconds, Timer::kForever);
     Timer::S()->Post2Really([](int) { ReportRevenue(); }, kFirstReportDelay);
 }
@@ -101,7 +100,7 @@ void GgMgr::UpdateLevelCount(int level) const {
     if (level >= kReportedLevel) DataAnalysisMgr::S()->CustomEventLifeCircleSingle(Pass_Level_10);
 }
 
-void GgMgr::OnRewardAdsSuccess(int /*key*/, const Args& /*args*/) {
+void GgMgr::OnRewardAdsSuccess(const RewardAdsSuccessEvent& /*event*/) {
     if (!IsFirstDay() || m_RewardThresholds.empty()) return;
     const int count = Prefs::GetInt(kRewardCountKey) + 1;
     Prefs::SetInt(kRewardCountKey, count);

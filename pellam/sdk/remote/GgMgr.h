@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/MonoSingleton.h"
 #include "pellam/sdk/remote/MilestoneThresholds.h"
 
@@ -17,12 +18,13 @@ public:
     void UpdateLevelCount(int level) const;
 
 private:
-    void OnRewardAdsSuccess(int key, const Args& args);
+    void OnRewardAdsSuccess(const RewardAdsSuccessEvent& event);
     void SendReached(const MilestoneThresholds& thresholds, std::span<const char* const> events, int count) const;
 
     bool m_Init = false;
     MilestoneThresholds m_LevelThresholds;
     MilestoneThresholds m_RewardThresholds;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

@@ -2,7 +2,7 @@
 
 #include "engine/app/Prefs.h"
 #include "engine/app/Time.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/sdk/DateText.h"
@@ -60,13 +60,13 @@ void VavuduMgr::Init25(std::span<const std::string> args) {
     CheckDay();
     for (const std::string& text : args) Log::i(text);
     m_Thresholds = MilestoneThresholds(args);
-    EventSystem::S()->Register(SDKEventID::OnAdECPM, {this, &VavuduMgr::OnAdECPM});
+    m_Events.Listen(this, &VavuduMgr::OnAdECPM);
     Timer::S()->Post2Really([](int) { CheckDay(); }, kDayCheckSeconds, Timer::kForever);
 }
 
-void VavuduMgr::OnAdECPM(int /*key*/, const Args& args) {
-    if (m_Thresholds.empty() || args.empty()) return;
-    const float report = Helper::String2Float(args[0].ToString());
+void VavuduMgr::OnAdECPM(const AdEcpmEvent& event) {
+    if (m_Thresholds.empty()) return;
+    const float report = Helper::String2Float(event.Text());
     AddToTotal(report);
     AddToDay(report);
 }

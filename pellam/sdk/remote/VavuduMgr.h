@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/MonoSingleton.h"
 #include "pellam/sdk/remote/MilestoneThresholds.h"
 
@@ -15,11 +16,12 @@ public:
     void Init25(std::span<const std::string> args);
 
 private:
-    void OnAdECPM(int key, const Args& args);
+    void OnAdECPM(const AdEcpmEvent& event);
     void AddToDay(float report) const;
 
     bool m_Init = false;
     MilestoneThresholds m_Thresholds;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

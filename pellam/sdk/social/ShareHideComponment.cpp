@@ -2,21 +2,21 @@
 
 #include "engine/scene/SceneObject.h"
 #include "pellam/kernel/EventIds.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 
 void ShareHideComponment::OnCreate() {
-    EventSystem::S()->Register(EngineEventID::OnShareCaptureBegin, {this, &ShareHideComponment::OnCaptureBegin});
-    EventSystem::S()->Register(EngineEventID::OnShareCaptureEnd, {this, &ShareHideComponment::OnCaptureEnd});
+    m_Events.Listen(this, &ShareHideComponment::OnCaptureBegin);
+    m_Events.Listen(this, &ShareHideComponment::OnCaptureEnd);
 }
 
-void ShareHideComponment::OnCaptureBegin(int /*key*/, const Args& /*args*/) {
+void ShareHideComponment::OnCaptureBegin(const ShareCaptureBeginEvent& /*event*/) {
     m_HasHidden |= Object().IsActiveSelf();
     Object().SetActive(false);
 }
 
-void ShareHideComponment::OnCaptureEnd(int /*key*/, const Args& /*args*/) {
+void ShareHideComponment::OnCaptureEnd(const ShareCaptureEndEvent& /*event*/) {
     if (std::exchange(m_HasHidden, false)) Object().SetActive(true);
 }
 

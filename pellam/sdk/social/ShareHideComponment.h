@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "pellam/Common.h"
+#include "pellam/kernel/EventPayloads.h"
 
 namespace Pellam {
 
@@ -11,10 +12,11 @@ protected:
     void OnCreate() override;
 
 private:
-    void OnCaptureBegin(int key, const Args& args);
-    void OnCaptureEnd(int key, const Args& args);
+    void OnCaptureBegin(const ShareCaptureBeginEvent& event);
+    void OnCaptureEnd(const ShareCaptureEndEvent& event);
 
     bool m_HasHidden = false;  // An object that was inactive already stays so.
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

@@ -1,6 +1,7 @@
 #include "pellam/sdk/social/SocialMgr.h"
 
 #include "engine/app/Prefs.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/RandomHelper.h"
@@ -24,7 +25,7 @@ constexpr float kImageShareSeconds = 5;
 
 void RecordTextShare() {
     Prefs::SetInt(SocialMgr::SHARE_TIME_RECORD_KEY, Prefs::GetInt(SocialMgr::SHARE_TIME_RECORD_KEY) + 1);
-    EventSystem::S()->Send(EngineEventID::OnShare2Social);
+    Events::Send<ShareToSocialEvent>();
     DataAnalysisMgr::S()->CustomEventWithAppsflyer(DataAnalysisDefine::SHARE_POSTCARD);
 }
 
@@ -37,12 +38,12 @@ void SocialMgr::Init() {
     adapter->InitWithConfig(*SDKConfig::S(), nullptr);
     m_Adapter = std::move(adapter);
     m_StartRunningSecond = Helper::GetCurrentTimeSecond();
-    EventSystem::S()->Register(EngineEventID::OnApplicationFocusChange, {this, &SocialMgr::OnFocusChange});
+    m_Events.Listen(this, &SocialMgr::OnFocusChange);
     Log::i("Init[SocialMgr]");
 }
 
-void SocialMgr::OnFocusChange(int /*key*/, const Args& args) {
-    if (!args.Get<bool>(0)) {
+void SocialMgr::OnFocusChange(const FocusChangeEvent& event) {
+    if (!event.value) {
         Prefs::SetFloat(APP_RUNTIME_RECORD_KEY, GetGameTotalPlayingTime());
         Prefs::Save();
     }
@@ -100,7 +101,7 @@ void SocialMgr::ShareTextWithURLByPackage(const std::string& title, const std::s
 void SocialMgr::ShareImage(const std::string& title, const std::string& path) {
     m_Adapter->ShareImage(title, path);
     DataAnalysisMgr::S()->CustomEventWithAppsflyer(DataAnalysisDefine::SHARE_POSTCARD);
-    Timer::S()->Post2Really([](int) { EventSystem::S()->Send(SDKEventID::OnShareImageFinish); }, kImageShareSeconds);
+    Timer::S()->Post2Really([](int) { Events::Send<ShareImageFinishEvent>(); }, kImageShareSeconds);
 }
 
 void SocialMgr::OpenMarketRatePage() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "pellam/Common.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Singleton.h"
 #include "pellam/sdk/SDKAdapter.h"
 #include "pellam/sdk/social/ISocialAdapter.h"
@@ -63,10 +64,11 @@ public:
     void CleanNotification() override { m_Adapter->CleanNotification(); }
 
 private:
-    void OnFocusChange(int key, const Args& args);
+    void OnFocusChange(const FocusChangeEvent& event);
 
     std::unique_ptr<ISocialAdapter> m_Adapter = std::make_unique<ISocialAdapter>();
     std::int64_t m_StartRunningSecond;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

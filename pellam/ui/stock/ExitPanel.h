@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/ui/AbstractPanel.h"
 
 namespace Engine {
@@ -17,8 +18,8 @@ public:
 
 protected:
     void OnUIInit() override;
-    void OnOpen() override { SendEvent(EngineEventID::OnNeedHideBanner); }
-    void OnClose() override { SendEvent(EngineEventID::OnNeedShowBanner); }
+    void OnOpen() override { SendEvent<NeedHideBannerEvent>(); }
+    void OnClose() override { SendEvent<NeedShowBannerEvent>(); }
     void OnPanelOpen(const Args& /*args*/) override { OpenDependPanel(EngineUI::MaskPanel, -1); }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Pointer.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/extensions/CollectionExtensions.h"
 #include "pellam/ui/AbstractAnimPanel.h"
 #include "pellam/ui/UIMgr.h"
@@ -62,7 +63,7 @@ void TipsPanel::OnCreate() {
     if (!m_Panel) m_Panel = GetComponent<AbstractPanel>();
     if (m_Panel)
         UIMgr::S()->uiEventSystem()->Register(m_Panel->GetParentPanelID(), {this, &TipsPanel::OnParentPanelEvent});
-    EventSystem::S()->Register(EngineEventID::OnPanelUpdate, {this, &TipsPanel::OnPanelUpdate});
+    m_Events.Listen(this, &TipsPanel::OnPanelUpdate);
 }
 
 void TipsPanel::OnDestroy() {
@@ -70,10 +71,10 @@ void TipsPanel::OnDestroy() {
     if (const auto manager = UIMgr::Existing(); manager && m_Panel) {
         manager->uiEventSystem()->UnRegister(m_Panel->GetParentPanelID(), {this, &TipsPanel::OnParentPanelEvent});
     }
-    EventSystem::S()->UnRegister(EngineEventID::OnPanelUpdate, {this, &TipsPanel::OnPanelUpdate});
+    m_Events.Clear();
 }
 
-void TipsPanel::OnPanelUpdate(int /*key*/, const Args& /*args*/) { m_PanelEventFrame = Engine::Time::FrameCount(); }
+void TipsPanel::OnPanelUpdate(const PanelUpdateEvent& /*event*/) { m_PanelEventFrame = Engine::Time::FrameCount(); }
 
 void TipsPanel::OnParentPanelEvent(int /*key*/, const Args& args) {
     const auto event = args.TryGet<ViewEvent>(0);

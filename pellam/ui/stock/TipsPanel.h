@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/ui/PanelTypes.h"
 
 namespace Engine {
@@ -52,7 +53,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnPanelUpdate(int key, const Args& args);
+    void OnPanelUpdate(const PanelUpdateEvent& event);
     void OnParentPanelEvent(int key, const Args& args);
 
     Handle<AbstractPanel> m_Panel;
@@ -60,6 +61,7 @@ private:
     bool m_UseAnimHide = false;
     Run<> m_Listener;
     long long m_PanelEventFrame = -1;
+    Subscriptions m_Events;
 };
 
 }  // namespace Pellam

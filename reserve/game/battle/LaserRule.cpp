@@ -1,6 +1,7 @@
 #include "reserve/game/battle/LaserRule.h"
 
 #include "engine/physics/Physics.h"
+#include "game/core/Events.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/battle/player/Victims.h"
@@ -17,7 +18,8 @@ void LaserHitTest(FpsPlayerWeapon& weapon) {
     // The number shows the plain damage, though the head takes more.
     for (const Handle<SceneObject>& head : victims.heads) {
         if (const auto ui = WorldUIPanel::S()) ui->AllocateHitUI(head, shot.damage, true, shot.isCrit, false);
-        EventSystem::S()->Send(EventID::OnRoleActBehurt, Victims::OwnerOf(*head), weapon.HeadDamage(shot.damage), true);
+        Events::Send(
+            HurtEvent{.entity = Victims::OwnerOf(*head), .damage = weapon.HeadDamage(shot.damage), .headShot = true});
     }
 }
 

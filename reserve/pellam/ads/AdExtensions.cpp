@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "pellam/ads/AdsMgr.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/save/AppConfig.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/ui/FloatMessage.h"
@@ -54,7 +55,7 @@ void PlayAd(const std::string& tag, Run<bool> successCallBack, Run<> failedCallB
             successCallBack(isClicked);
             s_AdShowCommonCallback();
             Report(isRewarded ? "c_ads_reward_succeed" : "c_ads_inter_success", tag);
-            if (isRewarded) EventSystem::S()->Send(EngineEventID::OnRewardAdsSuccess);
+            if (isRewarded) Events::Send<RewardAdsSuccessEvent>();
             return;
         }
         if (AppConfig::S()->appMode() == APP_MODE::TestMode)

@@ -3,15 +3,15 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/world/shared/WorldOverlay.h"
-#include "pellam/kernel/EventSystem.h"
 
 namespace Torvane::Game {
 
 void FpsCrosshair::Describe(Engine::Fields<FpsCrosshair>& fields) { fields.Required("m_Anim", &FpsCrosshair::m_Anim); }
 
 void FpsCrosshair::OnStart() {
-    EventSystem::S()->Send(EventID::OnRegCrosshair, this);
+    Events::Send(RegCrosshairEvent{Handle<Engine::Component>(this)});
     NormalColor();
     if (const Handle<WorldOverlay> ui = WorldOverlay::S()) Object().SetParent(ui->layer(), Engine::Keep::Local);
     Object().SetLocalPosition(Vector3(0));

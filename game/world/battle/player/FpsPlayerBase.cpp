@@ -1,8 +1,8 @@
 #include "game/world/battle/player/FpsPlayerBase.h"
 
+#include "game/core/Events.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/combat/WeaponData.h"
-#include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/world/Staging.h"
 #include "game/world/battle/FpsBattleMgr.h"
@@ -48,12 +48,12 @@ void FpsPlayerBase::Init(Handle<FpsBattleMgr> ctller, Handle<SceneObject> camrea
 }
 
 void FpsPlayerBase::RegisterEvent() {
-    Listen(EventID::OnRoleActBehurt, {this, &FpsPlayerBase::OnRoleActBehurt});
-    Listen(EventID::OnRoleActDied, {this, &FpsPlayerBase::OnRoleActDied});
-    Listen(EventID::OnRegCrosshair, {this, &FpsPlayerBase::OnRegCrosshair});
-    Listen(EventID::OnOpenGamingPanelFinished, {this, &FpsPlayerBase::OnOpenGamingPanelFinished});
-    Listen(EventID::OnReloadClip, {this, &FpsPlayerBase::OnReloadClip});
-    Listen(EventID::OnFpsChangeWeapon, {this, &FpsPlayerBase::OnFpsChangeWeapon});
+    Listen(this, &FpsPlayerBase::OnRoleActBehurt);
+    Listen(this, &FpsPlayerBase::OnRoleActDied);
+    Listen(this, &FpsPlayerBase::OnRegCrosshair);
+    Listen(this, &FpsPlayerBase::OnOpenGamingPanelFinished);
+    Listen(this, &FpsPlayerBase::OnReloadClip);
+    Listen(this, &FpsPlayerBase::OnFpsChangeWeapon);
 }
 
 Handle<FpsPlayerRender> FpsPlayerBase::render() const { return m_Render.As<FpsPlayerRender>(); }
@@ -129,9 +129,7 @@ void FpsPlayerBase::LookAt(Handle<SceneObject> target) { render()->LookAt(target
 
 void FpsPlayerBase::Invincible() { m_Data->gameend = true; }
 
-void FpsPlayerBase::UpdateUIData() {
-    EventSystem::S()->Send(EventID::OnUIUpdateClipNum, m_Weapon->leftClip, m_Weapon->weaponData->clipNum());
-}
+void FpsPlayerBase::UpdateUIData() { Events::Send(ClipNumEvent{m_Weapon->leftClip, m_Weapon->weaponData->clipNum()}); }
 
 void FpsPlayerBase::CreateWeapon() {
     m_IsReload = false;
@@ -169,41 +167,34 @@ Handle<FpsPlayerWeapon> FpsPlayerBase::FindOrMakeWeapon(Weapons& weapons, Handle
     return weapons[id] = weapon;
 }
 
-void FpsPlayerBase::OnRoleActBehurt(int /*key*/, const Args& args) {
-    if (!IsAboutMe(args, 2) || m_Data->hp() <= 0) return;
+void FpsPlayerBase::OnRoleActBehurt(const HurtEvent& event) {
+    if (!IsAboutMe(event.entity) || m_Data->hp() <= 0) return;
     if (!m_Data->gameend) {
         Presentation::Jolt(kHurtJolt, kHurtJoltSeconds);
         AudioMgr::S()->PlaySoundSingleton("sound_player_hurt", false);
     }
-    m_Data->SetHp(m_Data->hp() - args.Get<BigInteger>(1));
+    m_Data->SetHp(m_Data->hp() - event.damage);
 }
 
-void FpsPlayerBase::OnRoleActDied(int /*key*/, const Args& args) {
-    if (!IsAboutMe(args)) return;
+void FpsPlayerBase::OnRoleActDied(const RoleDiedEvent& event) {
+    if (!IsAboutMe(event.entity)) return;
     Log::e("我死了");
     Object().SetTag(Engine::kUntagged);
 }
 
-void FpsPlayerBase::OnRegCrosshair(int /*key*/, const Args& args) {
-    if (!args.empty()) m_Crosshair = args.TryGet<Handle<FpsCrosshair>>(0).value_or(nullptr);
-}
+void FpsPlayerBase::OnRegCrosshair(const RegCrosshairEvent& event) { m_Crosshair = event.value.As<FpsCrosshair>(); }
 
-void FpsPlayerBase::OnFpsChangeWeapon(int /*key*/, const Args& args) {
-    if (args.empty()) return;
-    m_Data->weaponId = args.Get<int>(0);
+void FpsPlayerBase::OnFpsChangeWeapon(const ChangeWeaponEvent& event) {
+    m_Data->weaponId = event.value;
     CreateWeapon();
 }
 
-void FpsPlayerCol::OnStart() {
-    EventSystem::S()->Register(EventID::OnRoleActDied, {this, &FpsPlayerCol::OnRoleActDied});
-}
+void FpsPlayerCol::OnStart() { m_Events.Listen(this, &FpsPlayerCol::OnRoleActDied); }
 
-void FpsPlayerCol::OnDestroy() {
-    EventSystem::S()->UnRegister(EventID::OnRoleActDied, {this, &FpsPlayerCol::OnRoleActDied});
-}
+void FpsPlayerCol::OnDestroy() { m_Events.Clear(); }
 
-void FpsPlayerCol::OnRoleActDied(int /*key*/, const Args& args) {
-    if (GameExtensions::IsSameEntity(FpsBattleData::S()->playerId, args)) Object().SetTag(Engine::kUntagged);
+void FpsPlayerCol::OnRoleActDied(const RoleDiedEvent& event) {
+    if (event.entity == FpsBattleData::S()->playerId) Object().SetTag(Engine::kUntagged);
 }
 
 }  // namespace Torvane::Game

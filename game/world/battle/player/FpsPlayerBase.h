@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "game/core/Events.h"
 #include "game/world/battle/EntityBase.h"
 
 namespace Pellam {
@@ -51,12 +52,12 @@ private:
     // By item id. A weapon is made once in a battle, and keeps its bullets while it is put away.
     using Weapons = std::map<int, Handle<FpsPlayerWeapon>>;
 
-    void OnRoleActBehurt(int key, const Args& args);
-    void OnRoleActDied(int key, const Args& args);
-    void OnRegCrosshair(int key, const Args& args);
-    void OnOpenGamingPanelFinished(int /*key*/, const Args& /*args*/) { UpdateUIData(); }
-    void OnReloadClip(int /*key*/, const Args& /*args*/) { StartRoutine(StartReload()); }
-    void OnFpsChangeWeapon(int key, const Args& args);
+    void OnRoleActBehurt(const HurtEvent& event);
+    void OnRoleActDied(const RoleDiedEvent& event);
+    void OnRegCrosshair(const RegCrosshairEvent& event);
+    void OnOpenGamingPanelFinished(const GamingPanelOpenedEvent& /*event*/) { UpdateUIData(); }
+    void OnReloadClip(const ReloadClipEvent& /*event*/) { StartRoutine(StartReload()); }
+    void OnFpsChangeWeapon(const ChangeWeaponEvent& event);
 
     void CreateWeapon();
     void CreateOtherWeapon();
@@ -89,7 +90,9 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
-    void OnRoleActDied(int key, const Args& args);
+    void OnRoleActDied(const RoleDiedEvent& event);
+
+    Subscriptions m_Events;
 };
 
 }  // namespace Torvane::Game

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
+#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "game/world/Staging.h"
@@ -197,7 +198,7 @@ void FpsPlayerWeapon::StrikeNearest(Vector3 direction, const Shot& shot, bool of
 void FpsPlayerWeapon::Strike(Handle<SceneObject> part, const Shot& shot, bool isHead, bool offset) const {
     const BigInteger damage = isHead ? HeadDamage(shot.damage) : shot.damage;
     if (const auto ui = WorldOverlay::S()) ui->AllocateHitUI(part, damage, isHead, shot.isCrit, offset);
-    EventSystem::S()->Send(EventID::OnRoleActBehurt, Victims::OwnerOf(*part), damage, isHead);
+    Events::Send(HurtEvent{.entity = Victims::OwnerOf(*part), .damage = damage, .headShot = isHead});
 }
 
 void FpsPlayerWeapon::ShowImpact(Vector3 point) const {
@@ -223,7 +224,7 @@ void FpsPlayerWeapon::Animate(WeaponAnimState state, float speed) const {
 }
 
 void FpsPlayerWeapon::ReportClip() const {
-    if (!m_IsDouble) EventSystem::S()->Send(EventID::OnUIUpdateClipNum, leftClip, weaponData->clipNum());
+    if (!m_IsDouble) Events::Send(ClipNumEvent{leftClip, weaponData->clipNum()});
 }
 
 }  // namespace Torvane::Game

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
+#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/tables/TDPropBase.h"
@@ -32,7 +33,7 @@ void FallItem::Init(int fallID, const BigInteger& fallCnt, int star, std::shared
     m_Atlas = std::move(atlas);
     if (m_Amtor) m_Amtor->SetSpeed(0);
     m_BtnClick->clicked.Add({this, &FallItem::OnClick});
-    EventSystem::S()->Register(EventID::OnClickResultStep, {this, &FallItem::OnClickStep});
+    m_Events.Listen(this, &FallItem::OnClickStep);
 
     m_PropBaseConfig = TDPropBaseTable::GetData(fallID);
     if (!m_PropBaseConfig) return;
@@ -43,13 +44,13 @@ void FallItem::Init(int fallID, const BigInteger& fallCnt, int star, std::shared
     m_ImgRes->SetNativeSize();
 }
 
-void FallItem::OnDestroy() { EventSystem::S()->UnRegister(EventID::OnClickResultStep, {this, &FallItem::OnClickStep}); }
+void FallItem::OnDestroy() { m_Events.Clear(); }
 
-void FallItem::OnClickStep(int /*key*/, const Args& /*args*/) { TurnOver(); }
+void FallItem::OnClickStep(const ClickResultStepEvent& /*event*/) { TurnOver(); }
 
 void FallItem::OnClick() {
     TurnOver();
-    EventSystem::S()->Send(EventID::OnClickResultCard);
+    Events::Send<ClickResultCardEvent>();
 }
 
 void FallItem::TurnOver() {

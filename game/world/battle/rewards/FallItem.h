@@ -6,6 +6,7 @@
 #include "engine/animation/ClipEventListener.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
+#include "game/core/Events.h"
 #include "pellam/kernel/BigInteger.h"
 
 namespace Engine {
@@ -52,9 +53,11 @@ protected:
     std::shared_ptr<const TDPropBase> m_PropBaseConfig;
 
 private:
-    void OnClickStep(int key, const Args& args);
+    void OnClickStep(const ClickResultStepEvent& event);
     void OnClick();
     void TurnOver();
+
+    Subscriptions m_Events;
 };
 
 // A card of coins, diamonds or stamina.

@@ -1,9 +1,9 @@
 #include "game/world/battle/roles/EnemyBase.h"
 
 #include "engine/physics/Physics.h"
+#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
-#include "game/core/helpers/GameExtensions.h"
 #include "game/tables/TDEnemy.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "game/world/battle/EntityMgr.h"
@@ -30,7 +30,7 @@ void EnemyBase::Init(std::shared_ptr<const TDEnemy> config, Handle<SceneObject> 
     RoleBase::Init();
     Object().SetLocalScale(Vector3(isBoss ? kBossScale : 1));
     Begin(std::make_shared<EnemyData>(this, std::move(config), isBoss), std::move(loader));
-    if (m_Data->isBoss) EventSystem::S()->Send(EventID::OnRoleIsBoss, entityID(), true);
+    if (m_Data->isBoss) Events::Send(RoleIsBossEvent{entityID(), true});
     m_MapTarget = target;
     for (const Handle<EnemyCol>& part : m_LstCol) part->entityID = entityID();
     ShowMarker();
@@ -57,37 +57,37 @@ void EnemyBase::Tick(float delayTime) {
 
 void EnemyBase::FindEnemy() {
     if (!Engine::Physics::IsTagInSphere(Tags::kPlayer, Object().GetPosition(), m_Data->atk_distance)) return;
-    EventSystem::S()->Send(EventID::OnRoleStateAttack, entityID(), FpsBattleData::S()->playerId);
+    Events::Send(RoleStateAttackEvent{entityID(), FpsBattleData::S()->playerId});
 }
 
 void EnemyBase::StartAttack() { state()->Attack(); }
 
-void EnemyBase::OnRoleStateAttack(int /*key*/, const Args& args) {
-    if (!IsAboutMe(args, 2)) return;
-    m_Data->target_enemy_id = args.Get<int>(1);
+void EnemyBase::OnRoleStateAttack(const RoleStateAttackEvent& event) {
+    if (!IsAboutMe(event.entity)) return;
+    m_Data->target_enemy_id = event.target;
     StartAttack();
 }
 
-void EnemyBase::OnRoleActFindEnemy(int /*key*/, const Args& args) {
-    if (IsAboutMe(args, 2)) {
-        m_Data->target_enemy_id = args.Get<int>(1);
+void EnemyBase::OnRoleActFindEnemy(const RoleFindEnemyEvent& event) {
+    if (IsAboutMe(event.entity)) {
+        m_Data->target_enemy_id = event.target;
         if (const Handle<EntityBase> target = EntityMgr::S()->FindEntity(m_Data->target_enemy_id)) {
             RoleMove(target->Object().GetPosition());
         }
         state()->Move();
-    } else if (args.size() >= 2 && GameExtensions::IsSameTargetEntity(entityID(), args)) {
-        m_Data->target_enemy_id = args.Get<int>(0);
+    } else if (event.target == entityID()) {
+        m_Data->target_enemy_id = event.entity;
     }
 }
 
-void EnemyBase::OnRoleActDied(int /*key*/, const Args& args) {
-    if (IsAboutMe(args)) {
+void EnemyBase::OnRoleActDied(const RoleDiedEvent& event) {
+    if (IsAboutMe(event.entity)) {
         Object().SetTag(Engine::kUntagged);
         for (const Handle<EnemyCol>& part : m_LstCol) part->Object().SetActive(false);
         RemoveMove();
         state()->Died();
         HideMarker();
-    } else if (GameExtensions::IsSameEntity(m_Data->target_enemy_id, args)) {
+    } else if (event.entity == m_Data->target_enemy_id) {
         state()->Idle();
     }
 }

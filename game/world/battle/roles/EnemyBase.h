@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/Events.h"
 #include "game/world/battle/roles/RoleBase.h"
 #include "game/world/shared/EnemyCol.h"
 
@@ -30,9 +31,9 @@ public:
     std::shared_ptr<EnemyData> enemyData() const;
 
 protected:
-    void OnRoleStateAttack(int key, const Args& args) override;
-    void OnRoleActFindEnemy(int key, const Args& args) override;
-    void OnRoleActDied(int key, const Args& args) override;
+    void OnRoleStateAttack(const RoleStateAttackEvent& event) override;
+    void OnRoleActFindEnemy(const RoleFindEnemyEvent& event) override;
+    void OnRoleActDied(const RoleDiedEvent& event) override;
 
     // Enters the state in which this kind of enemy attacks.
     virtual void StartAttack();

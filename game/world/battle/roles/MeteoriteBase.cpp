@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/Events.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/tables/TDEnemy.h"
 #include "game/tables/TDLevel.h"
@@ -73,11 +74,11 @@ void MeteoriteBase::OnSeen() {
     if (FpsBattleMgr::IsUnderWay()) TestGuideMgr::S()->TriggerTestGuide({}, {TestGuideMgr::Type::FirstDragonAtk});
 }
 
-void MeteoriteBase::RegisterEvent() { Listen(EventID::OnRoleActBehurt, {this, &MeteoriteBase::OnRoleActBehurt}); }
+void MeteoriteBase::RegisterEvent() { Listen(this, &MeteoriteBase::OnRoleActBehurt); }
 
-void MeteoriteBase::OnRoleActBehurt(int /*key*/, const Args& args) {
-    if (!IsAboutMe(args, 2)) return;
-    m_Hp -= args.Get<BigInteger>(1);
+void MeteoriteBase::OnRoleActBehurt(const HurtEvent& event) {
+    if (!IsAboutMe(event.entity)) return;
+    m_Hp -= event.damage;
     if (m_Hp > 0) return;
     Bomb();
     OnSeen();
@@ -86,8 +87,8 @@ void MeteoriteBase::OnRoleActBehurt(int /*key*/, const Args& args) {
 void MeteoriteBase::Land() {
     if (m_Context) {
         const RoleData& thrower = *m_Context->roleData();
-        EventSystem::S()->Send(EventID::OnRoleActBehurt, thrower.target_enemy_id, thrower.GetRealtimeAtk(),
-                               m_Context->entityID());
+        Events::Send(HurtEvent{
+            .entity = thrower.target_enemy_id, .damage = thrower.GetRealtimeAtk(), .attacker = m_Context->entityID()});
     }
     Bomb();
 }

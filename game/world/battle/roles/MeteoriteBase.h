@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/core/Events.h"
 #include "game/world/battle/EntityBase.h"
 #include "pellam/kernel/BigInteger.h"
 
@@ -29,7 +30,7 @@ public:
     void Bomb();
 
 private:
-    void OnRoleActBehurt(int key, const Args& args);
+    void OnRoleActBehurt(const HurtEvent& event);
     void Land();
     void OnSeen();
 

@@ -1,6 +1,7 @@
 #include "game/world/battle/roles/RoleBase.h"
 
 #include "engine/navigation/NavAgent.h"
+#include "game/core/Events.h"
 #include "game/world/battle/RoleData.h"
 #include "game/world/battle/roles/RoleRender.h"
 #include "game/world/battle/roles/RoleStates.h"
@@ -16,13 +17,13 @@ void RoleBase::Begin(std::shared_ptr<RoleData> data, std::shared_ptr<ResLoader> 
 }
 
 void RoleBase::RegisterEvent() {
-    Listen(EventID::OnRoleStateIdle, {this, &RoleBase::OnRoleStateIdle});
-    Listen(EventID::OnRoleStateMove, {this, &RoleBase::OnRoleStateMove});
-    Listen(EventID::OnRoleStateAttack, {this, &RoleBase::OnRoleStateAttack});
-    Listen(EventID::OnRoleStateDied, {this, &RoleBase::OnRoleStateDied});
-    Listen(EventID::OnRoleActFindEnemy, {this, &RoleBase::OnRoleActFindEnemy});
-    Listen(EventID::OnRoleActBehurt, {this, &RoleBase::OnRoleActBehurt});
-    Listen(EventID::OnRoleActDied, {this, &RoleBase::OnRoleActDied});
+    Listen(this, &RoleBase::OnRoleStateIdle);
+    Listen(this, &RoleBase::OnRoleStateMove);
+    Listen(this, &RoleBase::OnRoleStateAttack);
+    Listen(this, &RoleBase::OnRoleStateDied);
+    Listen(this, &RoleBase::OnRoleActFindEnemy);
+    Listen(this, &RoleBase::OnRoleActBehurt);
+    Listen(this, &RoleBase::OnRoleActDied);
 }
 
 std::shared_ptr<RoleStateBase> RoleBase::state() const { return std::dynamic_pointer_cast<RoleStateBase>(m_State); }
@@ -57,30 +58,28 @@ void RoleBase::EnabledAgent(bool isEnabled) {
     if (agent() && !(isEnabled && IsDead())) _agent->SetEnabled(isEnabled);
 }
 
-void RoleBase::OnRoleStateIdle(int /*key*/, const Args& args) {
-    if (IsAboutMe(args)) state()->Idle();
+void RoleBase::OnRoleStateIdle(const RoleStateIdleEvent& event) {
+    if (IsAboutMe(event.entity)) state()->Idle();
 }
 
-void RoleBase::OnRoleStateMove(int /*key*/, const Args& args) {
-    if (IsAboutMe(args)) state()->Move();
+void RoleBase::OnRoleStateMove(const RoleStateMoveEvent& event) {
+    if (IsAboutMe(event.entity)) state()->Move();
 }
 
-void RoleBase::OnRoleStateAttack(int /*key*/, const Args& args) {
-    if (IsAboutMe(args)) state()->Attack();
+void RoleBase::OnRoleStateAttack(const RoleStateAttackEvent& event) {
+    if (IsAboutMe(event.entity)) state()->Attack();
 }
 
-void RoleBase::OnRoleStateDied(int /*key*/, const Args& args) {
-    if (IsAboutMe(args)) state()->Died();
+void RoleBase::OnRoleStateDied(const RoleStateDiedEvent& event) {
+    if (IsAboutMe(event.entity)) state()->Died();
 }
 
-void RoleBase::OnRoleActBehurt(int /*key*/, const Args& args) {
-    if (!IsAboutMe(args, 2) || IsDead()) return;
-    m_Data->SetHp(m_Data->hp() - args.Get<BigInteger>(1));
+void RoleBase::OnRoleActBehurt(const HurtEvent& event) {
+    if (!IsAboutMe(event.entity) || IsDead()) return;
+    m_Data->SetHp(m_Data->hp() - event.damage);
     if (!IsDead()) return render()->Hit();
-    // Only a shot says whether it met the head. A blow names its attacker there.
-    if (const std::optional<bool> isHeadShot = args.TryGet<bool>(2)) {
-        EventSystem::S()->Send(EventID::OnUIUpdateBlowEnemyHead, *isHeadShot);
-    }
+    // Only a shot says whether it met the head.
+    if (event.headShot) Events::Send(BlowEnemyHeadEvent{*event.headShot});
 }
 
 }  // namespace Torvane::Game

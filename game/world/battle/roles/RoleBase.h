@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/core/Events.h"
 #include "game/world/battle/EntityBase.h"
 #include "pellam/kernel/Run.h"
 
@@ -50,13 +51,13 @@ protected:
     // The end of a subclass's set-up: fills the data in, binds the render and goes idle.
     void Begin(std::shared_ptr<RoleData> data, std::shared_ptr<ResLoader> loader);
 
-    virtual void OnRoleStateIdle(int key, const Args& args);
-    virtual void OnRoleStateMove(int key, const Args& args);
-    virtual void OnRoleStateAttack(int key, const Args& args);
-    virtual void OnRoleStateDied(int key, const Args& args);
-    virtual void OnRoleActFindEnemy(int /*key*/, const Args& /*args*/) {}
-    virtual void OnRoleActBehurt(int key, const Args& args);
-    virtual void OnRoleActDied(int /*key*/, const Args& /*args*/) {}
+    virtual void OnRoleStateIdle(const RoleStateIdleEvent& event);
+    virtual void OnRoleStateMove(const RoleStateMoveEvent& event);
+    virtual void OnRoleStateAttack(const RoleStateAttackEvent& event);
+    virtual void OnRoleStateDied(const RoleStateDiedEvent& event);
+    virtual void OnRoleActFindEnemy(const RoleFindEnemyEvent& /*event*/) {}
+    virtual void OnRoleActBehurt(const HurtEvent& event);
+    virtual void OnRoleActDied(const RoleDiedEvent& /*event*/) {}
 
     int m_ConfigId = 0;
     std::shared_ptr<RoleData> m_Data;

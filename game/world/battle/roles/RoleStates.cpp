@@ -1,6 +1,7 @@
 #include "game/world/battle/roles/RoleStates.h"
 
 #include "engine/scene/Template.h"
+#include "game/core/Events.h"
 #include "game/core/record/BasementSaveData.h"
 #include "game/tables/TDEnemy.h"
 #include "game/world/Staging.h"
@@ -66,8 +67,8 @@ void RoleStateAttack::Tick(float /*delayTime*/) {
 
 void RoleStateAttack::Strike() {
     const RoleData& data = *context()->roleData();
-    EventSystem::S()->Send(EventID::OnRoleActBehurt, data.target_enemy_id, data.GetRealtimeAtk(),
-                           m_Context->entityID());
+    Events::Send(
+        HurtEvent{.entity = data.target_enemy_id, .damage = data.GetRealtimeAtk(), .attacker = m_Context->entityID()});
 }
 
 void RoleStateRangedAttackThrow::Strike() {

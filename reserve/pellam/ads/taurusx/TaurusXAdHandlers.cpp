@@ -1,7 +1,7 @@
 #include "reserve/pellam/ads/taurusx/TaurusXAdHandlers.h"
 
 #include "engine/app/App.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/device/DisplayMetricsUtil.h"
 #include "pellam/tables/AdTables.h"
 #include "reserve/pellam/ads/model/AdFullScreenInterface.h"
@@ -34,7 +34,7 @@ Platform::AdLayout BuildLayout(Handle<AdMixAdInterface> mix) {
     return layout;
 }
 
-void SendMixClick() { EventSystem::S()->Send(SDKEventID::OnMixViewViewClicked); }
+void SendMixClick() { Events::Send<MixViewClickedEvent>(); }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "reserve/pellam/ads/taurusx/TaurusXAdsAdapter.h"
 
 #include "base/Console.h"
-#include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/EventPayloads.h"
 #include "pellam/sdk/SDKConfig.h"
 #include "reserve/pellam/ads/taurusx/TaurusXAdHandlers.h"
 
@@ -16,7 +16,7 @@ void ReportEcpm(const Platform::LineItem& item) {
     const float ecpm = isMediator ? item.secondaryEcpm.value_or(0) : item.ecpm;
     Base::Console::Info(Format("Line item of {0}: eCPM {1}, secondary {2}, reported {3}", item.network, item.ecpm,
                                item.secondaryEcpm.value_or(0), ecpm));
-    EventSystem::S()->Send(SDKEventID::OnAdECPM, ecpm);
+    Events::Send(AdEcpmEvent{ecpm});
 }
 
 void Track(const Platform::ExchangeEvent& event) {
