@@ -4,6 +4,7 @@
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/ValueExtensions.h"
+#include "game/core/record/BasementSaveData.h"
 #include "game/tables/TDBasement.h"
 #include "game/tables/TDGameStore.h"
 #include "game/tables/TDLevel.h"
@@ -61,6 +62,8 @@ protected:
         double seconds = 0;
         BigInteger paid;         // Coins from the first shot to the last card collected.
         BigInteger fiveMinutes;  // What the street earned in five minutes at home before it; 0 if unmeasured.
+        BigInteger weaponDps;    // The chosen weapon's, without head shots.
+        BigInteger friendDps;
     };
 
     BalanceTest()
@@ -78,6 +81,8 @@ protected:
     // Starts in a battle, and ends with its rewards collected.
     Battle Fight(bool blind = false) {
         Battle battle{.day = Day(), .blind = blind};
+        if (const auto weapon = Record().GetChooseWeapon1()) battle.weaponDps = Dps(*weapon);
+        if (const auto friendly = Record().GetChooseFriend()) battle.friendDps = FriendDps(*friendly);
         const BigInteger coins = Record().GetCoins();
         const double start = Engine::Time::GameSeconds();
         Play(blind ? "fight blind" : "fight");
@@ -179,9 +184,10 @@ protected:
         return battles;
     }
 
-    // Plays to day 20, printing every battle, and checks that a blind sweep loses most days from day 5 on. With
-    // `paced`, also that aimed wins take 25 to 90 s and pay five minutes of the street's income at least.
-    void SpendAndFight(Spending spending, bool paced) {
+    // Plays to day 20, printing every battle, and checks the pace that every way of spending must keep: a blind sweep
+    // loses most days from day 5 on, an aimed fight wins in 25 to 90 s, and a win pays at least five minutes of what
+    // the street earned while the player was at home.
+    void SpendAndFight(Spending spending) {
         m_Spending = spending;
         m_TryBlind = true;
         std::vector<Battle> battles = FollowTutorial();
@@ -190,20 +196,25 @@ protected:
                           [this](int /*key*/, const Args& args) { OnStreetKill(args); });
         while (Day() < kSpendersLastDay) {
             std::ranges::copy(ShopAndFight(battles.back().won), std::back_inserter(battles));
-            ASSERT_LE(RealSeconds(), (paced ? 90 : 150) * kMinute) << "day " << Day();
+            ASSERT_LE(RealSeconds(), 90 * kMinute) << "day " << Day();
         }
         std::cout << Format("longest wait for a purchase: {0:F0} s\n", m_LongestWait);
         int blindWins = 0;
         int blindLosses = 0;
         for (const Battle& battle : battles) {
-            std::cout << Format("day {0} {1}: {2} in {3:F0} s, paid {4}, five minutes at home {5}\n", battle.day,
-                                battle.blind ? "blind" : "aimed", battle.won ? "won" : "lost", battle.seconds,
-                                battle.paid.ToString(), battle.fiveMinutes.ToString());
+            std::cout << Format(
+                "day {0} {1}: {2} in {3:F0} s, paid {4}, five minutes at home {5}, attack a second {6}, friend's {7}\n",
+                battle.day, battle.blind ? "blind" : "aimed", battle.won ? "won" : "lost", battle.seconds,
+                battle.paid.ToString(), battle.fiveMinutes.ToString(), battle.weaponDps.ToString(),
+                battle.friendDps.ToString());
             if (battle.blind && battle.day >= 5) ++(battle.won ? blindWins : blindLosses);
-            if (!paced || !battle.won || battle.blind) continue;
+            if (battle.won) {
+                EXPECT_GE(battle.paid, battle.fiveMinutes) << "day " << battle.day;
+            }
+            if (battle.blind) continue;
+            EXPECT_TRUE(battle.won) << "day " << battle.day << " was lost with aim";
             EXPECT_TRUE(battle.seconds >= 25 && battle.seconds <= 90)
                 << "day " << battle.day << " took " << battle.seconds << " s";
-            EXPECT_GE(battle.paid, battle.fiveMinutes) << "day " << battle.day;
         }
         std::cout << Format("blind sweeps from day 5: {0} won, {1} lost\n", blindWins, blindLosses);
         PrintKit();
@@ -246,14 +257,14 @@ TEST_P(BalanceTest, APlayerWhoBuysNothingMoreFirstLosesBetweenDays4And10) {
 }
 
 TEST_P(BalanceTest, ASpenderReachesDay20WithoutLongWaitsOrDullBattles) {
-    SpendAndFight(Spending::Evenly, true);
+    SpendAndFight(Spending::Evenly);
     EXPECT_LE(m_LongestWait, 5 * kMinute);
 }
 
-TEST_P(BalanceTest, OneWhoSpendsAllOnTheWeaponMustStillAim) { SpendAndFight(Spending::OnTheWeapon, true); }
+TEST_P(BalanceTest, OneWhoSpendsAllOnTheWeaponMustStillAim) { SpendAndFight(Spending::OnTheWeapon); }
 
-// Its soldiers earn more at home than a battle pays on some days, and the dragon of day 15 holds it up.
-TEST_P(BalanceTest, OneWhoSpendsAllOnTheFactoriesMustStillAim) { SpendAndFight(Spending::OnTheFactories, false); }
+// Its weapons stay at their first level, so its friend and its aim must carry the battles.
+TEST_P(BalanceTest, OneWhoSpendsAllOnTheFactoriesMustStillAim) { SpendAndFight(Spending::OnTheFactories); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BalanceTest, testing::Values(1, 2, 3));
 
@@ -338,6 +349,31 @@ TEST_P(LastDayBalanceTest, ReplayingItGivesEverything) {
     const BigInteger replays = cost / lastDay->fixedFallDic().front().count;
     std::cout << Format("replays that would pay for every task: {0}\n", replays);
     EXPECT_LE(replays, 50);
+}
+
+// The attack that cards and the workbench show rises with every level that can be bought, so no purchase is lost on
+// the player. A factory's also doubles at each stage.
+TEST_P(LastDayBalanceTest, EveryLevelOfAWeaponOrFactoryRaisesItsAttack) {
+    LoadRecord();
+    for (const auto& item : TDPropBaseTable::GetPropByType(PropType::Weapon)) {
+        const auto row = TDPlayerWeaponTable::GetData(item->iD());
+        for (int lv = 1; lv < row->maxLv(); ++lv) {
+            ASSERT_GT(ValueExtensions::ShootBattlePlayerAtk(row->atk(), row->atkAdd(), lv + 1),
+                      ValueExtensions::ShootBattlePlayerAtk(row->atk(), row->atkAdd(), lv))
+                << item->name() << " at level " << lv;
+        }
+    }
+    for (const auto& factory : TDBasementTable::dataList()) {
+        const auto row = TDPlayerWeaponTable::GetData(factory->weaponId());
+        int stage = 0;
+        for (int lv = 1; lv < factory->maxLv(); ++lv) {
+            const int nextStage = stage + (BasementSaveData::RaisesStage(lv + 1) ? 1 : 0);
+            ASSERT_GT(ValueExtensions::IdleWeaponAtk(row->atk(), row->atkAdd(), lv + 1, nextStage),
+                      ValueExtensions::IdleWeaponAtk(row->atk(), row->atkAdd(), lv, stage))
+                << factory->name() << " at level " << lv;
+            stage = nextStage;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, LastDayBalanceTest, testing::Values(1));

@@ -147,7 +147,7 @@ TEST_F(BattleTest, ZombiesKeepApartStopAtTheBarricadeAndCanAllBeShotThere) {
     EXPECT_GE(striking, 4);  // The front rank; the others wait behind it.
 
     Data().toNextTime = kNever;
-    Record().propDatas.GetData(kShotgun)->lv = 100;
+    Record().propDatas.GetData(kShotgun)->lv = 300;
     Draw(kShotgun);
     Data().ememyCount = 1000;
     Play("try fight 120");
