@@ -20,9 +20,11 @@ namespace {
 
 // Shaders compile and assets upload during these.
 constexpr int kWarmUpFrames = 20;
+// Run after the drawn frames, to tell the logic's own cost from what coming after a drawn frame adds to it.
+constexpr int kUndrawnFrames = 300;
 
 struct Figures {
-    double draw, reference, ratio, update, slowUpdate;
+    double draw, reference, ratio, update, slowUpdate, undrawnUpdate;
     Engine::DrawStats most;
 };
 
@@ -55,8 +57,19 @@ Figures Measure(const FrameSetUp& setUp, int frames) {
         const Engine::DrawStats drawn = Engine::GetDrawStats();
         most = {std::max(most.calls, drawn.calls), std::max(most.triangles, drawn.triangles)};
     }
-    return {Percentile(draws, 0.5),   Percentile(references, 0.5), Percentile(ratios, 0.5),
-            Percentile(updates, 0.5), Percentile(updates, 0.99),   most};
+    std::vector<double> undrawnUpdates;
+    for (int frame = 0; frame < kUndrawnFrames; ++frame) {
+        if (beforeFrame) beforeFrame();
+        application.Step(false);
+        undrawnUpdates.push_back(application.GetLastFrameCost().update);
+    }
+    return {Percentile(draws, 0.5),
+            Percentile(references, 0.5),
+            Percentile(ratios, 0.5),
+            Percentile(updates, 0.5),
+            Percentile(updates, 0.99),
+            Percentile(undrawnUpdates, 0.5),
+            most};
 }
 
 void ReportBudgets(const std::string& scene, const Figures& figures) {
@@ -81,6 +94,7 @@ void MeasureFrames(benchmark::State& state, const std::string& scene, const Fram
                           {"draw_ratio", figures->ratio},
                           {"update_ms", figures->update},
                           {"update_p99_ms", figures->slowUpdate},
+                          {"update_undrawn_ms", figures->undrawnUpdate},
                           {"calls", figures->most.calls},
                           {"triangles", figures->most.triangles}};
     }

@@ -18,6 +18,8 @@ using FrameSetUp = std::function<std::function<void()>(Engine::Application&)>;
 // Runs frames at 540x960 in turns with the reference frame, so that both meet the same load, and reports the counters
 //   draw_ms, reference_ms, draw_ratio   medians of drawing, of the reference frame, and of one over the other
 //   update_ms, update_p99_ms            the rest of the frame
+//   update_undrawn_ms                   the median of the same in frames run after those without drawing: the
+//                                       logic's cost, apart from what coming after a drawn frame adds to it
 //   calls, triangles                    the most in any frame
 // A scene with a name is held to the game's budget in the closing table.
 // Each use runs in a process of its own. Register it with ->Apply(Bench::AsFrameBenchmark).
