@@ -1,6 +1,7 @@
 // The game in its real window, on the data folder given. It says when its first frame and its home screen have shown.
 #include <iostream>
 
+#include "base/StartTrace.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     // When a frame begins, the one before it has been presented.
     Engine::App::AddSystem(Engine::Phase::Input, [frame = 0, isHome = false]() mutable {
         if (++frame == 2) std::cout << "frame" << std::endl;
+        if (frame == 2) Base::StartTrace::Mark("the first frame is shown");
         if (isHome) return;
         isHome = Drive::Target("IdlePanel").FindShown() && !Drive::Target("LoadingPanel").FindShown();
         if (isHome) std::cout << "home" << std::endl;
