@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -79,13 +80,20 @@ Application::Application(const ApplicationOptions& options) {
     KeepFreedMemory();
     std::signal(SIGPIPE, SIG_IGN);
 
+    // Reaching the display takes longer than checking the package, so a real start does both at once. Either way the
+    // package is mounted before the data folder is touched and the window is shown.
+    std::future<void> mounting;
     if (options.mountPackage) {
-        const Base::StartTrace::Step step("package mount");
-        Package::Mount(options.package.empty() ? FindPackage() : options.package, options.checkPackage);
+        const auto mount = [&options] {
+            const Base::StartTrace::Step step("package mount");
+            Package::Mount(options.package.empty() ? FindPackage() : options.package, options.checkPackage);
+        };
+        mounting = std::async(options.simulatedStart ? std::launch::deferred : std::launch::async, mount);
     }
     std::optional<Base::StartTrace::Step> opening;
     if (!options.simulatedStart) opening.emplace("window and GL");
     auto window = options.simulatedStart ? nullptr : std::make_unique<Window>(Window::Kind::Shown);
+    if (mounting.valid()) mounting.get();
     state.dataFolder.emplace(options.dataFolder.empty() ? DataFolder::GetDefaultPath() : options.dataFolder);
 
     const bool sized = options.width > 0 && options.height > 0;

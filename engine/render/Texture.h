@@ -44,6 +44,9 @@ public:
     // unpacked as it goes and stays packed. False if there are no pixels yet, or a packed picture can't be read so;
     // CopyBitmap then serves.
     bool ReadRows(const Bitmap::RowTaker& take) const;
+    // Of a white picture kept as its alphas alone (see IsWhite): those, row by row from the bottom. Empty for any
+    // other.
+    std::span<const uint8_t> GetAlphas() const { return m_Alphas; }
     // Replaces the pixels and the size.
     void SetBitmap(Bitmap bitmap);
     // Replaces the part whose bottom left corner is at (x, y).

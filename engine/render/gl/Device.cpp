@@ -134,6 +134,16 @@ private:
 // picture is read in rows and halved on the way down, from a packed one as it is unpacked, so that no whole copy of
 // it is made beside the GPU's; levels above `first` are made only to be halved.
 void UploadLevels(const Texture& texture, int first, int count) {
+    // A page of glyphs is kept as its alphas, which are all that the GPU keeps of it too. Weighted by its alpha, white
+    // is the alpha itself, so they go as they are.
+    const std::span<const uint8_t> alphas = texture.GetAlphas();
+    if (texture.IsWhite() && !alphas.empty() && first == 0 && count == 1) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.GetWidth(), texture.GetHeight(), GL_RED, GL_UNSIGNED_BYTE,
+                        alphas.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        return;
+    }
     const auto upload = [&](const auto& read) {
         std::vector<std::unique_ptr<LevelWriter>> writers(static_cast<size_t>(first + count));
         for (int level = first + count - 1; level >= 0; --level) {
