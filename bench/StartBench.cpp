@@ -117,7 +117,7 @@ void ReportSteps(const std::vector<Bench::StartSteps>& traces, double bareFrame)
         return Median(values);
     };
     const std::string bare = fmt::format("the bare program's first frame {:.0f} ms", bareFrame * 1000);
-    Bench::Report({"Start: program, package, window and GL, ms", median(&Bench::StartSteps::program), 0, bare});
+    Bench::Report({"Start: until the window and GL are ready, ms", median(&Bench::StartSteps::program), 0, bare});
     Bench::Report({"Start: to the logo's second, ms", median(&Bench::StartSteps::logoOpens), 0, bare});
     Bench::Report({"Start: the logo's second, ms",
                    median(&Bench::StartSteps::logoEnds) - median(&Bench::StartSteps::logoOpens), 0,

@@ -1,5 +1,6 @@
 #include "bench/StartTrace.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
@@ -21,7 +22,9 @@ StartSteps ReadStartTrace(const std::filesystem::path& file) {
         const double began = Base::ParseDouble(fields[0]).value_or(0);
         const double took = Base::ParseDouble(fields[1]).value_or(0);
         const std::string_view step = fields[3];
-        if (step == "loading the program" || step == "package mount" || step == "window and GL") steps.program += took;
+        // The package is checked while the display is reached.
+        if (step == "loading the program" || step == "package mount" || step == "window and GL")
+            steps.program = std::max(steps.program, began + took);
         if (step == "logo opens") steps.logoOpens = began + took;
         if (step == "the logo's time is up") steps.logoEnds = began;
         if (step.starts_with("upload ")) steps.uploads += took;

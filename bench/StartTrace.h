@@ -8,7 +8,7 @@ namespace Bench {
 
 // What a trace of the start (see base/StartTrace.h) says, in milliseconds from the launch or in all.
 struct StartSteps {
-    double program = 0;    // Loading the program, mounting the package, the window and its GL context.
+    double program = 0;    // Until the program is loaded, the package mounted and the window open with its context.
     double logoOpens = 0;  // When the logo's second begins.
     double logoEnds = 0;   // When it is up.
     double home = 0;       // When the loading screen has gone.
