@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Format.h"
+
 // Where the time of the start goes. With the environment's TORVANE_START_TRACE naming a file, each step of the start
 // that is marked in the code is written there as one line when it ends, by any thread:
 //   <ms from the launch to its beginning> TAB <ms that it took> TAB <thread: main or worker> TAB <what it was>
@@ -22,11 +24,13 @@ inline void Mark(std::string_view moment) {
 // Nothing is written after it.
 void Finish();
 
-// A step from its making to its end.
+// A step from its making to its end. Its name is a format (see Base::Format), which is filled in only while the trace
+// is on.
 class Step {
 public:
-    explicit Step(std::string_view name) : m_Began(IsOn() ? Now() : -1) {
-        if (m_Began >= 0) m_Name = name;
+    template <class... Parts>
+    explicit Step(std::string_view name, const Parts&... parts) : m_Began(IsOn() ? Now() : -1) {
+        if (m_Began >= 0) m_Name = Format(name, parts...);
     }
     Step(const Step&) = delete;
     ~Step() {

@@ -173,7 +173,7 @@ private:
         for (const Buffer& buffer : m_Buffers) {
             if (buffer.clip.lock() == clip) return buffer.name;
         }
-        const Base::StartTrace::Step step("decode sound " + clip->GetName());
+        const Base::StartTrace::Step step("decode sound {0}", clip->GetName());
         const std::vector<std::int16_t> samples = clip->Decode();
         Buffer& buffer = m_Buffers.emplace_back(Buffer{clip});
         alGenBuffers(1, &buffer.name);

@@ -23,7 +23,7 @@ std::shared_ptr<SceneAsset> FindSceneAsset(std::string_view name) {
 }
 
 void Open(const SceneAsset& asset, LoadMode mode) {
-    const Base::StartTrace::Step step("scene " + asset.GetName());
+    const Base::StartTrace::Step step("scene {0}", asset.GetName());
     World& world = World::Get();
     const std::vector<Scene*> earlier = world.GetScenes();
     Scene& scene = world.AddScene(asset.GetName());

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/Format.h"
 #include "base/StartTrace.h"
 #include "engine/app/App.h"
 #include "pellam/kernel/files/FileMgr.h"
@@ -33,7 +32,7 @@ void TableReadThreadWork::Finish() {
 }
 
 void TableReadThreadWork::Work() {
-    const Base::StartTrace::Step step(Base::Format("{0} tables", m_RequestFilePathQueue.size()));
+    const Base::StartTrace::Step step("{0} tables", m_RequestFilePathQueue.size());
     for (const ReadParams& params : m_RequestFilePathQueue) {
         try {
             ReadAndParse(params);

@@ -309,7 +309,7 @@ const Program* Device::GetProgram(const std::shared_ptr<Shader>& shader, const s
     if (!shader->IsSupported()) return nullptr;
     std::unique_ptr<Program>& program = m_Programs[shader][defines];
     if (!program) {
-        const Base::StartTrace::Step step("shader " + shader->GetName());
+        const Base::StartTrace::Step step("shader {0}", shader->GetName());
         if (!Base::Guarded([&] { program = std::make_unique<Program>(*shader, defines); })) shader->MarkUnsupported();
     }
     return program.get();
@@ -362,8 +362,7 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPe
         } else {
             glBindTexture(GL_TEXTURE_2D, picture->id);
         }
-        const Base::StartTrace::Step step(
-            Base::Format("upload texture {0} {1}x{2}", texture->GetName(), size.x, size.y));
+        const Base::StartTrace::Step step("upload texture {0} {1}x{2}", texture->GetName(), size.x, size.y);
         UploadLevels(*texture, firstLevel, levels);
         picture->version = texture->GetVersion();
         picture->hasMipmaps = mipmapped;
@@ -378,7 +377,7 @@ bool Device::BindMesh(const std::shared_ptr<Mesh>& mesh, size_t level) {
     const auto [found, isNew] = m_Meshes[mesh].try_emplace(level);
     std::unique_ptr<Geometry>& geometry = found->second;
     if (isNew) {
-        const Base::StartTrace::Step step("upload mesh " + mesh->GetName());
+        const Base::StartTrace::Step step("upload mesh {0}", mesh->GetName());
         try {
             const Mesh::Level source = mesh->ReadLevel(level);
             geometry = std::make_unique<Geometry>(kMeshLayout, sizeof(Mesh::Vertex));

@@ -75,7 +75,7 @@ void SceneLogicMgr::DoSceneLogic(SceneEnum type, const Args& args) {
     const auto found = m_DicScenes.find(type);
     if (found == m_DicScenes.end()) return;
     m_CurScene = found->second;
-    const Base::StartTrace::Step step(Format("scene logic {0}", Define::NameOf(type)));
+    const Base::StartTrace::Step step("scene logic {0}", Define::NameOf(type));
     m_CurScene->OnSceneLoaded(args);
 }
 
