@@ -6,11 +6,13 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/Register.h"
+#include "game/core/boot/LogoPictures.h"
 #include "tools/drive/Target.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return EXIT_FAILURE;
-    Engine::Application application({.dataFolder = argv[1], .width = 540, .height = 960});
+    Engine::Application application(
+        {.dataFolder = argv[1], .prepareFirstFrame = Torvane::Game::UnpackLogoPictures, .width = 540, .height = 960});
     Torvane::Game::RegisterGame();
     // When a frame begins, the one before it has been presented.
     Engine::App::AddSystem(Engine::Phase::Input, [frame = 0, isHome = false]() mutable {

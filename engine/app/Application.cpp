@@ -80,13 +80,17 @@ Application::Application(const ApplicationOptions& options) {
     KeepFreedMemory();
     std::signal(SIGPIPE, SIG_IGN);
 
-    // Reaching the display takes longer than checking the package, so a real start does both at once. Either way the
-    // package is mounted before the data folder is touched and the window is shown.
+    // Reaching the display takes longer than checking the package and unpacking the first frame's pictures, so a real
+    // start does them at once. Either way the package is mounted before the data folder is touched and the window is
+    // shown.
     std::future<void> mounting;
     if (options.mountPackage) {
         const auto mount = [&options] {
             const Base::StartTrace::Step step("package mount");
             Package::Mount(options.package.empty() ? FindPackage() : options.package, options.checkPackage);
+            if (!options.prepareFirstFrame) return;
+            const Base::StartTrace::Step preparing("unpacking the first frame's pictures");
+            options.prepareFirstFrame();
         };
         mounting = std::async(options.simulatedStart ? std::launch::deferred : std::launch::async, mount);
     }
