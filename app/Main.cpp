@@ -6,10 +6,12 @@
 #include "engine/app/CommandLine.h"
 #include "engine/scene/Scene.h"
 #include "game/Register.h"
+#include "game/flow/LogoPictures.h"
 #include "game/flow/PackageCheck.h"
 
 int main(int argc, char** argv) {
-    Engine::ApplicationOptions options{.checkPackage = Torvane::Game::FindPackageFault};
+    Engine::ApplicationOptions options{.checkPackage = Torvane::Game::FindPackageFault,
+                                       .prepareFirstFrame = Torvane::Game::UnpackLogoPictures};
     std::string size;
     CLI::App cli("Torvane. The mouse is your finger, and Escape goes back.", "torvane");
     cli.set_version_flag("--version", "Torvane " + std::string(Engine::App::GetVersion()));

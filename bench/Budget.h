@@ -4,7 +4,8 @@
 
 namespace Bench {
 
-// A measured figure and the most that it may be. They are printed as one table after the last benchmark.
+// A measured figure and the most that it may be, or only a figure, with no limit of 0. They are printed as one table
+// after the last benchmark.
 struct Budget {
     std::string name;
     double measured = 0;

@@ -15,6 +15,7 @@
 #include "base/TemporaryFolder.h"
 #include "bench/Budget.h"
 #include "bench/FrameBench.h"
+#include "bench/StartTrace.h"
 
 namespace {
 
@@ -107,6 +108,28 @@ double MeasureMinimisedShare(const Program& game, const std::string& display) {
     return (game.GetProcessorSeconds() - before) / kMinimisedTime.count();
 }
 
+// Where the time went, by the traces of the starts: the median of each step, each beside the bare program's first
+// frame.
+void ReportSteps(const std::vector<Bench::StartSteps>& traces, double bareFrame) {
+    const auto median = [&traces](double Bench::StartSteps::*step) {
+        std::vector<double> values;
+        for (const Bench::StartSteps& trace : traces) values.push_back(trace.*step);
+        return Median(values);
+    };
+    const std::string bare = fmt::format("the bare program's first frame {:.0f} ms", bareFrame * 1000);
+    Bench::Report({"Start: until the window and GL are ready, ms", median(&Bench::StartSteps::program), 0, bare});
+    Bench::Report({"Start: to the logo's second, ms", median(&Bench::StartSteps::logoOpens), 0, bare});
+    Bench::Report({"Start: the logo's second, ms",
+                   median(&Bench::StartSteps::logoEnds) - median(&Bench::StartSteps::logoOpens), 0,
+                   "its floor 1000 ms"});
+    Bench::Report({"Start: from the logo to the home, ms",
+                   median(&Bench::StartSteps::home) - median(&Bench::StartSteps::logoEnds), 0});
+    Bench::Report({"Start: decoding assets, ms", median(&Bench::StartSteps::decoding), 0});
+    Bench::Report({"Start: compiling shaders, ms", median(&Bench::StartSteps::shaders), 0});
+    Bench::Report({"Start: uploading textures and meshes, ms", median(&Bench::StartSteps::uploads), 0});
+    Bench::Report({"Start: reading the tables on the worker, ms", median(&Bench::StartSteps::tables), 0});
+}
+
 // Gives the seconds to the home screen.
 double MeasureStarts() {
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -114,6 +137,7 @@ double MeasureStarts() {
     const std::string display = "DISPLAY=:" + server.ReadLine();
 
     std::vector<double> bareFrames, frames, homes;
+    std::vector<Bench::StartSteps> traces;
     double bareMemory = 0, memory = 0, minimised = 0;
     for (int start = 1; start <= kStarts; ++start) {
         const bool isLast = start == kStarts;
@@ -123,23 +147,26 @@ double MeasureStarts() {
             if (isLast) std::this_thread::sleep_for(1s);
             bareMemory = bare.GetPeakMegabytes();
         }
-        const Base::TemporaryFolder data;
-        Program game({"env", display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", folder / "torvane-bench-watched",
-                      data.GetPath()});
+        const Base::TemporaryFolder data, traceFolder;
+        const std::filesystem::path trace = traceFolder.GetPath() / "start.tsv";
+        Program game({"env", display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
+                      "TORVANE_START_TRACE=" + trace.string(), folder / "torvane-bench-watched", data.GetPath()});
         frames.push_back(game.SecondsUntil("frame"));
         homes.push_back(game.SecondsUntil("home"));
+        traces.push_back(Bench::ReadStartTrace(trace));
         if (!isLast) continue;
         std::this_thread::sleep_for(2s);
         memory = game.GetPeakMegabytes();
         minimised = MeasureMinimisedShare(game, display);
     }
 
-    Bench::Report({"First frame, times the bare program's", Median(frames) / Median(bareFrames), 2.5,
+    Bench::Report({"First frame, times the bare program's", Median(frames) / Median(bareFrames), 1.5,
                    fmt::format("{:.2f} s against {:.2f} s", Median(frames), Median(bareFrames))});
-    Bench::Report({"Home screen, s", Median(homes), 3});
-    Bench::Report({"Peak memory at home over the bare one's, MB", memory - bareMemory, 100,
+    Bench::Report({"Home screen, s", Median(homes), 1.8});
+    Bench::Report({"Peak memory at home over the bare one's, MB", memory - bareMemory, 50,
                    fmt::format("{:.0f} MB against {:.0f} MB", memory, bareMemory)});
     Bench::Report({"Minimised, % of a core", minimised * 100, 2});
+    ReportSteps(traces, Median(bareFrames));
     return Median(homes);
 }
 

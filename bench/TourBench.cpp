@@ -57,8 +57,8 @@ void TourScreens(benchmark::State& state) {
         for (const std::string name : {"tutorial.play", "battle.play", "store.play", "screens.play"}) {
             const std::optional<Longest> longest = Bench::InChild([&] { return FindLongestUpdate(name); });
             if (!longest) return state.SkipWithError((name + " failed").c_str());
-            Bench::Report(
-                {"Longest update in " + name + ", ms", longest->update, 50, fmt::format("at line {}", longest->line)});
+            Bench::Report({"Longest update in " + name + ", ms", longest->update, 16,
+                           fmt::format("at line {}; a frame at 60 a second is 16.7 ms", longest->line)});
             most = std::max(most, longest->update);
         }
         state.SetIterationTime(most / 1000);

@@ -5,12 +5,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <random>
 #include <thread>
 
 #include "base/Console.h"
 #include "base/Format.h"
 #include "base/Parse.h"
+#include "base/StartTrace.h"
 #include "base/Text.h"
 #include "engine/Random.h"
 #include "engine/app/AppState.h"
@@ -78,9 +80,24 @@ Application::Application(const ApplicationOptions& options) {
     KeepFreedMemory();
     std::signal(SIGPIPE, SIG_IGN);
 
-    if (options.mountPackage)
-        Package::Mount(options.package.empty() ? FindPackage() : options.package, options.checkPackage);
+    // Reaching the display takes longer than checking the package and unpacking the first frame's pictures, so a real
+    // start does them at once. Either way the package is mounted before the data folder is touched and the window is
+    // shown.
+    std::future<void> mounting;
+    if (options.mountPackage) {
+        const auto mount = [&options] {
+            const Base::StartTrace::Step step("package mount");
+            Package::Mount(options.package.empty() ? FindPackage() : options.package, options.checkPackage);
+            if (!options.prepareFirstFrame) return;
+            const Base::StartTrace::Step preparing("unpacking the first frame's pictures");
+            options.prepareFirstFrame();
+        };
+        mounting = std::async(options.simulatedStart ? std::launch::deferred : std::launch::async, mount);
+    }
+    std::optional<Base::StartTrace::Step> opening;
+    if (!options.simulatedStart) opening.emplace("window and GL");
     auto window = options.simulatedStart ? nullptr : std::make_unique<Window>(Window::Kind::Shown);
+    if (mounting.valid()) mounting.get();
     state.dataFolder.emplace(options.dataFolder.empty() ? DataFolder::GetDefaultPath() : options.dataFolder);
 
     const bool sized = options.width > 0 && options.height > 0;
@@ -91,6 +108,7 @@ Application::Application(const ApplicationOptions& options) {
         state.drawableSize = window->GetDrawableSize();
         state.window = std::move(window);
         for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_Signalled = true; });
+        opening.reset();
     } else {
         auto clock = std::make_unique<SimulatedClock>(*options.simulatedStart);
         state.simulatedClock = clock.get();
@@ -99,6 +117,7 @@ Application::Application(const ApplicationOptions& options) {
 
     state.seed = options.seed;
     Random::SeedAll(options.seed ? *options.seed : std::random_device()());
+    const Base::StartTrace::Step step("preferences");
     Prefs::Open(App::GetDataFolder() / "prefs.json");
 }
 
@@ -119,8 +138,14 @@ int Application::Run() {
 
         state.drawableSize = state.window->GetDrawableSize();
         const double now = Time::RealSeconds();
+        const double began = Base::StartTrace::IsOn() ? Base::StartTrace::Now() : 0;
         RunFrame(now - std::exchange(lastFrame, now), true);
         state.window->Present();
+        if (Base::StartTrace::IsOn()) {
+            const FrameCost cost = GetLastFrameCost();
+            Base::StartTrace::Write(
+                Base::Format("frame {0}: update {1:F1}, draw {2:F1}", state.frameCount, cost.update, cost.draw), began);
+        }
 
         if (state.targetFrameRate > 0) {
             nextFrame = std::max(nextFrame + Stopwatch::duration(std::chrono::seconds(1)) / state.targetFrameRate,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,10 @@ struct ApplicationOptions {
     std::filesystem::path package;       // Empty for the one beside the program.
     bool mountPackage = true;            // The packer runs before there is one.
     Package::ContentCheck checkPackage;  // What the game needs of the package; see Package::Mount.
-    int width = 0;                       // 0 for the default, 540x960.
+    // Runs once the package is mounted, on a worker while the window opens in a real start: it may unpack what the
+    // first frame draws (see Texture::UnpackAhead), and reads nothing but the package.
+    std::function<void()> prepareFirstFrame;
+    int width = 0;  // 0 for the default, 540x960.
     int height = 0;
     // With a start time the run is simulated: no window opens, and time passes only through Step and Suspend.
     std::optional<Base::DateTime> simulatedStart;

@@ -6,6 +6,7 @@
 
 #include "base/Console.h"
 #include "base/Format.h"
+#include "base/StartTrace.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 
@@ -85,6 +86,7 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
         }
     } const scope{entry, m_Decoding, std::exchange(m_Decoding, entry.name)};
     entry.isDecoding = true;
+    const Base::StartTrace::Step step("decode {0} {1}", entry.kind, entry.name);
     try {
         entry.decoded = decoder->second(entry.bytes, entry.holder);
     } catch (const Base::ContentError&) {

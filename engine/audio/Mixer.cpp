@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "base/Console.h"
+#include "base/StartTrace.h"
 #include "engine/Math.h"
 #include "engine/app/App.h"
 
@@ -172,6 +173,7 @@ private:
         for (const Buffer& buffer : m_Buffers) {
             if (buffer.clip.lock() == clip) return buffer.name;
         }
+        const Base::StartTrace::Step step("decode sound {0}", clip->GetName());
         const std::vector<std::int16_t> samples = clip->Decode();
         Buffer& buffer = m_Buffers.emplace_back(Buffer{clip});
         alGenBuffers(1, &buffer.name);
@@ -215,6 +217,7 @@ void Open() {
                                          ALC_MAX_AUXILIARY_SENDS, 0, 0};
     // clang-format on
     const bool capture = g_Output == Output::Capture;
+    const Base::StartTrace::Step step("sound device");
     ALCdevice* device = capture ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSystemDevice();
     if (ALCcontext* context = device ? alcCreateContext(device, capture ? kCaptureFormat : kPlayFormat) : nullptr) {
         g_Device.emplace(device, context);

@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -24,6 +27,36 @@ void WriteWhite(std::span<const uint8_t> alphas, std::span<uint8_t> pixels) {
     }
 }
 
+// The pictures unpacked ahead, by the bytes of their files, until their textures take them.
+class UnpackedAhead {
+public:
+    static UnpackedAhead& Get() {
+        static UnpackedAhead unpacked;
+        return unpacked;
+    }
+
+    void Put(std::string_view file, Bitmap bitmap) {
+        const std::scoped_lock lock(m_Mutex);
+        m_Bitmaps[KeyOf(file)] = std::move(bitmap);
+    }
+
+    Bitmap Take(std::string_view file) {
+        const std::scoped_lock lock(m_Mutex);
+        const auto found = m_Bitmaps.find(KeyOf(file));
+        if (found == m_Bitmaps.end()) return {};
+        Bitmap bitmap = std::move(found->second);
+        m_Bitmaps.erase(found);
+        return bitmap;
+    }
+
+private:
+    using Key = std::pair<const char*, size_t>;
+    static Key KeyOf(std::string_view file) { return {file.data(), file.size()}; }
+
+    std::mutex m_Mutex;
+    std::map<Key, Bitmap> m_Bitmaps;
+};
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap) : m_Width(bitmap.width), m_Height(bitmap.height), m_Bitmap(std::move(bitmap)) {}
@@ -38,17 +71,31 @@ std::shared_ptr<Texture> Texture::FromPackedPng(std::string_view file, std::shar
     auto texture = std::make_shared<Texture>(ReadSide(file, kPngWidthOffset), ReadSide(file, kPngHeightOffset));
     texture->m_PackedFile = file;
     texture->m_PackedHolder = std::move(holder);
+    texture->m_Bitmap = UnpackedAhead::Get().Take(file);
     return texture;
 }
 
-const Bitmap& Texture::GetBitmap() const {
-    if (m_Bitmap.pixels.empty()) {
-        m_Bitmap = CopyBitmap();
-        m_PackedFile = {};
-        m_PackedHolder = nullptr;
-        m_Paint = nullptr;
-        m_Alphas = {};
+void Texture::UnpackAhead(std::string_view file) {
+    if (!file.starts_with(kPngSignature)) return;
+    try {
+        Bitmap bitmap = Bitmap::Blank(ReadSide(file, kPngWidthOffset), ReadSide(file, kPngHeightOffset));
+        const size_t rowBytes = static_cast<size_t>(bitmap.width) * 4;
+        const bool isRead = Bitmap::ReadPngRows(file, bitmap.width, bitmap.height, [&](int y, std::span<uint8_t> row) {
+            std::ranges::copy(row, bitmap.pixels.begin() + static_cast<ptrdiff_t>(y * rowBytes));
+        });
+        if (isRead) UnpackedAhead::Get().Put(file, std::move(bitmap));
+    } catch (const std::runtime_error&) {
+        // Its texture refuses it in its own time.
     }
+}
+
+const Bitmap& Texture::GetBitmap() const {
+    if (m_Bitmap.pixels.empty()) m_Bitmap = CopyBitmap();
+    // From now on the bitmap is the picture, even one unpacked ahead.
+    m_PackedFile = {};
+    m_PackedHolder = nullptr;
+    m_Paint = nullptr;
+    m_Alphas = {};
     return m_Bitmap;
 }
 
@@ -82,6 +129,7 @@ bool Texture::ReadRows(const Bitmap::RowTaker& take) const {
         std::copy(start, start + static_cast<ptrdiff_t>(rowBytes), row.begin());
         take(y, row);
     }
+    if (!m_PackedFile.empty()) m_Bitmap = {};
     return true;
 }
 

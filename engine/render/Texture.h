@@ -32,6 +32,10 @@ public:
     // The same for a PNG file of our own, which is unpacked only when its pixels are needed. Until then the texture
     // reads the file where it lies, and keeps `holder`, which keeps it alive. Throws if it isn't one.
     static std::shared_ptr<Texture> FromPackedPng(std::string_view file, std::shared_ptr<const void> holder);
+    // Unpacks such a file now, on any thread, for the texture that FromPackedPng makes later of the same bytes: the
+    // pictures of the first frame are unpacked while the display is reached. That texture hands these pixels to the GPU
+    // and then lets them go, as it stays packed. A damaged file is left to be found when it is drawn.
+    static void UnpackAhead(std::string_view file);
 
     int GetWidth() const { return m_Width; }
     int GetHeight() const { return m_Height; }
@@ -44,6 +48,9 @@ public:
     // unpacked as it goes and stays packed. False if there are no pixels yet, or a packed picture can't be read so;
     // CopyBitmap then serves.
     bool ReadRows(const Bitmap::RowTaker& take) const;
+    // Of a white picture kept as its alphas alone (see IsWhite): those, row by row from the bottom. Empty for any
+    // other.
+    std::span<const uint8_t> GetAlphas() const { return m_Alphas; }
     // Replaces the pixels and the size.
     void SetBitmap(Bitmap bitmap);
     // Replaces the part whose bottom left corner is at (x, y).
@@ -69,6 +76,7 @@ public:
 private:
     int m_Width;
     int m_Height;
+    // With the packed file still held, it was unpacked ahead, and goes once it is read.
     mutable Bitmap m_Bitmap;
     // Instead of the bitmap, for a white picture changed only through Update: row by row from the bottom, like it.
     mutable std::vector<uint8_t> m_Alphas;

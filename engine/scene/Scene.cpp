@@ -4,6 +4,7 @@
 
 #include "base/Console.h"
 #include "base/Format.h"
+#include "base/StartTrace.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
@@ -22,6 +23,7 @@ std::shared_ptr<SceneAsset> FindSceneAsset(std::string_view name) {
 }
 
 void Open(const SceneAsset& asset, LoadMode mode) {
+    const Base::StartTrace::Step step("scene {0}", asset.GetName());
     World& world = World::Get();
     const std::vector<Scene*> earlier = world.GetScenes();
     Scene& scene = world.AddScene(asset.GetName());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Bytes.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Assets.h"
 
 namespace Engine {
@@ -35,6 +36,17 @@ SpriteAtlas::SpriteAtlas(std::string_view packed, const std::shared_ptr<const vo
         // The coarsest sprite of a page decides how much of it a screen needs.
         const float known = page->GetPixelsPerUnit();
         page->SetPixelsPerUnit(known > 0 ? std::min(known, layout.pixelsPerUnit) : layout.pixelsPerUnit);
+    }
+}
+
+void SpriteAtlas::UnpackPagesAhead(std::string_view name) {
+    const std::string key = BundleFile::KeyOf(name);
+    for (const auto& [bundle, file] : AssetLibrary::Get().GetPacked()) {
+        const BundleFile::Entry* entry = file->Find(key);
+        if (!entry || entry->kind != kKind) continue;
+        Base::ByteReader reader(entry->bytes);
+        for (std::size_t left = reader.ReadCount(); left > 0; --left) Texture::UnpackAhead(reader.ReadText());
+        return;
     }
 }
 

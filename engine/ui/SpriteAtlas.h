@@ -25,6 +25,10 @@ public:
     static std::string Encode(const std::vector<std::string>& pages, const std::vector<Entry>& entries);
     // The pages read their files where they lie, and keep `holder`, which keeps them alive.
     SpriteAtlas(std::string_view packed, const std::shared_ptr<const void>& holder);
+    // Unpacks the pages of the packed atlas of that name ahead (see Texture::UnpackAhead) without decoding it, so it
+    // may run on a worker while nothing else reads the assets, before the kinds of assets are registered. Nothing
+    // happens when there is no such atlas.
+    static void UnpackPagesAhead(std::string_view name);
 
     // The packed form of a sprite, which only says where to find it.
     static std::string EncodeSprite(std::string_view atlas, std::string_view sprite);

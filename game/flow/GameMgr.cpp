@@ -1,5 +1,6 @@
 #include "game/flow/GameMgr.h"
 
+#include "base/StartTrace.h"
 #include "engine/app/App.h"
 #include "engine/ui/UIRect.h"
 #include "game/core/Define.h"
@@ -30,16 +31,19 @@ void GameMgr::OnActorStart() {
 }
 
 void GameMgr::ShowLogoPanel() {
+    const Base::StartTrace::Step step("logo opens");
     UIDataModule::RegisterStaticPanel();
     UIMgr::S()->OpenTopPanel(UIID::LogoPanel, nullptr, Args{Run<>(this, &GameMgr::OnLogoPanelFinish)});
 }
 
 void GameMgr::OnLogoPanelFinish() {
+    Base::StartTrace::Mark("the logo's time is up");
     ++m_GameplayInitSchedule;
     TryStartGameplay();
 }
 
 void GameMgr::OnStartProcessFinish() {
+    Base::StartTrace::Mark("the start process is done");
     ++m_GameplayInitSchedule;
     TryStartGameplay();
 }

@@ -4,6 +4,7 @@
 
 #include "base/Numeric.h"
 #include "base/Parse.h"
+#include "base/StartTrace.h"
 #include "engine/app/Prefs.h"
 #include "game/core/UIID.h"
 #include "game/core/economy/PropMgr.h"
@@ -42,8 +43,12 @@ int SecondsSince(const std::string& stamp) {
 }  // namespace
 
 void GameplayMgr::StartGameplay() {
+    const Base::StartTrace::Step step("gameplay start");
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
-    m_PlayInfoMgr = std::make_shared<PlayerInfoMgr>();
+    m_PlayInfoMgr = [] {
+        const Base::StartTrace::Step reading("the record");
+        return std::make_shared<PlayerInfoMgr>();
+    }();
     m_Events.Listen(this, &GameplayMgr::OnGamePauseChange);
     m_Events.Listen(this, &GameplayMgr::OnGameFocusChange);
     m_Events.Listen(this, &GameplayMgr::OnGameQuit);

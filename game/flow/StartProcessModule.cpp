@@ -1,5 +1,6 @@
 #include "game/flow/StartProcessModule.h"
 
+#include "base/StartTrace.h"
 #include "engine/app/App.h"
 #include "game/core/TableFaults.h"
 #include "game/core/modules/ColorModule.h"
@@ -21,6 +22,7 @@ namespace {
 class InitEnvironmentNode final : public ExecuteNode {
     void OnBegin() override {
         Log::i("ExecuteNode:InitEnvironmentNode");
+        const Base::StartTrace::Step step("environment");
         ResMgr::S()->InitResMgr();
         AppConfig::S()->InitAppConfig();
         RandomHelper::Reseed();
@@ -47,6 +49,7 @@ class LoadTableNode final : public ExecuteNode {
 class InitModuleNode final : public ExecuteNode {
     void OnBegin() override {
         Log::i("ExecuteNode:InitModuleNode");
+        const Base::StartTrace::Step step("modules");
         AdsMgr::S()->InitAllAdData();
         const Handle<GameMgr> game = GameMgr::S();
         game->AddCom<UIDataModule>();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/File.h"
+#include "base/StartTrace.h"
 #include "engine/app/Prefs.h"
 #include "pellam/kernel/debug/TimeDebugger.h"
 #include "pellam/kernel/files/FileMgr.h"
@@ -27,6 +28,7 @@ void LoadDownloadedPackages(AssetDataTable& table) {
 
 void ResMgr::InitResMgr() {
     Log::i("Init[ResMgr]");
+    const Base::StartTrace::Step step("catalogue");
     ReloadABTable();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/StartTrace.h"
 #include "engine/app/App.h"
 #include "pellam/kernel/files/FileMgr.h"
 
@@ -31,6 +32,7 @@ void TableReadThreadWork::Finish() {
 }
 
 void TableReadThreadWork::Work() {
+    const Base::StartTrace::Step step("{0} tables", m_RequestFilePathQueue.size());
     for (const ReadParams& params : m_RequestFilePathQueue) {
         try {
             ReadAndParse(params);

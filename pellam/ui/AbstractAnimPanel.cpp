@@ -1,5 +1,6 @@
 #include "pellam/ui/AbstractAnimPanel.h"
 
+#include "base/StartTrace.h"
 #include "engine/ui/AnimatedElement.h"
 
 namespace Pellam {
@@ -32,6 +33,7 @@ void AbstractAnimPanel::OnPanelHideComplete() { Announce("end out", m_OnHideComp
 
 void AbstractAnimPanel::Announce(std::string_view moment, Run<>& listener) {
     Log::i("{0} {1}", uiName(), moment);
+    if (Base::StartTrace::IsOn()) Base::StartTrace::Mark(Format("{0} {1}", uiName(), moment));
     std::exchange(listener, nullptr)();
 }
 

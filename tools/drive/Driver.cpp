@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/Register.h"
+#include "game/flow/LogoPictures.h"
 #include "game/flow/PackageCheck.h"
 #include "tools/drive/Commands.h"
 
@@ -23,6 +24,7 @@ long long FramesIn(double seconds) { return std::llround(seconds / Engine::Appli
 Engine::ApplicationOptions Driver::GetDefaultOptions(std::filesystem::path dataFolder) {
     return {.dataFolder = std::move(dataFolder),
             .checkPackage = Torvane::Game::FindPackageFault,
+            .prepareFirstFrame = Torvane::Game::UnpackLogoPictures,
             .simulatedStart = Base::DateTime(2026, 1, 15, 12),
             .seed = 1};
 }

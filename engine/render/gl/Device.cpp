@@ -9,6 +9,7 @@
 
 #include "base/Console.h"
 #include "base/Format.h"
+#include "base/StartTrace.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -133,6 +134,16 @@ private:
 // picture is read in rows and halved on the way down, from a packed one as it is unpacked, so that no whole copy of
 // it is made beside the GPU's; levels above `first` are made only to be halved.
 void UploadLevels(const Texture& texture, int first, int count) {
+    // A page of glyphs is kept as its alphas, which are all that the GPU keeps of it too. Weighted by its alpha, white
+    // is the alpha itself, so they go as they are.
+    const std::span<const uint8_t> alphas = texture.GetAlphas();
+    if (texture.IsWhite() && !alphas.empty() && first == 0 && count == 1) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.GetWidth(), texture.GetHeight(), GL_RED, GL_UNSIGNED_BYTE,
+                        alphas.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        return;
+    }
     const auto upload = [&](const auto& read) {
         std::vector<std::unique_ptr<LevelWriter>> writers(static_cast<size_t>(first + count));
         for (int level = first + count - 1; level >= 0; --level) {
@@ -297,8 +308,9 @@ Device::~Device() = default;
 const Program* Device::GetProgram(const std::shared_ptr<Shader>& shader, const std::string& defines) {
     if (!shader->IsSupported()) return nullptr;
     std::unique_ptr<Program>& program = m_Programs[shader][defines];
-    if (!program && !Base::Guarded([&] { program = std::make_unique<Program>(*shader, defines); })) {
-        shader->MarkUnsupported();
+    if (!program) {
+        const Base::StartTrace::Step step("shader {0}", shader->GetName());
+        if (!Base::Guarded([&] { program = std::make_unique<Program>(*shader, defines); })) shader->MarkUnsupported();
     }
     return program.get();
 }
@@ -350,6 +362,7 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPe
         } else {
             glBindTexture(GL_TEXTURE_2D, picture->id);
         }
+        const Base::StartTrace::Step step("upload texture {0} {1}x{2}", texture->GetName(), size.x, size.y);
         UploadLevels(*texture, firstLevel, levels);
         picture->version = texture->GetVersion();
         picture->hasMipmaps = mipmapped;
@@ -364,6 +377,7 @@ bool Device::BindMesh(const std::shared_ptr<Mesh>& mesh, size_t level) {
     const auto [found, isNew] = m_Meshes[mesh].try_emplace(level);
     std::unique_ptr<Geometry>& geometry = found->second;
     if (isNew) {
+        const Base::StartTrace::Step step("upload mesh {0}", mesh->GetName());
         try {
             const Mesh::Level source = mesh->ReadLevel(level);
             geometry = std::make_unique<Geometry>(kMeshLayout, sizeof(Mesh::Vertex));

@@ -1,6 +1,7 @@
 #include "game/core/scenes/SceneLogicMgr.h"
 
 #include "base/Console.h"
+#include "base/StartTrace.h"
 #include "engine/app/App.h"
 #include "engine/app/Time.h"
 #include "engine/scene/Scene.h"
@@ -32,7 +33,9 @@ void SceneLogicMgr::ChangeScene(SceneEnum type, bool additive, const Args& args)
 }
 
 Engine::Routine SceneLogicMgr::Load(SceneEnum type, bool additive, Args args) {
+    Base::StartTrace::Mark("the loading screen is open");
     co_await Engine::Seconds{kCoverSeconds};
+    Base::StartTrace::Mark("the loading screen has covered the scene");
     // A fault on the way out must not leave the player behind the loading screen.
     Base::Guarded([this] { CleanCurrentScene(); });
 
@@ -40,12 +43,14 @@ Engine::Routine SceneLogicMgr::Load(SceneEnum type, bool additive, Args args) {
     const auto load = Engine::Scenes::LoadAsync(name, additive ? Engine::LoadMode::Additive : Engine::LoadMode::Single);
     if (!load) co_return Engine::App::Abort(Format("The scene {0} can't be loaded.", name));
     load->SetAllowActivation(false);
+    bool isFull = false;
     for (int counter = 0; !load->IsDone();) {
         const float progress = load->GetProgress();
         const int target = progress < kLoadedProgress ? static_cast<int>(progress * kAllPercent) : kAllPercent;
         if (counter <= target) {
             counter += kPercentPerFrame;
         } else if (target == kAllPercent) {
+            if (!std::exchange(isFull, true)) Base::StartTrace::Mark("the counter is full");
             load->SetAllowActivation(true);
         }
         co_await Engine::EndOfFrame{};
@@ -67,6 +72,7 @@ void SceneLogicMgr::DoSceneLogic(SceneEnum type, const Args& args) {
     const auto found = m_DicScenes.find(type);
     if (found == m_DicScenes.end()) return;
     m_CurScene = found->second;
+    const Base::StartTrace::Step step("scene logic {0}", Define::NameOf(type));
     m_CurScene->OnSceneLoaded(args);
 }
 

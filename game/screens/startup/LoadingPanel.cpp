@@ -1,5 +1,6 @@
 #include "game/screens/startup/LoadingPanel.h"
 
+#include "base/StartTrace.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventID.h"
@@ -42,6 +43,9 @@ void LoadingPanel::OnClose() {
     ClosingPanel::OnClose();
     LandLetters();
     Timer::CancelAndClear(m_TimerId);
+    // The first loading screen is the start's, and the trace of the start ends with it.
+    Base::StartTrace::Mark("home");
+    Base::StartTrace::Finish();
 }
 
 void LoadingPanel::Jump(int /*tick*/) {

@@ -415,6 +415,33 @@ TEST_F(DrawingTest, APaintedPictureIsPaintedForTheGpuAndNotKept) {
     EXPECT_EQ(paints, 3);
 }
 
+TEST(UnpackedAheadTest, APictureUnpackedAheadGivesTheSameRowsAndStaysPacked) {
+    const Bitmap bitmap = Speckled();
+    const std::string file = bitmap.EncodePng();
+    const auto readAll = [&bitmap](const Texture& texture) {
+        Bitmap rows = Bitmap::Blank(bitmap.width, bitmap.height);
+        const bool isRead = texture.ReadRows([&](int y, std::span<uint8_t> row) {
+            std::ranges::copy(row, rows.pixels.begin() + static_cast<ptrdiff_t>(y) * bitmap.width * 4);
+        });
+        return isRead ? rows.pixels : std::vector<uint8_t>{};
+    };
+    // Read for the GPU, and later again from its file.
+    Texture::UnpackAhead(file);
+    const auto packed = Texture::FromPackedPng(file, nullptr);
+    EXPECT_EQ(readAll(*packed), bitmap.pixels);
+    EXPECT_EQ(readAll(*packed), bitmap.pixels);
+    // A bitmap once asked for stays, however the rows are read after.
+    Texture::UnpackAhead(file);
+    const auto asked = Texture::FromPackedPng(file, nullptr);
+    const Bitmap& kept = asked->GetBitmap();
+    EXPECT_EQ(readAll(*asked), bitmap.pixels);
+    EXPECT_EQ(kept.pixels, bitmap.pixels);
+    // A damaged file is still found damaged when it is read.
+    const std::string damaged = file.substr(0, file.size() / 2);
+    Texture::UnpackAhead(damaged);
+    EXPECT_TRUE(readAll(*Texture::FromPackedPng(damaged, nullptr)).empty());
+}
+
 TEST(WhitePictureTest, KeepsOnlyTheAlphaOfWhatIsPastedAndGivesItBackInWhite) {
     Texture white(5, 3);
     white.SetWhite(true);

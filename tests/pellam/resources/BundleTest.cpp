@@ -211,6 +211,26 @@ TEST_F(BundleTest, AnAtlasGoesWithItsSpritesOnceNobodyHoldsAnyOfThem) {
     EXPECT_TRUE(again.expired());
 }
 
+TEST_F(BundleTest, ReleasingWhatIsUnusedFreesAPackedAtlasOnceNoSpriteOfItIsHeldAndItComesBack) {
+    auto sprite = Engine::Assets::Find<Engine::Sprite>("icon_diamond");
+    ASSERT_TRUE(sprite);
+    const int width = sprite->GetTexture()->GetWidth();
+    const std::weak_ptr<Engine::Texture> page = sprite->GetTexture();
+    // A sprite shares its atlas's count.
+    const std::weak_ptr<Engine::Sprite> atlas = sprite;
+
+    Engine::Assets::ReleaseUnused();
+    EXPECT_FALSE(atlas.expired());
+    sprite.reset();
+    Engine::Assets::ReleaseUnused();
+    EXPECT_TRUE(atlas.expired());
+    EXPECT_TRUE(page.expired());
+
+    sprite = Engine::Assets::Find<Engine::Sprite>("icon_diamond");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetTexture()->GetWidth(), width);
+}
+
 TEST_F(BundleTest, TheStartPagesPicturesGoWithTheLastOfThemAndComeBack) {
     auto logoPage = ResLoader::Allocate("Logo");
     ASSERT_TRUE(logoPage->LoadSync<Engine::Template>("Resources/UI/Panels/LogoPanel/LogoPanel"));
