@@ -22,15 +22,31 @@ namespace {
 constexpr int kWarmUpFrames = 20;
 // Run after the drawn frames, to tell the logic's own cost from what coming after a drawn frame adds to it.
 constexpr int kUndrawnFrames = 300;
+// Phases that take less at the median are left out of the counters.
+constexpr double kLeastReportedPhase = 0.005;
+
+constexpr std::size_t kPhases = static_cast<std::size_t>(Engine::Phase::Count);
 
 struct Figures {
     double draw, reference, ratio, update, slowUpdate, undrawnUpdate;
     Engine::DrawStats most;
+    // Medians by phase, of the drawn frames and of those that follow without drawing.
+    Engine::PhaseCosts phases, undrawnPhases;
 };
 
 double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+Engine::PhaseCosts Medians(const std::vector<Engine::PhaseCosts>& frames) {
+    Engine::PhaseCosts medians{};
+    for (std::size_t phase = 0; phase < kPhases; ++phase) {
+        std::vector<double> values;
+        for (const Engine::PhaseCosts& frame : frames) values.push_back(frame[phase]);
+        medians[phase] = Percentile(std::move(values), 0.5);
+    }
+    return medians;
 }
 
 Figures Measure(const FrameSetUp& setUp, int frames) {
@@ -43,6 +59,7 @@ Figures Measure(const FrameSetUp& setUp, int frames) {
     const Engine::ReferenceFrame reference(Engine::Screen::GetSize());
 
     std::vector<double> draws, references, ratios, updates;
+    std::vector<Engine::PhaseCosts> phases, undrawnPhases;
     Engine::DrawStats most;
     for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
         if (beforeFrame) beforeFrame();
@@ -53,6 +70,7 @@ Figures Measure(const FrameSetUp& setUp, int frames) {
         references.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
         draws.push_back(application.GetLastFrameCost().draw);
         updates.push_back(application.GetLastFrameCost().update);
+        phases.push_back(application.GetLastFrameCost().phases);
         ratios.push_back(draws.back() / references.back());
         const Engine::DrawStats drawn = Engine::GetDrawStats();
         most = {std::max(most.calls, drawn.calls), std::max(most.triangles, drawn.triangles)};
@@ -62,6 +80,7 @@ Figures Measure(const FrameSetUp& setUp, int frames) {
         if (beforeFrame) beforeFrame();
         application.Step(false);
         undrawnUpdates.push_back(application.GetLastFrameCost().update);
+        undrawnPhases.push_back(application.GetLastFrameCost().phases);
     }
     return {Percentile(draws, 0.5),
             Percentile(references, 0.5),
@@ -69,7 +88,9 @@ Figures Measure(const FrameSetUp& setUp, int frames) {
             Percentile(updates, 0.5),
             Percentile(updates, 0.99),
             Percentile(undrawnUpdates, 0.5),
-            most};
+            most,
+            Medians(phases),
+            Medians(undrawnPhases)};
 }
 
 void ReportBudgets(const std::string& scene, const Figures& figures) {
@@ -89,14 +110,21 @@ void MeasureFrames(benchmark::State& state, const std::string& scene, const Fram
         if (!figures) return state.SkipWithError("the run failed");
         if (!scene.empty()) ReportBudgets(scene, *figures);
         state.SetIterationTime((figures->draw + figures->update) / 1000);
-        state.counters = {{"draw_ms", figures->draw},
-                          {"reference_ms", figures->reference},
-                          {"draw_ratio", figures->ratio},
-                          {"update_ms", figures->update},
-                          {"update_p99_ms", figures->slowUpdate},
-                          {"update_undrawn_ms", figures->undrawnUpdate},
-                          {"calls", figures->most.calls},
-                          {"triangles", figures->most.triangles}};
+        for (std::size_t phase = 0; phase < kPhases; ++phase) {
+            const auto name = std::string(Engine::GetPhaseName(static_cast<Engine::Phase>(phase)));
+            if (static_cast<Engine::Phase>(phase) == Engine::Phase::Draw) continue;
+            if (figures->phases[phase] < kLeastReportedPhase) continue;
+            state.counters[name + "_ms"] = figures->phases[phase];
+            state.counters[name + "_undrawn_ms"] = figures->undrawnPhases[phase];
+        }
+        state.counters.insert({{"draw_ms", figures->draw},
+                               {"reference_ms", figures->reference},
+                               {"draw_ratio", figures->ratio},
+                               {"update_ms", figures->update},
+                               {"update_p99_ms", figures->slowUpdate},
+                               {"update_undrawn_ms", figures->undrawnUpdate},
+                               {"calls", figures->most.calls},
+                               {"triangles", figures->most.triangles}});
     }
 }
 

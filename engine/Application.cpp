@@ -174,17 +174,17 @@ void Application::RunFrame(double elapsed, bool draw) {
     state.gameSeconds += state.delta;
     Input::BeginFrame();
 
-    double drawing = 0;
+    state.lastPhaseMilliseconds = {};
     for (std::size_t phase = 0; phase < state.systems.size(); ++phase) {
-        const bool isDrawing = static_cast<Phase>(phase) == Phase::Draw;
-        if (isDrawing && !draw) continue;
-        const Stopwatch::time_point phaseStart = isDrawing ? Stopwatch::now() : start;
+        if (static_cast<Phase>(phase) == Phase::Draw && !draw) continue;
+        const Stopwatch::time_point phaseStart = Stopwatch::now();
         // By index, since a system may add another.
         for (std::size_t i = 0; i < state.systems[phase].size(); ++i) Base::Guarded(state.systems[phase][i]);
-        if (isDrawing) drawing = MillisecondsSince(phaseStart);
+        state.lastPhaseMilliseconds[phase] = MillisecondsSince(phaseStart);
     }
     ReleaseKept();
     Prefs::SaveWhenDue();
+    const double drawing = state.lastPhaseMilliseconds[static_cast<std::size_t>(Phase::Draw)];
     state.lastUpdateMilliseconds = MillisecondsSince(start) - drawing;
     state.lastDrawMilliseconds = drawing;
 }
@@ -247,7 +247,7 @@ void Application::End() {
 bool Application::IsQuitRequested() const { return State().quitRequested; }
 const std::optional<std::string>& Application::GetAbortReason() const { return State().abortReason; }
 Application::FrameCost Application::GetLastFrameCost() const {
-    return {State().lastUpdateMilliseconds, State().lastDrawMilliseconds};
+    return {State().lastUpdateMilliseconds, State().lastDrawMilliseconds, State().lastPhaseMilliseconds};
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/DateTime.h"
+#include "engine/app/App.h"
 #include "engine/app/Clock.h"
 #include "engine/assets/Package.h"
 
@@ -63,10 +64,11 @@ public:
     // Why App::Abort ended the run, if it did.
     const std::optional<std::string>& GetAbortReason() const;
 
-    // Wall-clock milliseconds of the last frame.
+    // Wall-clock milliseconds of the last frame: the update is every phase but the drawing.
     struct FrameCost {
         double update = 0;
         double draw = 0;
+        PhaseCosts phases = {};
     };
     FrameCost GetLastFrameCost() const;
 

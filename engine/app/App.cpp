@@ -25,6 +25,13 @@ AppState& AppState::Get() {
     return *state;
 }
 
+std::string_view GetPhaseName(Phase phase) {
+    static constexpr std::array<std::string_view, static_cast<std::size_t>(Phase::Count)> kNames = {
+        "Input",      "Services",  "Start",  "Update", "Routines", "Tweens",     "Animation",  "Navigation",
+        "LateUpdate", "Particles", "Layout", "Audio",  "Draw",     "EndOfFrame", "Destruction"};
+    return kNames.at(static_cast<std::size_t>(phase));
+}
+
 namespace App {
 
 void AddSystem(Phase phase, std::function<void()> step) {

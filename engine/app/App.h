@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -31,6 +33,11 @@ enum class Phase {
     Destruction,
     Count
 };
+
+// Milliseconds by phase, as the frame spent them.
+using PhaseCosts = std::array<double, static_cast<std::size_t>(Phase::Count)>;
+// The name of a phase as it is written above, for reports.
+std::string_view GetPhaseName(Phase phase);
 
 // The running application, as the code inside it sees it. Main thread only, but for the constant facts.
 namespace App {

@@ -43,6 +43,7 @@ struct AppState {
     // Wall-clock milliseconds of the last frame, as Application::GetLastFrameCost gives them.
     double lastUpdateMilliseconds = 0;
     double lastDrawMilliseconds = 0;
+    PhaseCosts lastPhaseMilliseconds = {};
 
     bool paused = false;
     bool focused = true;
