@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -39,8 +40,20 @@ public:
 
     std::string_view Get() const { return m_Bytes; }
 
-    void Forget() const {
-        if (!m_Bytes.empty()) madvise(const_cast<char*>(m_Bytes.data()), m_Bytes.size(), MADV_DONTNEED);
+    void Forget() const { Forget(m_Bytes); }
+
+    void Forget(std::string_view part) const {
+        const auto start = reinterpret_cast<std::uintptr_t>(m_Bytes.data());
+        const auto from = reinterpret_cast<std::uintptr_t>(part.data());
+        if (part.empty() || from < start || from - start > m_Bytes.size() ||
+            part.size() > m_Bytes.size() - (from - start)) {
+            return;
+        }
+        // The mapping starts on a page and covers its last one whole.
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t first = from & ~(page - 1);
+        const std::uintptr_t end = (from + part.size() + page - 1) & ~(page - 1);
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
     }
 
 private:
@@ -145,6 +158,8 @@ std::optional<std::string_view> ZipReader::View(std::string_view name, Check che
 std::shared_ptr<const void> ZipReader::GetMapping() const { return m_Archive->mapping; }
 
 void ZipReader::ForgetReadPages() const { m_Archive->mapping->Forget(); }
+
+void ZipReader::ForgetReadPages(std::string_view bytes) const { m_Archive->mapping->Forget(bytes); }
 
 const std::vector<std::string>& ZipReader::GetNames() const { return m_Archive->names; }
 

@@ -9,6 +9,7 @@
 #include "base/StartTrace.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Package.h"
 
 namespace Engine {
 
@@ -89,6 +90,7 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     const Base::StartTrace::Step step("decode {0} {1}", entry.kind, entry.name);
     try {
         entry.decoded = decoder->second(entry.bytes, entry.holder);
+        Package::ForgetReadPages(entry.bytes);
     } catch (const Base::ContentError&) {
         throw;
     } catch (const std::exception& exception) {
