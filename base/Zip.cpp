@@ -49,14 +49,19 @@ public:
             part.size() > m_Bytes.size() - (from - start)) {
             return;
         }
-        // The mapping starts on a page and covers its last one whole.
+        // A read maps in the neighbouring pages too, as far as the aligned block around it (64 KB unless the system
+        // is set otherwise), so the whole blocks go, within the mapping, which starts on a page and covers its last
+        // one whole.
         const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-        const std::uintptr_t first = from & ~(page - 1);
-        const std::uintptr_t end = (from + part.size() + page - 1) & ~(page - 1);
+        const std::uintptr_t mappedEnd = (start + m_Bytes.size() + page - 1) & ~(page - 1);
+        const std::uintptr_t first = std::max(from & ~(kMappedAround - 1), start);
+        const std::uintptr_t end = std::min((from + part.size() + kMappedAround - 1) & ~(kMappedAround - 1), mappedEnd);
         madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
     }
 
 private:
+    static constexpr std::uintptr_t kMappedAround = 64 * 1024;
+
     std::string_view m_Bytes;
 };
 

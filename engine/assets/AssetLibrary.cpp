@@ -90,7 +90,6 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     const Base::StartTrace::Step step("decode {0} {1}", entry.kind, entry.name);
     try {
         entry.decoded = decoder->second(entry.bytes, entry.holder);
-        Package::ForgetReadPages(entry.bytes);
     } catch (const Base::ContentError&) {
         throw;
     } catch (const std::exception& exception) {
@@ -98,6 +97,8 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     }
     if (!entry.decoded) throw fail("it can't be decoded");
     entry.decoded->SetName(std::string(entry.name));
+    // The entry's name lies just before its bytes, mostly on the same page, so both are done with here.
+    Package::ForgetReadPages(entry.bytes);
     return entry.decoded;
 }
 
