@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -39,11 +40,28 @@ public:
 
     std::string_view Get() const { return m_Bytes; }
 
-    void Forget() const {
-        if (!m_Bytes.empty()) madvise(const_cast<char*>(m_Bytes.data()), m_Bytes.size(), MADV_DONTNEED);
+    void Forget() const { Forget(m_Bytes); }
+
+    void Forget(std::string_view part) const {
+        const auto start = reinterpret_cast<std::uintptr_t>(m_Bytes.data());
+        const auto from = reinterpret_cast<std::uintptr_t>(part.data());
+        if (part.empty() || from < start || from - start > m_Bytes.size() ||
+            part.size() > m_Bytes.size() - (from - start)) {
+            return;
+        }
+        // A read maps in the neighbouring pages too, as far as the aligned block around it (64 KB unless the system
+        // is set otherwise), so the whole blocks go, within the mapping, which starts on a page and covers its last
+        // one whole.
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t mappedEnd = (start + m_Bytes.size() + page - 1) & ~(page - 1);
+        const std::uintptr_t first = std::max(from & ~(kMappedAround - 1), start);
+        const std::uintptr_t end = std::min((from + part.size() + kMappedAround - 1) & ~(kMappedAround - 1), mappedEnd);
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
     }
 
 private:
+    static constexpr std::uintptr_t kMappedAround = 64 * 1024;
+
     std::string_view m_Bytes;
 };
 
@@ -145,6 +163,8 @@ std::optional<std::string_view> ZipReader::View(std::string_view name, Check che
 std::shared_ptr<const void> ZipReader::GetMapping() const { return m_Archive->mapping; }
 
 void ZipReader::ForgetReadPages() const { m_Archive->mapping->Forget(); }
+
+void ZipReader::ForgetReadPages(std::string_view bytes) const { m_Archive->mapping->Forget(bytes); }
 
 const std::vector<std::string>& ZipReader::GetNames() const { return m_Archive->names; }
 

@@ -31,6 +31,9 @@ public:
     std::shared_ptr<const void> GetMapping() const;
     // Lets the system drop the mapped pages that have been read so far; they come back from the file when next read.
     void ForgetReadPages() const;
+    // The same for the pages that hold these bytes, when they are a view into this file; other bytes are left alone.
+    // The pages are whole, so bytes of a neighbouring entry may go too, to be read again like any others.
+    void ForgetReadPages(std::string_view bytes) const;
 
 private:
     struct Archive;

@@ -9,6 +9,7 @@
 #include "base/StartTrace.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Package.h"
 
 namespace Engine {
 
@@ -96,6 +97,8 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     }
     if (!entry.decoded) throw fail("it can't be decoded");
     entry.decoded->SetName(std::string(entry.name));
+    // The entry's name lies just before its bytes, mostly on the same page, so both are done with here.
+    Package::ForgetReadPages(entry.bytes);
     return entry.decoded;
 }
 

@@ -105,6 +105,10 @@ void ForgetReadPages() {
     if (Current().zip) Current().zip->ForgetReadPages();
 }
 
+void ForgetReadPages(std::string_view bytes) {
+    if (Current().zip) Current().zip->ForgetReadPages(bytes);
+}
+
 std::filesystem::path GetFile() { return Current().file; }
 
 std::string GetAssetsPath() { return Current().file.string().append(kInside).append(kAssetsFolder); }

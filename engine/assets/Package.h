@@ -33,6 +33,9 @@ void Unmount();
 // Lets the system take back the pages of the package that have been read; they are read again when next needed.
 // Once a frame, since the decoded assets hold what they need themselves.
 void ForgetReadPages();
+// The same for the pages of these bytes, when they lie in the package, as soon as their reader is done with them. A
+// frame that opens a scene reads megabytes of it, which would otherwise all be held until the frame ends.
+void ForgetReadPages(std::string_view bytes);
 
 std::filesystem::path GetFile();
 // The package's file followed by "!/assets/". Such paths work wherever the engine takes a path to read.

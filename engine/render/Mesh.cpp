@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/Bytes.h"
+#include "engine/assets/Package.h"
 
 namespace Engine {
 namespace {
@@ -93,6 +94,8 @@ Mesh::Level Mesh::ReadLevel(size_t index) const {
     const LevelInfo& info = m_Levels.at(index);
     Level level{info.error, Copy<Vertex>(m_Arrays[index].vertices), Copy<uint32_t>(m_Arrays[index].indices),
                 info.outlinedCount, info.solidCount};
+    Package::ForgetReadPages(m_Arrays[index].vertices);
+    Package::ForgetReadPages(m_Arrays[index].indices);
     if (!IsSound(level, m_Bones.size())) throw std::runtime_error("The mesh is damaged");
     return level;
 }

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/assets/Package.h"
+
 namespace Engine {
 namespace {
 
@@ -108,6 +110,7 @@ Bitmap Texture::CopyBitmap() const {
         return bitmap;
     }
     std::optional<Bitmap> unpacked = m_PackedFile.empty() ? std::nullopt : Bitmap::Decode(m_PackedFile);
+    Package::ForgetReadPages(m_PackedFile);
     return unpacked ? std::move(*unpacked) : Bitmap::Blank(m_Width, m_Height);
 }
 
@@ -120,8 +123,11 @@ bool Texture::ReadRows(const Bitmap::RowTaker& take) const {
         }
         return true;
     }
-    if (m_Bitmap.pixels.empty())
-        return !m_PackedFile.empty() && Bitmap::ReadPngRows(m_PackedFile, m_Width, m_Height, take);
+    if (m_Bitmap.pixels.empty()) {
+        const bool isRead = !m_PackedFile.empty() && Bitmap::ReadPngRows(m_PackedFile, m_Width, m_Height, take);
+        Package::ForgetReadPages(m_PackedFile);
+        return isRead;
+    }
     const size_t rowBytes = static_cast<size_t>(m_Width) * 4;
     std::vector<uint8_t> row(rowBytes);
     for (int y = m_Height - 1; y >= 0; --y) {

@@ -91,6 +91,28 @@ TEST(Zip, ADamagedEntryIsRefused) {
     EXPECT_EQ(*second, "the second");
 }
 
+// Forgetting an entry's pages gives it back from the file; bytes held anywhere else, which would be lost, are not
+// touched, nor is a view that runs past the end of the file.
+TEST(Zip, ForgettingTheReadPagesOfSomeBytesKeepsEveryByte) {
+    const auto file = Testing::TempFolder() / "a.zip";
+    const std::string big(3 * 4096 + 5, 'b');
+    ASSERT_TRUE(WriteZip(file, {{"big", big}, {"small", "the small one"}}));
+    const auto zip = ZipReader::Open(file);
+    const std::string_view inFile = zip->View("big").value();
+    ASSERT_EQ(inFile, big);
+    zip->ForgetReadPages(inFile.substr(100, 5000));
+    EXPECT_EQ(inFile, big);
+    EXPECT_EQ(zip->View("small"), "the small one");
+
+    std::string copy(4 * 4096, 'c');
+    zip->ForgetReadPages(copy);
+    EXPECT_EQ(copy, std::string(4 * 4096, 'c'));
+    const std::string_view small = zip->View("small").value();
+    zip->ForgetReadPages({small.data(), small.size() + 64 * 1024});
+    EXPECT_EQ(copy, std::string(4 * 4096, 'c'));
+    EXPECT_EQ(zip->View("small"), "the small one");
+}
+
 TEST(Zip, AnEntryThatIsNotWhereItsDirectorySaysIsRefused) {
     const auto file = Testing::TempFolder() / "a.zip";
     ASSERT_TRUE(WriteZip(file, {{"one", "the first"}, {"two", "the second"}}));
