@@ -90,14 +90,19 @@ void Window::Open(std::string_view title, int width, int height, bool fitToScree
     // needs none.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const Uint32 flags = SDL_WINDOW_OPENGL |
-                         (m_Kind == Kind::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    // Hidden at first, so that a shown window's context can be made while the start still may refuse to go on.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
+                         (m_Kind == Kind::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     m_Window = SDL_CreateWindow(std::string(title).c_str(), place.position.x, place.position.y, place.size.x,
                                 place.size.y, flags);
     if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context) throw std::runtime_error(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(m_Window, kLeastWidth, kLeastHeight);
     SetVerticalSync(false);
+}
+
+void Window::Show() {
+    if (m_Kind == Kind::Shown) SDL_ShowWindow(m_Window);
 }
 
 const Window::Status& Window::Poll(double waitSeconds) {

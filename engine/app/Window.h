@@ -41,7 +41,10 @@ public:
     ~Window();
 
     // With `fitToScreen`, it opens as FitWindow places it in the screen's usable part. Throws std::runtime_error.
+    // The window and its context are ready at once, but it stays hidden until Show.
     void Open(std::string_view title, int width, int height, bool fitToScreen);
+    // Puts a window of the kind Shown on the screen. An offscreen one stays hidden.
+    void Show();
 
     // Takes in the waiting events, after sleeping up to that long for the first.
     const Status& Poll(double waitSeconds);
