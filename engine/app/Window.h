@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/Math.h"
 
@@ -35,7 +36,8 @@ public:
         bool closed = false;
     };
 
-    // Connects to the display, and throws std::runtime_error when there is none.
+    // Connects to the display, and throws std::runtime_error when there is none. A shown window's GL driver is loaded
+    // on a thread of its own meanwhile, and Open waits for it.
     explicit Window(Kind kind);
     Window(const Window&) = delete;
     ~Window();
@@ -66,6 +68,7 @@ private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     Status m_Status;
+    std::jthread m_DriverLoading;
 };
 
 }  // namespace Engine
