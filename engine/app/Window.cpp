@@ -107,8 +107,8 @@ void Window::Open(std::string_view title, int width, int height, bool fitToScree
     // needs none.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    // Hidden at first, so that a shown window's context can be made while the start still may refuse to go on.
     if (m_DriverLoading.joinable()) m_DriverLoading.join();
+    // Hidden at first, so that a shown window's context can be made while the start still may refuse to go on.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
                          (m_Kind == Kind::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     m_Window = SDL_CreateWindow(std::string(title).c_str(), place.position.x, place.position.y, place.size.x,
