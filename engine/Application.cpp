@@ -80,9 +80,9 @@ Application::Application(const ApplicationOptions& options) {
     KeepFreedMemory();
     std::signal(SIGPIPE, SIG_IGN);
 
-    // Reaching the display takes longer than checking the package and unpacking the first frame's pictures, so a real
-    // start does them at once. Either way the package is mounted before the data folder is touched and the window is
-    // shown.
+    // Reaching the display and making the GL context take longer than checking the package and unpacking the first
+    // frame's pictures, so a real start does them at once. Either way the package is mounted before the data folder is
+    // touched and the window is shown: until then the window stays hidden, and a refused start never shows it.
     std::future<void> mounting;
     if (options.mountPackage) {
         const auto mount = [&options] {
@@ -97,14 +97,17 @@ Application::Application(const ApplicationOptions& options) {
     std::optional<Base::StartTrace::Step> opening;
     if (!options.simulatedStart) opening.emplace("window and GL");
     auto window = options.simulatedStart ? nullptr : std::make_unique<Window>(Window::Kind::Shown);
-    if (mounting.valid()) mounting.get();
-    state.dataFolder.emplace(options.dataFolder.empty() ? DataFolder::GetDefaultPath() : options.dataFolder);
-
     const bool sized = options.width > 0 && options.height > 0;
     state.drawableSize = sized ? Vector2(options.width, options.height) : AppState::kDefaultSize;
     if (window) {
         const glm::ivec2 size(state.drawableSize);
         window->Open(App::GetProductName(), size.x, size.y, true);
+    }
+    if (mounting.valid()) mounting.get();
+    state.dataFolder.emplace(options.dataFolder.empty() ? DataFolder::GetDefaultPath() : options.dataFolder);
+
+    if (window) {
+        window->Show();
         state.drawableSize = window->GetDrawableSize();
         state.window = std::move(window);
         for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_Signalled = true; });

@@ -1,9 +1,11 @@
 #include "engine/app/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/app/App.h"
@@ -43,6 +45,20 @@ Key ToKey(SDL_Keycode code) {
     }
 }
 
+// Mesa's GL drivers are one file under several names, in a folder beside the system's libraries, or where
+// LIBGL_DRIVERS_PATH says. Loading it takes longer than reaching the display, and the window's context would
+// otherwise load it only after that. A system without that file has another driver, which the context loads itself.
+void LoadGlDriverAhead() {
+    std::filesystem::path folder;
+    if (const char* path = std::getenv("LIBGL_DRIVERS_PATH"); path && *path) {
+        folder = std::string_view(path).substr(0, std::string_view(path).find(':'));
+    } else if (Dl_info library{}; dladdr(reinterpret_cast<void*>(&SDL_Init), &library) && library.dli_fname) {
+        folder = std::filesystem::path(library.dli_fname).parent_path() / "dri";
+    }
+    // Never closed: the context keeps it loaded in any case.
+    if (!folder.empty()) dlopen((folder / "swrast_dri.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
 }  // namespace
 
 WindowPlace FitWindow(glm::ivec2 wanted, glm::ivec2 roomPosition, glm::ivec2 roomSize) {
@@ -56,6 +72,7 @@ WindowPlace FitWindow(glm::ivec2 wanted, glm::ivec2 roomPosition, glm::ivec2 roo
 }
 
 Window::Window(Kind kind) : m_Kind(kind) {
+    if (kind == Kind::Shown) m_DriverLoading = std::jthread(LoadGlDriverAhead);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -90,14 +107,20 @@ void Window::Open(std::string_view title, int width, int height, bool fitToScree
     // needs none.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const Uint32 flags = SDL_WINDOW_OPENGL |
-                         (m_Kind == Kind::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    if (m_DriverLoading.joinable()) m_DriverLoading.join();
+    // Hidden at first, so that a shown window's context can be made while the start still may refuse to go on.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
+                         (m_Kind == Kind::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     m_Window = SDL_CreateWindow(std::string(title).c_str(), place.position.x, place.position.y, place.size.x,
                                 place.size.y, flags);
     if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context) throw std::runtime_error(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(m_Window, kLeastWidth, kLeastHeight);
     SetVerticalSync(false);
+}
+
+void Window::Show() {
+    if (m_Kind == Kind::Shown) SDL_ShowWindow(m_Window);
 }
 
 const Window::Status& Window::Poll(double waitSeconds) {

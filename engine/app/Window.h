@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/Math.h"
 
@@ -35,13 +36,17 @@ public:
         bool closed = false;
     };
 
-    // Connects to the display, and throws std::runtime_error when there is none.
+    // Connects to the display, and throws std::runtime_error when there is none. A shown window's GL driver is loaded
+    // on a thread of its own meanwhile, and Open waits for it.
     explicit Window(Kind kind);
     Window(const Window&) = delete;
     ~Window();
 
     // With `fitToScreen`, it opens as FitWindow places it in the screen's usable part. Throws std::runtime_error.
+    // The window and its context are ready at once, but it stays hidden until Show.
     void Open(std::string_view title, int width, int height, bool fitToScreen);
+    // Puts a window of the kind Shown on the screen. An offscreen one stays hidden.
+    void Show();
 
     // Takes in the waiting events, after sleeping up to that long for the first.
     const Status& Poll(double waitSeconds);
@@ -63,6 +68,7 @@ private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     Status m_Status;
+    std::jthread m_DriverLoading;
 };
 
 }  // namespace Engine

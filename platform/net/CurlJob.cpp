@@ -1,7 +1,5 @@
 #include "platform/net/CurlJob.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <mutex>
 #include <thread>
@@ -10,6 +8,7 @@
 
 #include "base/Console.h"
 #include "platform/MainQueue.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/Trust.h"
 
 namespace Platform {
@@ -18,7 +17,7 @@ namespace Platform {
 // connection runs no thread.
 class NetworkThread {
 public:
-    NetworkThread() : m_Multi(curl_multi_init()), m_Thread([this] { Run(); }) {}
+    NetworkThread() : m_Multi(Curl().multiInit()), m_Thread([this] { Run(); }) {}
 
     ~NetworkThread() {
         m_IsStopping = true;
@@ -26,11 +25,11 @@ public:
         m_Thread.join();
         AdoptIncoming();
         for (const auto& job : m_Running) {
-            curl_multi_remove_handle(m_Multi, job->m_Handle);
+            Curl().multiRemoveHandle(m_Multi, job->m_Handle);
             job->m_IsAborted = true;
-            Base::Guarded([&] { job->OnFinished(curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK)); });
+            Base::Guarded([&] { job->OnFinished(Curl().easyStrerror(CURLE_ABORTED_BY_CALLBACK)); });
         }
-        curl_multi_cleanup(m_Multi);
+        Curl().multiCleanup(m_Multi);
     }
 
     void Add(std::shared_ptr<CurlJob> job) {
@@ -41,7 +40,7 @@ public:
         Wake();
     }
 
-    void Wake() { curl_multi_wakeup(m_Multi); }
+    void Wake() { Curl().multiWakeup(m_Multi); }
 
 private:
     static constexpr int kPollMilliseconds = 1000;
@@ -50,17 +49,17 @@ private:
         while (!m_IsStopping) {
             AdoptIncoming();
             int running = 0;
-            curl_multi_perform(m_Multi, &running);
+            Curl().multiPerform(m_Multi, &running);
             FinishCompleted();
             FinishAborted();
-            curl_multi_poll(m_Multi, nullptr, 0, kPollMilliseconds, nullptr);
+            Curl().multiPoll(m_Multi, nullptr, 0, kPollMilliseconds, nullptr);
         }
     }
 
     void AdoptIncoming() {
         const std::lock_guard lock(m_Mutex);
         for (auto& job : m_Incoming) {
-            curl_multi_add_handle(m_Multi, job->m_Handle);
+            Curl().multiAddHandle(m_Multi, job->m_Handle);
             m_Running.push_back(std::move(job));
         }
         m_Incoming.clear();
@@ -68,7 +67,7 @@ private:
 
     void FinishCompleted() {
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(m_Multi, &left)) {
+        while (const CURLMsg* message = Curl().multiInfoRead(m_Multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             const auto job = std::ranges::find(m_Running, message->easy_handle, &CurlJob::m_Handle);
             Finish(job - m_Running.begin(), message->data.result);
@@ -84,9 +83,9 @@ private:
     void Finish(std::ptrdiff_t index, CURLcode code) {
         std::shared_ptr<CurlJob> job = std::move(m_Running[index]);
         m_Running.erase(m_Running.begin() + index);
-        curl_multi_remove_handle(m_Multi, job->m_Handle);
+        Curl().multiRemoveHandle(m_Multi, job->m_Handle);
         std::string error;
-        if (code != CURLE_OK) error = job->m_ErrorBuffer[0] ? job->m_ErrorBuffer.c_str() : curl_easy_strerror(code);
+        if (code != CURLE_OK) error = job->m_ErrorBuffer[0] ? job->m_ErrorBuffer.c_str() : Curl().easyStrerror(code);
         RunOnMainThread([job = std::move(job), error] { job->OnFinished(error); });
     }
 
@@ -105,21 +104,21 @@ std::unique_ptr<NetworkThread> s_Thread;
 }  // namespace
 
 CurlJob::CurlJob(const std::string& url, const char* protocols)
-    : m_Handle(curl_easy_init()), m_ErrorBuffer(CURL_ERROR_SIZE, '\0') {
-    curl_easy_setopt(m_Handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_ERRORBUFFER, m_ErrorBuffer.data());
-    curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    : m_Handle(Curl().easyInit()), m_ErrorBuffer(CURL_ERROR_SIZE, '\0') {
+    Curl().easySetopt(m_Handle, CURLOPT_URL, url.c_str());
+    Curl().easySetopt(m_Handle, CURLOPT_PROTOCOLS_STR, protocols);
+    Curl().easySetopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    Curl().easySetopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
+    Curl().easySetopt(m_Handle, CURLOPT_ERRORBUFFER, m_ErrorBuffer.data());
+    Curl().easySetopt(m_Handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easySetopt(m_Handle, CURLOPT_SSL_VERIFYHOST, 2L);
     if (const std::string& file = GetTrustedCertificates(); !file.empty()) {
-        curl_easy_setopt(m_Handle, CURLOPT_CAINFO, file.c_str());
-        curl_easy_setopt(m_Handle, CURLOPT_CAPATH, nullptr);
+        Curl().easySetopt(m_Handle, CURLOPT_CAINFO, file.c_str());
+        Curl().easySetopt(m_Handle, CURLOPT_CAPATH, nullptr);
     }
 }
 
-CurlJob::~CurlJob() { curl_easy_cleanup(m_Handle); }
+CurlJob::~CurlJob() { Curl().easyCleanup(m_Handle); }
 
 void CurlJob::Start() {
     if (!s_Thread) s_Thread = std::make_unique<NetworkThread>();

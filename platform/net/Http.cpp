@@ -1,13 +1,13 @@
 #include "platform/net/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <utility>
 
+#include "base/Text.h"
 #include "platform/MainQueue.h"
 #include "platform/net/CurlJob.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace Platform {
 namespace {
@@ -17,12 +17,17 @@ constexpr int kFirstServerError = 500;
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
-bool IsSecure(const std::string& url) { return curl_strnequal(url.c_str(), "https:", 6) != 0; }
+// Whether the address begins with the scheme, in any case, as libcurl reads it.
+bool HasScheme(std::string_view url, std::string_view scheme) {
+    return Base::EqualsIgnoreCase(url.substr(0, scheme.size()), scheme);
+}
+
+bool IsSecure(const std::string& url) { return HasScheme(url, "https:"); }
 
 // What would make the request something other than the caller meant, or empty.
 std::string FindFault(const HttpRequest& request) {
     // Left alone, libcurl guesses a scheme, and takes the first folder of "/a/b" for a host.
-    if (!IsSecure(request.url) && !curl_strnequal(request.url.c_str(), "http:", 5)) {
+    if (!IsSecure(request.url) && !HasScheme(request.url, "http:")) {
         return "Not an http or https address";
     }
     const bool isBroken = HasLineBreak(request.method) || std::ranges::any_of(request.headers, [](const auto& header) {
@@ -40,25 +45,25 @@ public:
           m_OnFinished(std::move(onFinished)) {
         CURL* handle = GetHandle();
         for (const auto& [name, value] : request.headers) {
-            m_Headers = curl_slist_append(m_Headers, (name + ": " + value).c_str());
+            m_Headers = Curl().slistAppend(m_Headers, (name + ": " + value).c_str());
         }
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_Headers);
+        Curl().easySetopt(handle, CURLOPT_HTTPHEADER, m_Headers);
         if (!request.body.empty()) {
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.data());
+            Curl().easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            Curl().easySetopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.data());
         }
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.stallSeconds));
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallSeconds));
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Attempt::OnData);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        Curl().easySetopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        Curl().easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().easySetopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+        Curl().easySetopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+        Curl().easySetopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.stallSeconds));
+        Curl().easySetopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Curl().easySetopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallSeconds));
+        Curl().easySetopt(handle, CURLOPT_WRITEFUNCTION, &Attempt::OnData);
+        Curl().easySetopt(handle, CURLOPT_WRITEDATA, this);
     }
 
-    ~Attempt() override { curl_slist_free_all(m_Headers); }
+    ~Attempt() override { Curl().slistFreeAll(m_Headers); }
 
     std::size_t GetReceivedBytes() const { return m_Received; }
 
@@ -76,7 +81,7 @@ private:
     // doubled as it fills. Left to itself the buffer would double past the cap, to twice the body's size.
     bool Take(const char* data, std::size_t size) {
         curl_off_t expected = 0;
-        curl_easy_getinfo(GetHandle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        Curl().easyGetinfo(GetHandle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         m_Expected = expected;
         const bool isAnnounced = expected > 0;
         if ((isAnnounced && static_cast<std::uintmax_t>(expected) > m_MaxBodyBytes) ||
@@ -96,7 +101,7 @@ private:
         HttpResponse response{.error = error};
         if (error.empty()) {
             long status = 0;
-            curl_easy_getinfo(GetHandle(), CURLINFO_RESPONSE_CODE, &status);
+            Curl().easyGetinfo(GetHandle(), CURLINFO_RESPONSE_CODE, &status);
             response.status = static_cast<int>(status);
             response.body = std::move(m_Body);
             if (status / 100 != 2) response.error = "HTTP status " + std::to_string(status);

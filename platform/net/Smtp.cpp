@@ -1,6 +1,5 @@
 #include "platform/net/Smtp.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "platform/MainQueue.h"
 #include "platform/net/CurlJob.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace Platform {
 namespace {
@@ -71,44 +71,45 @@ public:
         // The path is the name given in the greeting, which would otherwise be the machine's.
         : CurlJob(fmt::format("smtp://{}:{}/localhost", account.host, account.port), "smtp"),
           m_OnDone(std::move(onDone)),
-          m_Recipients(curl_slist_append(nullptr, fmt::format("<{}>", mail.recipient).c_str())),
-          m_Parts(curl_mime_init(GetHandle())) {
+          m_Recipients(Curl().slistAppend(nullptr, fmt::format("<{}>", mail.recipient).c_str())),
+          m_Parts(Curl().mimeInit(GetHandle())) {
         AddHeader(fmt::format("From: {} <{}>", EncodeHeaderText(mail.senderName), mail.senderAddress));
         AddHeader(fmt::format("To: <{}>", mail.recipient));
         AddHeader("Subject: " + EncodeHeaderText(mail.subject));
-        curl_mime_data(AddPart("text/plain; charset=utf-8"), mail.body.data(), mail.body.size());
+        Curl().mimeData(AddPart("text/plain; charset=utf-8"), mail.body.data(), mail.body.size());
         if (!mail.attachmentPath.empty()) {
             curl_mimepart* part = AddPart("application/octet-stream");
-            curl_mime_filedata(part, mail.attachmentPath.c_str());
-            curl_mime_filename(part, GetAttachmentName(mail.attachmentPath).c_str());
+            Curl().mimeFiledata(part, mail.attachmentPath.c_str());
+            Curl().mimeFilename(part, GetAttachmentName(mail.attachmentPath).c_str());
         }
 
         CURL* handle = GetHandle();
-        curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(account.useTls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
-        curl_easy_setopt(handle, CURLOPT_USERNAME, account.user.c_str());
-        curl_easy_setopt(handle, CURLOPT_PASSWORD, account.password.c_str());
-        curl_easy_setopt(handle, CURLOPT_MAIL_FROM, fmt::format("<{}>", mail.senderAddress).c_str());
-        curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, m_Recipients);
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_Headers);
-        curl_easy_setopt(handle, CURLOPT_MIMEPOST, m_Parts);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTimeoutSeconds);
-        curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+        Curl().easySetopt(handle, CURLOPT_USE_SSL,
+                          static_cast<long>(account.useTls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+        Curl().easySetopt(handle, CURLOPT_USERNAME, account.user.c_str());
+        Curl().easySetopt(handle, CURLOPT_PASSWORD, account.password.c_str());
+        Curl().easySetopt(handle, CURLOPT_MAIL_FROM, fmt::format("<{}>", mail.senderAddress).c_str());
+        Curl().easySetopt(handle, CURLOPT_MAIL_RCPT, m_Recipients);
+        Curl().easySetopt(handle, CURLOPT_HTTPHEADER, m_Headers);
+        Curl().easySetopt(handle, CURLOPT_MIMEPOST, m_Parts);
+        Curl().easySetopt(handle, CURLOPT_TIMEOUT, kTimeoutSeconds);
+        Curl().easySetopt(handle, CURLOPT_FORBID_REUSE, 1L);
     }
 
     ~Submission() override {
-        curl_mime_free(m_Parts);
-        curl_slist_free_all(m_Headers);
-        curl_slist_free_all(m_Recipients);
+        Curl().mimeFree(m_Parts);
+        Curl().slistFreeAll(m_Headers);
+        Curl().slistFreeAll(m_Recipients);
     }
 
 private:
-    void AddHeader(const std::string& line) { m_Headers = curl_slist_append(m_Headers, line.c_str()); }
+    void AddHeader(const std::string& line) { m_Headers = Curl().slistAppend(m_Headers, line.c_str()); }
 
     // Base64 leaves no way for the content to hold a boundary or the closing dot.
     curl_mimepart* AddPart(const char* type) {
-        curl_mimepart* part = curl_mime_addpart(m_Parts);
-        curl_mime_type(part, type);
-        curl_mime_encoder(part, "base64");
+        curl_mimepart* part = Curl().mimeAddpart(m_Parts);
+        Curl().mimeType(part, type);
+        Curl().mimeEncoder(part, "base64");
         return part;
     }
 
