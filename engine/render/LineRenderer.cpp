@@ -1,5 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
+#include <ranges>
+
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
@@ -72,10 +74,15 @@ void TrailRenderer::Describe(Fields<TrailRenderer>& fields) {
     fields.Optional("seconds", &TrailRenderer::m_Seconds);
 }
 
-void TrailRenderer::Clear() { m_Marks = {{Object().GetPosition(), 0}}; }
+void TrailRenderer::Clear() { m_Marks.assign(1, {Object().GetPosition(), 0}); }
 
 void TrailRenderer::AdvanceAll(float seconds) {
     if (seconds <= 0) return;
+    // The trails lie apart and are cold after drawing: asking for all of them first waits for them once.
+    for (const TrailRenderer* trail : ActiveList<TrailRenderer>::Get()) {
+        __builtin_prefetch(&trail->m_Marks);
+        __builtin_prefetch(&trail->Object());
+    }
     for (TrailRenderer* trail : ActiveList<TrailRenderer>::Get()) trail->Advance(seconds);
 }
 
@@ -92,18 +99,21 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::Advance(float seconds) {
     for (Mark& mark : m_Marks) mark.age += seconds;
-    m_Marks.push_front({Object().GetPosition(), 0});
-    while (m_Marks.size() > 1 && m_Marks[m_Marks.size() - 2].age >= m_Seconds) m_Marks.pop_back();
+    m_Marks.push_back({Object().GetPosition(), 0});
+    auto tail = m_Marks.begin();
+    while (m_Marks.end() - tail > 1 && tail[1].age >= m_Seconds) ++tail;
+    m_Marks.erase(m_Marks.begin(), tail);
     // The tail slides toward the next mark, so that the trail's length doesn't depend on the frame rate.
-    if (Mark& tail = m_Marks.back(); m_Marks.size() > 1 && tail.age > m_Seconds) {
-        const Mark& next = m_Marks[m_Marks.size() - 2];
-        tail = {Lerp(tail.position, next.position, (tail.age - m_Seconds) / (tail.age - next.age)), m_Seconds};
+    if (Mark& last = m_Marks.front(); m_Marks.size() > 1 && last.age > m_Seconds) {
+        const Mark& next = m_Marks[1];
+        last = {Lerp(last.position, next.position, (last.age - m_Seconds) / (last.age - next.age)), m_Seconds};
     }
 }
 
 std::vector<Vector3> TrailRenderer::GetWorldPoints() const {
     std::vector<Vector3> points;
-    for (const Mark& mark : m_Marks) points.push_back(mark.position);
+    points.reserve(m_Marks.size());
+    for (const Mark& mark : m_Marks | std::views::reverse) points.push_back(mark.position);
     return points;
 }
 

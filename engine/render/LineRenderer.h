@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/render/Ramp.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stamp.h"
@@ -77,7 +75,9 @@ private:
     std::vector<Vector3> GetWorldPoints() const override;
 
     float m_Seconds = 0.2f;
-    std::deque<Mark> m_Marks;  // The newest first.
+    // The oldest first. A trail holds a handful of marks and takes one in and lets about one go every frame, so they
+    // stay in one small array that keeps its memory, rather than in blocks that come and go.
+    std::vector<Mark> m_Marks;
     ActiveList<TrailRenderer>::Entry m_Advancing;
 };
 

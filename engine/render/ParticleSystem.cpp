@@ -103,6 +103,11 @@ void ParticleSystem::Submit(DrawList& list) const {
 void ParticleSystem::AdvanceAll(float gameSeconds, float realSeconds) {
     // Most systems lie idle most of the time, so one is on the list only from Begin until it has played out.
     const auto& playing = ActiveList<ParticleSystem>::Get();
+    // The systems lie apart and are cold after drawing: asking for all of them first waits for them once.
+    for (const ParticleSystem* system : playing) {
+        __builtin_prefetch(&system->m_Particles);
+        __builtin_prefetch(&system->m_Advancing);
+    }
     for (auto next = playing.begin(); next != playing.end();) {
         ParticleSystem* system = *next++;
         const float seconds = system->m_RealTime ? realSeconds : gameSeconds;

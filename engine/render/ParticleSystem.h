@@ -97,31 +97,40 @@ private:
     void Emit(int count, bool alongTheWay);
     Vector3 DrawDirection();
 
+    // What the frame's step reads of every playing system comes first, together, as the step runs after drawing,
+    // when little of it is still cached. The settings that only emitting and drawing read follow.
+    std::vector<Particle> m_Particles;
+    std::optional<Vector3> m_LastPosition;
+    float m_Clock = 0;  // Negative during the delay.
+    float m_Owed = 0;   // The fraction of a particle that the rates have earned.
     float m_Duration = 1;
     float m_Delay = 0;
-    bool m_Loop = false;
-    bool m_Prewarm = false;
-    bool m_AutoPlay = true;
-    bool m_RealTime = false;
-
-    int m_Burst = 0;
     float m_Rate = 0;
     float m_RatePerDistance = 0;
+    float m_Gravity = 0;
+    float m_Drag = 0;
+    int m_Burst = 0;
     int m_Most = 200;
+    bool m_RealTime = false;
+    bool m_Emitting = false;
+    bool m_EmissionEnabled = true;
+    bool m_BurstDue = false;
+    bool m_Loop = false;
+    bool m_Prewarm = false;
+    bool m_WorldSpace = false;
+    bool m_AutoPlay = true;
+    ActiveList<ParticleSystem>::Entry m_Advancing;
 
     float m_Radius = 0;
     Vector3 m_Box{0};
     Vector3 m_Direction{0, 1, 0};
     Spread m_Cone{0, 180};
-    bool m_WorldSpace = false;
 
     Spread m_Lifetime{1, 1};
     Spread m_Speed;
     Spread m_Size{0.3f, 0.3f};
     Spread m_Angle;
     Spread m_Spin;
-    float m_Gravity = 0;
-    float m_Drag = 0;
 
     Ramp<float> m_Growth{{1}};
     Ramp<float> m_Fade{{1, 1, 0}};
@@ -132,16 +141,7 @@ private:
     float m_Additive = 0;
     Facing m_Facing = Facing::Camera;
     float m_Stretch = 1;
-
-    std::vector<Particle> m_Particles;
     Random m_Random;
-    bool m_Emitting = false;
-    bool m_EmissionEnabled = true;
-    bool m_BurstDue = false;
-    float m_Clock = 0;  // Negative during the delay.
-    float m_Owed = 0;   // The fraction of a particle that the rates have earned.
-    std::optional<Vector3> m_LastPosition;
-    ActiveList<ParticleSystem>::Entry m_Advancing;
 };
 
 }  // namespace Engine

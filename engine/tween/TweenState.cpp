@@ -47,6 +47,11 @@ void TweenState::ForEachRunning(Base::Life target, const std::function<void(Twee
 }
 
 void TweenState::AdvanceAll() {
+    // The tweens lie apart and are cold after drawing: asking for all of them first waits for them once.
+    for (const auto& state : g_Running) {
+        __builtin_prefetch(state.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(state.get()) + kTweenCacheLine);
+    }
     // The list keeps what GetRunning would give, in its order, without being built anew.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < g_Running.size(); ++i) {
@@ -55,15 +60,17 @@ void TweenState::AdvanceAll() {
             g_Leaving.push_back(std::move(state));
             continue;
         }
+        state->PrefetchShown();
         if (i != kept) g_Running[kept] = std::move(state);
         ++kept;
     }
     g_Running.resize(kept);
     g_Leaving.clear();
     // Those that callbacks add lie beyond `count`, and wait for the next frame.
+    const float gameSeconds = Time::Delta(), realSeconds = Time::UnscaledDelta();
     for (std::size_t i = 0, count = g_Running.size(); i < count; ++i) {
         TweenState& state = *g_Running[i];
-        state.m_Clock += state.realTime ? Time::UnscaledDelta() : Time::Delta();
+        state.m_Clock += state.realTime ? realSeconds : gameSeconds;
         if (!Base::Guarded([&] { state.Seek(state.m_Clock); })) state.Kill();
     }
 }
@@ -140,14 +147,22 @@ void SequenceState::Add(float start, const std::shared_ptr<TweenState>& tween) {
 
     tween->m_Sequence = this;
     if (tween->loops < 0) tween->loops = 1;
-    Step step{.start = start, .tween = tween};
+    m_Owned.push_back(tween);
+    Step step{.start = start, .tween = tween.get()};
     step.Remember();
     tween->targets.ForEach([this](Base::Life target) {
         if (!HasTarget(target)) targets.Add(target);
     });
     seconds = std::max(seconds, start + tween->delay + static_cast<float>(tween->GetLength()));
     m_LastStart = start;
-    m_Steps.insert(std::ranges::upper_bound(m_Steps, start, {}, &Step::start), std::move(step));
+    m_Steps.insert(std::ranges::upper_bound(m_Steps, start, {}, &Step::start), step);
+}
+
+void SequenceState::PrefetchShown() const {
+    const auto* steps = reinterpret_cast<const char*>(m_Steps.data());
+    for (std::size_t offset = 0; offset < m_Steps.size() * sizeof(Step); offset += kTweenCacheLine) {
+        __builtin_prefetch(steps + offset);
+    }
 }
 
 void SequenceState::Step::Remember() {
@@ -171,7 +186,7 @@ void SequenceState::Step::Seek(double time) {
 
 void SequenceState::StepTimingChanged(const TweenState& tween) {
     for (Step& step : m_Steps) {
-        if (step.tween.get() == &tween) step.Remember();
+        if (step.tween == &tween) step.Remember();
     }
 }
 

@@ -11,6 +11,8 @@ namespace Engine {
 
 class SequenceState;
 
+inline constexpr std::size_t kTweenCacheLine = 64;
+
 // The objects that a tween dies with. Nearly every tween has one, and it sits inline, as every tween step asks
 // whether they are alive.
 class TweenTargets {
@@ -43,7 +45,9 @@ private:
 
 // What a Tween names: the clock, the loops and the ease of one change, and nothing of what it changes. The list of
 // running tweens owns it, or else its sequence does. Only this folder uses it, also through the templates of Tweens.h.
-class TweenState {
+//
+// It starts on a cache line of its own, so that all that a step reads of it lies in two lines.
+class alignas(kTweenCacheLine) TweenState {
 public:
     // Adds a new tween to the running ones.
     static void Launch(std::shared_ptr<TweenState> state);
@@ -65,15 +69,15 @@ public:
     // To be called after the delay or the loops have changed.
     void TimingChanged();
 
+    // What every step reads comes first; the shape of the ease and the callback, read only by some eases and at the
+    // end, come after the clock.
     float seconds = 0;  // Of one loop.
     float delay = 0;
     int loops = 1;
     LoopMode loopMode = LoopMode::Restart;
     Ease ease = Ease::Linear;
-    EaseShape easeShape;
     bool realTime = false;
     TweenTargets targets;
-    Tween::Callback whenDone;
 
 protected:
     virtual void Show(float /*progress*/) {}
@@ -81,6 +85,8 @@ protected:
     virtual void Retreat() { Show(0); }
     // A loop is about to start from the beginning again.
     virtual void Rewind() {}
+    // A hint, and nothing more: what Show will read is on its way.
+    virtual void PrefetchShown() const {}
 
 private:
     friend class SequenceState;
@@ -101,6 +107,10 @@ private:
     bool m_Ended = false;
     bool m_ReportedDone = false;
     SequenceState* m_Sequence = nullptr;
+
+public:
+    EaseShape easeShape;
+    Tween::Callback whenDone;
 };
 
 class SequenceState final : public TweenState {
@@ -115,11 +125,12 @@ private:
 
     // A step's timing and where it last was are kept here too, so that the many steps that are waiting or done
     // are passed over without reaching into them. Only the sequence seeks a step, but for Complete, which also
-    // kills it, and a dead step never moves again.
+    // kills it, and a dead step never moves again. The steps are owned apart from this array, which then packs
+    // into 32 bytes a step.
     struct Step {
         float start;
         float delay = 0;
-        std::shared_ptr<TweenState> tween;
+        TweenState* tween;
         double length = 0;
         double position = kNotBegun;
 
@@ -130,11 +141,13 @@ private:
     void Show(float progress) override;
     void Retreat() override;
     void Rewind() override;
+    void PrefetchShown() const override;
     void StepTimingChanged(const TweenState& tween);
 
     std::vector<Step> m_Steps;  // By start, and then as they were added.
     float m_LastStart = 0;
     float m_Progress = 0;
+    std::vector<std::shared_ptr<TweenState>> m_Owned;  // The steps, as they were added.
 };
 
 }  // namespace Engine

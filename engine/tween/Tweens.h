@@ -71,7 +71,8 @@ Tween FollowPath(Handle<SceneObject> object, std::vector<Vector3> points, float 
 namespace Detail {
 
 // A tween whose change is kept beside its clock, in one allocation: stepping the many short tweens of the UI
-// touches little memory. `Start` runs once, when the tween first moves, and gives what shows the progress.
+// touches little memory. `Start` runs once, when the tween first moves, and gives what shows the progress, which
+// every step then reads, and so lies next to the clock.
 template <class Start>
 class StartedState final : public TweenState {
 public:
@@ -83,8 +84,10 @@ private:
         (*m_Show)(progress);
     }
 
-    Start m_Start;
+    void PrefetchShown() const override { __builtin_prefetch(&m_Show); }
+
     std::optional<std::invoke_result_t<Start&>> m_Show;
+    Start m_Start;
 };
 
 // Adds a new tween with the default ease to the running ones.
