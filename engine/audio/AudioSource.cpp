@@ -51,6 +51,7 @@ void AudioSource::Play() {
         m_Played = 0;
     }
     m_State = State::Playing;
+    Wake(Hook::Update);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
@@ -75,7 +76,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::OnUpdate() {
-    if (m_State != State::Playing) return;
+    if (m_State != State::Playing) return Sleep(Hook::Update);  // Until it plays.
     m_Played += Time::UnscaledDelta() * m_Pitch;
     if (m_Played < m_Clip->GetLength()) return;
     if (m_Loop) {

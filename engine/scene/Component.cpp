@@ -55,14 +55,12 @@ void Component::StopAllRoutines() { World::Get().GetRoutines().StopAllOf(*this);
 
 void Component::WatchLocalPosition() { m_Object->m_PositionWatcher = this; }
 
+void Component::Sleep(Hook hook) { World::Get().SetAsleep(*this, hook, true); }
+
+void Component::Wake(Hook hook) { World::Get().SetAsleep(*this, hook, false); }
+
 // A class that doesn't override these is called once and then left out. So an override never calls them.
-void Component::OnUpdate() {
-    m_InUpdates = false;
-    World::Get().NoteIdleHook();
-}
-void Component::OnLateUpdate() {
-    m_InLateUpdates = false;
-    World::Get().NoteIdleHook();
-}
+void Component::OnUpdate() { Sleep(Hook::Update); }
+void Component::OnLateUpdate() { Sleep(Hook::LateUpdate); }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ template <class... T>
 void RegisterComponents() {
     (ComponentClass::Register(ComponentClass::Of<T>()), ...);
 }
+
+// The two hooks that run in every frame.
+enum class Hook { Update, LateUpdate };
 
 // One behaviour or property of a scene object, which owns it. Main thread only.
 //
@@ -92,6 +96,13 @@ protected:
     virtual void OnLocalPositionChanged() {}
     void WatchLocalPosition();
 
+    // A component whose update or late update has nothing to do for a while can leave it, and then costs nothing in
+    // the frames until it is woken. Waking puts it back in its place in the order: one woken during the pass of that
+    // hook is called in it if its turn is still to come. So a component sleeps only when the hook would change
+    // nothing, and wakes wherever that stops being so. A class that doesn't override a hook sleeps in it for good.
+    void Sleep(Hook hook);
+    void Wake(Hook hook);
+
     // These go to the created components of active objects.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -109,8 +120,9 @@ private:
     bool m_Started = false;
     bool m_Dying = false;
     bool m_HasRoutines = false;
-    bool m_InUpdates = false;
-    bool m_InLateUpdates = false;
+    bool m_UpdateAsleep = false;
+    bool m_LateUpdateAsleep = false;
+    std::uint64_t m_StartOrder = 0;  // Gives the order of the frame's hooks.
 };
 
 }  // namespace Engine

@@ -153,7 +153,56 @@ void World::Sync(Component& component) {
     if (running == component.m_Running) return;
     component.m_Running = running;
     if (running && !component.m_Started) m_Starting.push_back(&component);
+    List(component);
     Guarded([&] { running ? component.OnEnable() : component.OnDisable(); });
+}
+
+void World::SetAsleep(Component& component, Hook hook, bool asleep) {
+    (hook == Hook::Update ? component.m_UpdateAsleep : component.m_LateUpdateAsleep) = asleep;
+    List(component);
+}
+
+void World::List(Component& component) {
+    const bool listed = component.m_Started && component.m_Running;
+    const auto place = [&component, listed](HookList& list, bool asleep) {
+        listed && !asleep ? list.Add(component) : list.Remove(component);
+    };
+    place(m_Updating, component.m_UpdateAsleep);
+    place(m_LateUpdating, component.m_LateUpdateAsleep);
+}
+
+// Both lists are sorted by the order of starts, which is unique, so a component is found without reading it.
+std::vector<World::HookList::Entry>::iterator World::HookList::Find(const Component& component) {
+    return std::ranges::lower_bound(m_Entries, component.m_StartOrder, {}, &Entry::order);
+}
+
+bool World::HookList::HasHadItsTurn(const Component& component) const {
+    return m_Passing && component.m_StartOrder <= m_LastCalled;
+}
+
+void World::HookList::Add(Component& component) {
+    const auto place = Find(component);
+    if (place != m_Entries.end() && place->component == &component) return;
+    if (HasHadItsTurn(component)) ++m_Next;
+    m_Entries.insert(place, {component.m_StartOrder, &component});
+}
+
+void World::HookList::Remove(const Component& component) {
+    const auto place = Find(component);
+    if (place == m_Entries.end() || place->component != &component) return;
+    if (HasHadItsTurn(component)) --m_Next;
+    m_Entries.erase(place);
+}
+
+template <class Call>
+void World::HookList::Run(Call call) {
+    m_Passing = true;
+    for (m_Next = 0; m_Next < m_Entries.size();) {
+        const Entry entry = m_Entries[m_Next++];
+        m_LastCalled = entry.order;
+        call(*entry.component);
+    }
+    m_Passing = false;
 }
 
 void World::MarkDying(SceneObject& object, std::vector<SceneObject*>& objects, std::vector<Component*>& components) {
@@ -186,7 +235,7 @@ void World::DestroyNow(std::span<SceneObject* const> roots) {
         if (done == components.size()) break;
         RunDeathHooks(std::span(components).subspan(done));
     }
-    if (!components.empty()) m_ListsChanged = true;
+    if (!components.empty()) m_StartingChanged = true;
 
     for (SceneObject* top : tops) Detach(*top);
     for (Component* component : components) component->EndLife();
@@ -199,7 +248,7 @@ void World::DestroyNow(std::span<SceneObject* const> roots) {
 
 void World::DestroyNow(Component& component) {
     if (std::exchange(component.m_Dying, true)) return;
-    m_ListsChanged = true;
+    m_StartingChanged = true;
     RunDeathHooks(std::array{&component});
     component.EndLife();
 
@@ -248,24 +297,19 @@ void World::RunStarts() {
     for (std::size_t i = 0; i < m_Starting.size(); ++i) {
         Component& component = *m_Starting[i];
         if (!component.m_Running || std::exchange(component.m_Started, true)) continue;
-        component.m_InUpdates = component.m_InLateUpdates = true;
-        m_Updating.push_back(&component);
-        m_LateUpdating.push_back(&component);
+        component.m_StartOrder = ++m_Starts;
+        List(component);
         Guarded([&] { component.OnStart(); });
     }
     m_Starting.clear();
 }
 
 void World::RunUpdates() {
-    for (Component* component : m_Updating) {
-        if (component->m_Running) Guarded([component] { component->OnUpdate(); });
-    }
+    m_Updating.Run([](Component& component) { Guarded([&component] { component.OnUpdate(); }); });
 }
 
 void World::RunLateUpdates() {
-    for (Component* component : m_LateUpdating) {
-        if (component->m_Running) Guarded([component] { component->OnLateUpdate(); });
-    }
+    m_LateUpdating.Run([](Component& component) { Guarded([&component] { component.OnLateUpdate(); }); });
 }
 
 template <class Hook>
@@ -307,10 +351,8 @@ void World::EndFrame() {
     // A destructor may let go of a template, whose original then joins the graveyard.
     do {
         m_Routines.Sweep();
-        if (std::exchange(m_ListsChanged, false)) {
+        if (std::exchange(m_StartingChanged, false)) {
             std::erase_if(m_Starting, [](const Component* c) { return c->m_Dying; });
-            std::erase_if(m_Updating, [](const Component* c) { return c->m_Dying || !c->m_InUpdates; });
-            std::erase_if(m_LateUpdating, [](const Component* c) { return c->m_Dying || !c->m_InLateUpdates; });
         }
         std::exchange(m_Graveyard, {});
     } while (!m_Graveyard.empty());

@@ -44,8 +44,8 @@ public:
     void DestroyNow(Component& component);
     void DestroyLater(Handle<SceneObject> object, std::optional<double> gameSeconds = {});
     void DestroyLater(Handle<Component> component) { m_DoomedComponents.push_back(component); }
-    // A component has nothing to do in updates or late updates, and leaves those lists at the end of the frame.
-    void NoteIdleHook() { m_ListsChanged = true; }
+    // As Component::Sleep and Component::Wake.
+    void SetAsleep(Component& component, Hook hook, bool asleep);
 
     // Scenes
 
@@ -72,6 +72,33 @@ public:
     void Clear();
 
 private:
+    // The components whose hook of one kind runs in this frame: those that are started, running and awake, in the
+    // order in which they started. It may change during its own pass, which then calls those that joined behind
+    // the running one and skips those that left.
+    class HookList {
+    public:
+        // Either does nothing if it is already so.
+        void Add(Component& component);
+        void Remove(const Component& component);
+        template <class Call>
+        void Run(Call call);
+
+    private:
+        struct Entry {
+            std::uint64_t order;
+            Component* component;
+        };
+
+        std::vector<Entry>::iterator Find(const Component& component);
+        // In this pass, including the one that is running. They lie before m_Next.
+        bool HasHadItsTurn(const Component& component) const;
+
+        std::vector<Entry> m_Entries;
+        bool m_Passing = false;
+        std::size_t m_Next = 0;  // During a pass, the place of the next to call.
+        std::uint64_t m_LastCalled = 0;
+    };
+
     struct DoomedObject {
         Handle<SceneObject> object;
         std::optional<double> gameSeconds;
@@ -87,6 +114,8 @@ private:
     void SpreadActive(SceneObject& object, std::vector<Component*>& changed);
     void RunDeathHooks(std::span<Component* const> components);
     void StopRoutines(Component& component);
+    // Brings the component's places in the hook lists in line with its flags.
+    void List(Component& component);
     template <class Hook>
     void Broadcast(Hook hook);
 
@@ -97,10 +126,11 @@ private:
     Scene* m_ActiveScene = nullptr;
 
     std::vector<Component*> m_Starting;
-    std::vector<Component*> m_Updating;
-    std::vector<Component*> m_LateUpdating;
-    // Some component on the lists above is dying or has left them; until then EndFrame spares the walk over them.
-    bool m_ListsChanged = false;
+    // Some component that is waiting to start is dying; until then EndFrame spares the walk over them.
+    bool m_StartingChanged = false;
+    std::uint64_t m_Starts = 0;
+    HookList m_Updating;
+    HookList m_LateUpdating;
     RoutineRunner m_Routines;
 
     std::vector<DoomedObject> m_DoomedObjects;

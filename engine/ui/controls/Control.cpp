@@ -41,13 +41,15 @@ void Control::OnPointerDown(const PointerEvent& /*event*/) {
     if (!m_Held) return;
     m_Depth = 1;
     ShowPressed(true);
+    Wake(Hook::Update);
 }
 
 void Control::OnPointerUp(const PointerEvent& /*event*/) { m_Held = false; }
 
 void Control::OnUpdate() {
     m_Held &= Input::IsPointerDown();  // No release follows a synthetic press.
-    if (m_Held || m_Depth == 0) return;
+    if (m_Held) return;
+    if (m_Depth == 0) return Sleep(Hook::Update);  // Until the next press.
     const float seconds = std::min(Time::UnscaledDelta(), kLongestSpringStep);
     m_DepthSpeed -= (kStiffness * m_Depth + kDamping * m_DepthSpeed) * seconds;
     m_Depth += m_DepthSpeed * seconds;

@@ -34,6 +34,7 @@ protected:
 
     // It is enabled and interactive, and nothing above it locks it.
     bool AcceptsInput() const;
+    // It sleeps at rest, so a subclass with its own update doesn't call this one.
     void OnUpdate() override;
     void OnDisable() override;
     // Puts the key cap's pressed twin in place, or its own sprite back.

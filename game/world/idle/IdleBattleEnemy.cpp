@@ -71,7 +71,7 @@ void IdleBattleEnemy::OnDestroy() {
 }
 
 void IdleBattleEnemy::OnUpdate() {
-    if (m_IsDeath) return;
+    if (m_IsDeath) return Sleep(Engine::Hook::Update);  // For good: the dead don't rise.
     if (m_IsReady) return Object().LookAt(m_EmptyPos->GetPosition());
     if (!HasArrived(kArrivalDistance)) return;
     m_IsGiveUp ? Engine::Destroy(GetObject()) : RoleReady();

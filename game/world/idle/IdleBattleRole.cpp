@@ -66,7 +66,7 @@ void IdleBattleRole::OnDestroy() {
 }
 
 void IdleBattleRole::OnUpdate() {
-    if (m_IsDeath) return;
+    if (m_IsDeath) return Sleep(Engine::Hook::Update);  // For good: the dead don't rise.
     if (!m_IsReady) {
         if (HasArrived(kArrivalDistance)) RoleReady();
         return;

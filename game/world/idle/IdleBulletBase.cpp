@@ -61,6 +61,7 @@ void IdleBulletBase::Init(const BigInteger& atk, Vector3 muzzle, Vector3 scope, 
     m_Time = 0;
     m_IsInit = true;
     m_IsBoom = false;
+    Wake(Engine::Hook::Update);
     m_Noraml = Engine::Normalized(muzzle - scope);
     m_Noraml.y = 0;
 
@@ -82,7 +83,7 @@ void IdleBulletBase::Init(const BigInteger& atk, Vector3 muzzle, Vector3 scope, 
 }
 
 void IdleBulletBase::OnUpdate() {
-    if (!m_IsInit || m_IsBoom) return;
+    if (!m_IsInit || m_IsBoom) return Sleep(Engine::Hook::Update);  // Until it is fired again.
     m_Time += Engine::Time::Delta();
     if (m_Time > kFlightSeconds) return Recycle();
 

@@ -21,9 +21,15 @@ protected:
     // An override calls the base version.
     void OnCreate() override { SetScale(0); }
 
-    // What it follows may be destroyed at any time. It then stays where it is.
+    // What it follows may be destroyed at any time. It then stays where it is, and sleeps until it is bound again:
+    // every setter that binds it anew while it has a UI target comes through OnWorldUIBinding, and Bind sets both.
     void OnLateUpdate() override {
-        if (followTransform()) WorldUIBindTransform::OnLateUpdate();
+        if (!followTransform()) return Sleep(Engine::Hook::LateUpdate);
+        WorldUIBindTransform::OnLateUpdate();
+    }
+    void OnWorldUIBinding() override {
+        Wake(Engine::Hook::LateUpdate);
+        WorldUIBindTransform::OnWorldUIBinding();
     }
 
     void SetScale(float scale) { Object().SetLocalScale(Vector3(scale)); }

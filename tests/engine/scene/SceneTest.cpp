@@ -28,6 +28,9 @@ public:
         fields.Optional("links", &Probe::links);
     }
 
+    using Component::Sleep;
+    using Component::Wake;
+
     void Note(const std::string& hook) {
         g_Trace.push_back(Object().GetName() + "." + hook);
         if (on.contains(hook)) on[hook]();
@@ -138,6 +141,44 @@ TEST_F(SceneTest, HandlesIntoADyingSubtreeHoldUntilAllItsHooksHaveRun) {
     EXPECT_THAT(TakeTrace(), testing::Contains("late.destroy"));
     Step();
     EXPECT_EQ(Scenes::CountObjects(), 0);
+}
+
+// Only the entries of one hook, such as ".update".
+std::vector<std::string> TakeTraceOf(std::string_view hook) {
+    std::vector<std::string> kept;
+    std::ranges::copy_if(TakeTrace(), std::back_inserter(kept),
+                         [&](const std::string& entry) { return entry.ends_with(hook); });
+    return kept;
+}
+
+TEST_F(SceneTest, ASleepingHookIsSkippedAndWakesInItsPlace) {
+    const auto a = Make("a"), b = Make("b"), c = Make("c");
+    Step();
+    TakeTrace();
+    a->Sleep(Hook::Update);
+    c->Sleep(Hook::Update);
+    Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("b.update", "a.late", "b.late", "c.late"));
+
+    // Woken in the pass, a is called from the next frame on, as its turn has gone, and c in this one.
+    b->on["update"] = [&] { a->Wake(Hook::Update), c->Wake(Hook::Update); };
+    Step();
+    EXPECT_THAT(TakeTraceOf(".update"), ElementsAre("b.update", "c.update"));
+    b->on.clear();
+    Step();
+    EXPECT_THAT(TakeTraceOf(".update"), ElementsAre("a.update", "b.update", "c.update"));
+
+    // Going out and coming back, or sleeping in its own hook, keeps the order, and it skips no one behind it.
+    a->on["update"] = [&] {
+        a->GetObject()->SetActive(false), a->GetObject()->SetActive(true), a->Sleep(Hook::Update);
+    };
+    Step();
+    a->on.clear();
+    a->Wake(Hook::Update);
+    b->Sleep(Hook::LateUpdate);
+    Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("a.update", "a.disable", "a.enable", "b.update", "c.update", "a.late",
+                                         "b.late", "c.late", "a.update", "b.update", "c.update", "a.late", "c.late"));
 }
 
 TEST_F(SceneTest, AThrowingHookDoesNotStopTheFrame) {
