@@ -312,13 +312,13 @@ void World::RunLateUpdates() {
     m_LateUpdating.Run([](Component& component) { Guarded([&component] { component.OnLateUpdate(); }); });
 }
 
-template <class Hook>
-void World::Broadcast(Hook hook) {
+template <class Call>
+void World::Broadcast(Call call) {
     std::vector<Component*> components;
     for (const Handle<SceneObject>& root : Scenes::GetRoots()) ListComponents(*root, components);
     for (Component* component : components) {
         if (component->m_Created && !component->m_Dying && component->m_Object->m_Active)
-            Guarded([&] { hook(*component); });
+            Guarded([&] { call(*component); });
     }
 }
 

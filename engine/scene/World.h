@@ -116,8 +116,8 @@ private:
     void StopRoutines(Component& component);
     // Brings the component's places in the hook lists in line with its flags.
     void List(Component& component);
-    template <class Hook>
-    void Broadcast(Hook hook);
+    template <class Call>
+    void Broadcast(Call call);
 
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> m_Objects;
     std::uint64_t m_LastId = 0;
