@@ -49,6 +49,7 @@ private:
     };
 
     void OnBeforeAdvance() override;
+    bool HasPendingChoice() const override { return m_Controller && (m_Changed || m_Waiting || !m_Triggers.empty()); }
     void OnDisable() override;
 
     bool Holds(const State& state) const;

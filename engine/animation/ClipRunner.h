@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/animation/Rig.h"
@@ -46,6 +47,8 @@ protected:
     bool HasPlayedThrough() const { return m_PlayedThrough; }
 
     virtual void OnBeforeAdvance() {}
+    // Whether OnBeforeAdvance has something to do in the next animation step.
+    virtual bool HasPendingChoice() const { return false; }
     // At the end of each loop, after its events.
     virtual void OnClipEnd() {}
 
@@ -55,6 +58,9 @@ protected:
 private:
     // A hint that the runner's own state is wanted soon.
     void Prefetch() const;
+    // Advancing would change nothing: no clip moves or fades in, no rig is culled, and nothing waits to be chosen.
+    bool IsResting() const;
+    void HoldPlacements(bool held);
     void Advance();
     void RunClip(float step);
     void Deliver(const std::string& method);
@@ -70,7 +76,8 @@ private:
     bool m_Running = false;
     bool m_AtStart = false;  // Events at the very time the clock stands on have yet to fire.
     bool m_PlayedThrough = false;
-    unsigned m_Serial = 0;  // Changes with every start and stop.
+    unsigned m_Serial = 0;            // Changes with every start and stop.
+    std::uint64_t m_EnableOrder = 0;  // Where it stands among the running runners.
 };
 
 }  // namespace Engine

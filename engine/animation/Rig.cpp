@@ -7,7 +7,7 @@ namespace {
 
 using Property = Track::Property;
 
-Handle<SceneObject> FindPart(SceneObject& root, std::string_view path) {
+Handle<SceneObject> SearchPart(SceneObject& root, std::string_view path) {
     if (path.empty()) return &root;
     const std::size_t slash = path.find('/');
     const Handle<SceneObject> first = root.FindDescendant(path.substr(0, slash));
@@ -51,11 +51,11 @@ Vector4 Blend(Property property, Vector4 from, Vector4 to, float blend) {
 void Rig::SetClip(SceneObject& root, std::shared_ptr<AnimationClip> clip) {
     // The next clip fades in from the pose that the last one had reached.
     CatchUp();
-    std::erase_if(m_Channels,
-                  [](const Channel& channel) { return !channel.object || channel.property == Property::Field; });
-    for (Channel& channel : m_Channels) {
+    EraseChannels([](const Channel& channel) { return !channel.object || channel.property == Property::Field; });
+    for (std::size_t i = 0; i < m_Channels.size(); ++i) {
+        Channel& channel = m_Channels[i];
         channel.track = nullptr;
-        channel.from = channel.shown;
+        m_Extras[i].from = channel.shown;
         channel.written = false;
         channel.settled = false;
     }
@@ -66,13 +66,33 @@ void Rig::SetClip(SceneObject& root, std::shared_ptr<AnimationClip> clip) {
     }
 }
 
+Handle<SceneObject> Rig::FindPart(SceneObject& root, const std::string& path) {
+    if (m_PartsRoot != &root || m_PartsVersion != root.GetStructureVersion()) {
+        m_Parts.clear();
+        m_PartsRoot = &root;
+        m_PartsVersion = root.GetStructureVersion();
+    }
+    const auto known = std::ranges::find(m_Parts, path, &FoundPart::path);
+    // A part that has died since may have left another of the same name to be found.
+    if (known != m_Parts.end() && (known->object || !known->found)) return known->object;
+    const Handle<SceneObject> object = SearchPart(root, path);
+    const FoundPart part{path, object, object != nullptr};
+    if (known != m_Parts.end()) {
+        *known = part;
+    } else {
+        m_Parts.push_back(part);
+    }
+    return object;
+}
+
 void Rig::Bind(Handle<SceneObject> object, const Track& track) {
     Channel channel{.property = track.property, .track = &track, .object = object};
+    ChannelExtra extra;
     if (track.property == Property::Field) {
-        channel.component = FindComponent(*object, track.component);
-        if (!channel.component) return;
-        channel.field = channel.component->GetClass().fields().Find(track.field);
-        return m_Channels.push_back(channel);
+        extra.component = FindComponent(*object, track.component);
+        if (!extra.component) return;
+        extra.field = extra.component->GetClass().fields().Find(track.field);
+        return AddChannel(channel, extra);
     }
 
     for (Channel& held : m_Channels) {
@@ -81,9 +101,29 @@ void Rig::Bind(Handle<SceneObject> object, const Track& track) {
         return;
     }
     channel.rest = ReadRest(*object, track.property);
-    channel.neutral = track.property == Property::Active ? channel.rest : track.GetNeutral();
-    channel.from = channel.shown = channel.neutral;
+    extra.neutral = track.property == Property::Active ? channel.rest : track.GetNeutral();
+    extra.from = channel.shown = extra.neutral;
+    AddChannel(channel, extra);
+}
+
+void Rig::AddChannel(const Channel& channel, const ChannelExtra& extra) {
     m_Channels.push_back(channel);
+    m_Extras.push_back(extra);
+}
+
+template <class Erased>
+void Rig::EraseChannels(Erased erased) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_Channels.size(); ++i) {
+        if (erased(m_Channels[i])) continue;
+        if (kept != i) {
+            m_Channels[kept] = m_Channels[i];
+            m_Extras[kept] = m_Extras[i];
+        }
+        ++kept;
+    }
+    m_Channels.resize(kept);
+    m_Extras.resize(kept);
 }
 
 void Rig::Pose(float time, float blend) {
@@ -118,8 +158,8 @@ void Rig::PoseChannels(Part part) {
     for (std::size_t i = 0; i < m_Channels.size(); ++i) {
         Channel& channel = m_Channels[i];
         if (!isPosed(channel) || (channel.settled && blend >= 1)) continue;
-        const Vector4 wanted = channel.track ? channel.track->Evaluate(time) : channel.neutral;
-        const Vector4 value = Blend(channel.property, channel.from, wanted, blend);
+        const Vector4 wanted = channel.track ? channel.track->Evaluate(time) : m_Extras[i].neutral;
+        const Vector4 value = blend >= 1 ? wanted : Blend(channel.property, m_Extras[i].from, wanted, blend);
         const bool shows = (channel.written && value == channel.shown) || !channel.object;
         if (!shows) {
             channel.shown = value;
@@ -128,14 +168,13 @@ void Rig::PoseChannels(Part part) {
         // Most poses hold still, and from here on they would only find that nothing has changed.
         channel.settled =
             blend >= 1 && channel.track && channel.track->IsConstant() && channel.written && value == channel.shown;
-        if (!shows) Write(channel);
+        if (!shows) Write(channel, m_Extras[i]);
     }
     if (blend < 1) return;
-    std::erase_if(m_Channels,
-                  [&](const Channel& channel) { return !channel.track && channel.written && isPosed(channel); });
+    EraseChannels([&](const Channel& channel) { return !channel.track && channel.written && isPosed(channel); });
 }
 
-void Rig::Write(const Channel& channel) {
+void Rig::Write(const Channel& channel, const ChannelExtra& extra) {
     const Vector4 rest = channel.rest;
     const Vector4 value = channel.shown;
     switch (channel.property) {
@@ -145,7 +184,7 @@ void Rig::Write(const Channel& channel) {
         case Property::Turn:
             return channel.object->SetLocalRotation(Quaternion(rest.w, rest.x, rest.y, rest.z) * FromEuler(value));
         case Property::Field:
-            if (channel.component) channel.field->setNumbers(channel.component->GetFieldBase(), value);
+            if (extra.component) extra.field->setNumbers(extra.component->GetFieldBase(), value);
     }
 }
 
@@ -159,7 +198,7 @@ Rig SampleClip(Handle<SceneObject> root, std::shared_ptr<AnimationClip> clip, fl
 std::vector<std::string> FindMissingParts(Handle<SceneObject> root, const AnimationClip& clip) {
     std::vector<std::string> missing;
     for (const Track& track : clip.GetTracks()) {
-        const Handle<SceneObject> object = FindPart(*root, track.object);
+        const Handle<SceneObject> object = SearchPart(*root, track.object);
         if (object && (track.property != Property::Field || FindComponent(*object, track.component))) continue;
         const std::string name = object ? track.object + "." + track.component : track.object;
         if (std::ranges::count(missing, name) == 0) missing.push_back(name);

@@ -27,9 +27,8 @@ public:
     bool IsHoldingPlacements() const { return m_Held; }
 
 private:
-    // One property that is being held.
-    struct Channel {
-        // What every pose reads comes first; a pose that holds still reads only the first bytes.
+    // One property that is being held: what every pose reads, one cache line each.
+    struct alignas(64) Channel {
         Track::Property property;
         bool written = false;
         bool settled = false;          // Shows its track's one value in full, which it will go on showing.
@@ -37,6 +36,9 @@ private:
         Handle<SceneObject> object;
         Vector4 shown{};
         Vector4 rest{};
+    };
+    // What only a fade, the way back to rest and a field need, beside the channel of the same index.
+    struct ChannelExtra {
         Vector4 from{};
         Vector4 neutral{};  // The track value that shows the rest value.
         Handle<Component> component;
@@ -45,17 +47,35 @@ private:
 
     enum class Part { All, Others, Placements };
 
+    // A part that a clip named, as found below the root.
+    struct FoundPart {
+        std::string path;
+        Handle<SceneObject> object;
+        bool found = false;
+    };
+
+    // Searches for a part by name only when the structure below the root has changed since it was last found (see
+    // SceneObject::GetStructureVersion), or when it has died since. A rename alone isn't a change of structure.
+    Handle<SceneObject> FindPart(SceneObject& root, const std::string& path);
     void Bind(Handle<SceneObject> object, const Track& track);
     void PoseChannels(Part part);
     void CatchUp();
-    static void Write(const Channel& channel);
+    // Keeps m_Channels and m_Extras side by side.
+    void AddChannel(const Channel& channel, const ChannelExtra& extra);
+    template <class Erased>
+    void EraseChannels(Erased erased);
+    static void Write(const Channel& channel, const ChannelExtra& extra);
 
     std::shared_ptr<AnimationClip> m_Clip;
     std::vector<Channel> m_Channels;
+    std::vector<ChannelExtra> m_Extras;
     float m_Time = 0;  // Of the last pose.
     float m_Blend = 1;
     bool m_Held = false;
     bool m_Behind = false;  // The placements lag the last pose.
+    std::vector<FoundPart> m_Parts;
+    Handle<SceneObject> m_PartsRoot;
+    std::uint32_t m_PartsVersion = 0;  // The root's structure version when m_Parts was right.
 };
 
 // For tools: shows the clip at that time. Keep the rig to sample again, or else sample a fresh copy of the object.
