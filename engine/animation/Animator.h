@@ -49,7 +49,9 @@ private:
     };
 
     void OnBeforeAdvance() override;
-    bool HasPendingChoice() const override { return m_Controller && (m_Changed || m_Waiting || !m_Triggers.empty()); }
+    bool HasWorkBeforeAdvance() const override {
+        return m_Controller && (m_Changed || m_Waiting || !m_Triggers.empty());
+    }
     void OnDisable() override;
 
     bool Holds(const State& state) const;

@@ -92,7 +92,7 @@ void ClipRunner::CatchUpAll() {
 
 bool ClipRunner::IsResting() const {
     const bool moving = m_Running && ToUsableSpeed(m_Speed * m_Playback.speed) > 0;
-    return !moving && m_Blend >= 1 && !(m_CullRadius > 0) && !HasPendingChoice();
+    return !moving && m_Blend >= 1 && !(m_CullRadius > 0) && !HasWorkBeforeAdvance();
 }
 
 void ClipRunner::HoldPlacements(bool held) {
@@ -109,8 +109,9 @@ void ClipRunner::HoldPlacements(bool held) {
 
 void ClipRunner::Prefetch() const {
     const auto* const bytes = reinterpret_cast<const char*>(this);
-    const auto* const end = reinterpret_cast<const char*>(&m_Serial + 1);
+    const auto* const end = reinterpret_cast<const char*>(&m_Rig);
     for (const char* at = bytes; at < end; at += kCacheLine) __builtin_prefetch(at);
+    m_Rig.Prefetch();
 }
 
 void ClipRunner::SetSpeed(float speed) { m_Speed = ToUsableSpeed(speed); }

@@ -26,6 +26,12 @@ public:
     void HoldPlacements(bool held);
     bool IsHoldingPlacements() const { return m_Held; }
 
+    // A hint that a pose is coming: asks for what every pose reads of the rig itself.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&m_Behind);
+    }
+
 private:
     // One property that is being held: what every pose reads, one cache line each.
     struct alignas(64) Channel {
@@ -66,13 +72,14 @@ private:
     void EraseChannels(Erased erased);
     static void Write(const Channel& channel, const ChannelExtra& extra);
 
+    // What every pose reads comes first.
     std::shared_ptr<AnimationClip> m_Clip;
     std::vector<Channel> m_Channels;
-    std::vector<ChannelExtra> m_Extras;
     float m_Time = 0;  // Of the last pose.
     float m_Blend = 1;
     bool m_Held = false;
     bool m_Behind = false;  // The placements lag the last pose.
+    std::vector<ChannelExtra> m_Extras;
     std::vector<FoundPart> m_Parts;
     Handle<SceneObject> m_PartsRoot;
     std::uint32_t m_PartsVersion = 0;  // The root's structure version when m_Parts was right.
