@@ -51,11 +51,11 @@ Vector4 Blend(Property property, Vector4 from, Vector4 to, float blend) {
 void Rig::SetClip(SceneObject& root, std::shared_ptr<AnimationClip> clip) {
     // The next clip fades in from the pose that the last one had reached.
     CatchUp();
-    EraseChannels([](const Channel& channel) { return !channel.object || channel.property == Property::Field; });
-    for (std::size_t i = 0; i < m_Channels.size(); ++i) {
-        Channel& channel = m_Channels[i];
+    std::erase_if(m_Channels,
+                  [](const Channel& channel) { return !channel.object || channel.property == Property::Field; });
+    for (Channel& channel : m_Channels) {
         channel.track = nullptr;
-        m_Extras[i].from = channel.shown;
+        channel.from = channel.shown;
         channel.written = false;
         channel.settled = false;
     }
@@ -87,12 +87,11 @@ Handle<SceneObject> Rig::FindPart(SceneObject& root, const std::string& path) {
 
 void Rig::Bind(Handle<SceneObject> object, const Track& track) {
     Channel channel{.property = track.property, .track = &track, .object = object};
-    ChannelExtra extra;
     if (track.property == Property::Field) {
-        extra.component = FindComponent(*object, track.component);
-        if (!extra.component) return;
-        extra.field = extra.component->GetClass().fields().Find(track.field);
-        return AddChannel(channel, extra);
+        channel.component = FindComponent(*object, track.component);
+        if (!channel.component) return;
+        channel.field = channel.component->GetClass().fields().Find(track.field);
+        return m_Channels.push_back(channel);
     }
 
     for (Channel& held : m_Channels) {
@@ -101,29 +100,9 @@ void Rig::Bind(Handle<SceneObject> object, const Track& track) {
         return;
     }
     channel.rest = ReadRest(*object, track.property);
-    extra.neutral = track.property == Property::Active ? channel.rest : track.GetNeutral();
-    extra.from = channel.shown = extra.neutral;
-    AddChannel(channel, extra);
-}
-
-void Rig::AddChannel(const Channel& channel, const ChannelExtra& extra) {
+    channel.neutral = track.property == Property::Active ? channel.rest : track.GetNeutral();
+    channel.from = channel.shown = channel.neutral;
     m_Channels.push_back(channel);
-    m_Extras.push_back(extra);
-}
-
-template <class Erased>
-void Rig::EraseChannels(Erased erased) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_Channels.size(); ++i) {
-        if (erased(m_Channels[i])) continue;
-        if (kept != i) {
-            m_Channels[kept] = m_Channels[i];
-            m_Extras[kept] = m_Extras[i];
-        }
-        ++kept;
-    }
-    m_Channels.resize(kept);
-    m_Extras.resize(kept);
 }
 
 void Rig::Pose(float time, float blend) {
@@ -158,8 +137,8 @@ void Rig::PoseChannels(Part part) {
     for (std::size_t i = 0; i < m_Channels.size(); ++i) {
         Channel& channel = m_Channels[i];
         if (!isPosed(channel) || (channel.settled && blend >= 1)) continue;
-        const Vector4 wanted = channel.track ? channel.track->Evaluate(time) : m_Extras[i].neutral;
-        const Vector4 value = blend >= 1 ? wanted : Blend(channel.property, m_Extras[i].from, wanted, blend);
+        const Vector4 wanted = channel.track ? channel.track->Evaluate(time) : channel.neutral;
+        const Vector4 value = Blend(channel.property, channel.from, wanted, blend);
         const bool shows = (channel.written && value == channel.shown) || !channel.object;
         if (!shows) {
             channel.shown = value;
@@ -168,13 +147,14 @@ void Rig::PoseChannels(Part part) {
         // Most poses hold still, and from here on they would only find that nothing has changed.
         channel.settled =
             blend >= 1 && channel.track && channel.track->IsConstant() && channel.written && value == channel.shown;
-        if (!shows) Write(channel, m_Extras[i]);
+        if (!shows) Write(channel);
     }
     if (blend < 1) return;
-    EraseChannels([&](const Channel& channel) { return !channel.track && channel.written && isPosed(channel); });
+    std::erase_if(m_Channels,
+                  [&](const Channel& channel) { return !channel.track && channel.written && isPosed(channel); });
 }
 
-void Rig::Write(const Channel& channel, const ChannelExtra& extra) {
+void Rig::Write(const Channel& channel) {
     const Vector4 rest = channel.rest;
     const Vector4 value = channel.shown;
     switch (channel.property) {
@@ -184,7 +164,7 @@ void Rig::Write(const Channel& channel, const ChannelExtra& extra) {
         case Property::Turn:
             return channel.object->SetLocalRotation(Quaternion(rest.w, rest.x, rest.y, rest.z) * FromEuler(value));
         case Property::Field:
-            if (extra.component) extra.field->setNumbers(extra.component->GetFieldBase(), value);
+            if (channel.component) channel.field->setNumbers(channel.component->GetFieldBase(), value);
     }
 }
 

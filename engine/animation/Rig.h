@@ -33,8 +33,9 @@ public:
     }
 
 private:
-    // One property that is being held: what every pose reads, one cache line each.
-    struct alignas(64) Channel {
+    // One property that is being held.
+    struct Channel {
+        // What every pose reads comes first; a pose that holds still reads only the first bytes.
         Track::Property property;
         bool written = false;
         bool settled = false;          // Shows its track's one value in full, which it will go on showing.
@@ -42,9 +43,6 @@ private:
         Handle<SceneObject> object;
         Vector4 shown{};
         Vector4 rest{};
-    };
-    // What only a fade, the way back to rest and a field need, beside the channel of the same index.
-    struct ChannelExtra {
         Vector4 from{};
         Vector4 neutral{};  // The track value that shows the rest value.
         Handle<Component> component;
@@ -66,11 +64,7 @@ private:
     void Bind(Handle<SceneObject> object, const Track& track);
     void PoseChannels(Part part);
     void CatchUp();
-    // Keeps m_Channels and m_Extras side by side.
-    void AddChannel(const Channel& channel, const ChannelExtra& extra);
-    template <class Erased>
-    void EraseChannels(Erased erased);
-    static void Write(const Channel& channel, const ChannelExtra& extra);
+    static void Write(const Channel& channel);
 
     // What every pose reads comes first.
     std::shared_ptr<AnimationClip> m_Clip;
@@ -79,7 +73,6 @@ private:
     float m_Blend = 1;
     bool m_Held = false;
     bool m_Behind = false;  // The placements lag the last pose.
-    std::vector<ChannelExtra> m_Extras;
     std::vector<FoundPart> m_Parts;
     Handle<SceneObject> m_PartsRoot;
     std::uint32_t m_PartsVersion = 0;  // The root's structure version when m_Parts was right.
