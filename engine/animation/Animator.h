@@ -49,6 +49,9 @@ private:
     };
 
     void OnBeforeAdvance() override;
+    bool HasWorkBeforeAdvance() const override {
+        return m_Controller && (m_Changed || m_Waiting || !m_Triggers.empty());
+    }
     void OnDisable() override;
 
     bool Holds(const State& state) const;

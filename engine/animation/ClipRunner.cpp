@@ -19,6 +19,13 @@ constexpr float kMostLoopsAtOnce = 64;
 constexpr std::ptrdiff_t kCacheLine = 64;
 
 std::vector<Handle<ClipRunner>> g_Runners;
+// The runners whose rigs hold their placements, in the order of g_Runners, so that catching up visits only them.
+struct Holding {
+    std::uint64_t enableOrder;
+    Handle<ClipRunner> runner;
+};
+std::vector<Holding> g_Holding;
+std::uint64_t g_Enables = 0;
 
 float ToUsableSpeed(float speed) { return std::isfinite(speed) && speed > 0 ? speed : 0; }
 
@@ -64,10 +71,9 @@ void ClipRunner::AdvanceAll() {
         if (const ClipRunner* ahead = runner.Get()) ahead->Prefetch();
     }
     for (const Handle<ClipRunner>& runner : runners) {
-        if (!runner || !runner->IsActiveAndEnabled()) continue;
+        if (!runner || !runner->IsActiveAndEnabled() || runner->IsResting()) continue;
         Base::Guarded([&] {
-            if (runner->m_CullRadius > 0)
-                runner->m_Rig.HoldPlacements(!sights.See(runner->Object(), runner->m_CullRadius));
+            if (runner->m_CullRadius > 0) runner->HoldPlacements(!sights.See(runner->Object(), runner->m_CullRadius));
             runner->Advance();
         });
     }
@@ -76,28 +82,49 @@ void ClipRunner::AdvanceAll() {
 // Cameras move in the late update, after the animation step.
 void ClipRunner::CatchUpAll() {
     Sights sights;
-    for (const Handle<ClipRunner>& runner : std::vector(g_Runners)) {
+    for (const auto& [order, runner] : std::vector(g_Holding)) {
         if (!runner || !runner->m_Rig.IsHoldingPlacements()) continue;
         Base::Guarded([&] {
-            if (sights.See(runner->Object(), runner->m_CullRadius)) runner->m_Rig.HoldPlacements(false);
+            if (sights.See(runner->Object(), runner->m_CullRadius)) runner->HoldPlacements(false);
         });
     }
 }
 
+bool ClipRunner::IsResting() const {
+    const bool moving = m_Running && ToUsableSpeed(m_Speed * m_Playback.speed) > 0;
+    return !moving && m_Blend >= 1 && !(m_CullRadius > 0) && !HasWorkBeforeAdvance();
+}
+
+void ClipRunner::HoldPlacements(bool held) {
+    if (held != m_Rig.IsHoldingPlacements()) {
+        const auto place = std::ranges::lower_bound(g_Holding, m_EnableOrder, {}, &Holding::enableOrder);
+        if (held) {
+            g_Holding.insert(place, {m_EnableOrder, this});
+        } else if (place != g_Holding.end() && place->runner == this) {
+            g_Holding.erase(place);
+        }
+    }
+    m_Rig.HoldPlacements(held);
+}
+
 void ClipRunner::Prefetch() const {
     const auto* const bytes = reinterpret_cast<const char*>(this);
-    const auto* const end = reinterpret_cast<const char*>(&m_Serial + 1);
+    const auto* const end = reinterpret_cast<const char*>(&m_Rig);
     for (const char* at = bytes; at < end; at += kCacheLine) __builtin_prefetch(at);
+    m_Rig.Prefetch();
 }
 
 void ClipRunner::SetSpeed(float speed) { m_Speed = ToUsableSpeed(speed); }
 
-void ClipRunner::OnEnable() { g_Runners.push_back(this); }
+void ClipRunner::OnEnable() {
+    m_EnableOrder = ++g_Enables;
+    g_Runners.push_back(this);
+}
 
 void ClipRunner::OnDisable() {
     std::erase(g_Runners, Handle<ClipRunner>(this));
     // A runner that stops leaves the pose that it had reached.
-    m_Rig.HoldPlacements(false);
+    HoldPlacements(false);
 }
 
 void ClipRunner::StartClip(std::shared_ptr<AnimationClip> clip, Playback playback) {

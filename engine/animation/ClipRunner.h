@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/animation/Rig.h"
@@ -13,6 +14,9 @@ namespace Engine {
 // With a cull radius, a rig that no camera sees within that many units of its object keeps its parts where they
 // are, and is posed again as soon as one does, before anything is drawn. The clock, the events, and the tracks that
 // switch objects or set fields go on all the same. It suits rigs whose parts nothing but the drawing looks at.
+//
+// A runner at rest (its clip over or held at speed 0, no fade, no cull radius, nothing to choose) is passed over in
+// the animation step until one of those changes.
 class ClipRunner : public Component {
 public:
     static void Describe(Fields<ClipRunner>& fields);
@@ -46,6 +50,8 @@ protected:
     bool HasPlayedThrough() const { return m_PlayedThrough; }
 
     virtual void OnBeforeAdvance() {}
+    // Whether OnBeforeAdvance has something to do in the next animation step.
+    virtual bool HasWorkBeforeAdvance() const { return false; }
     // At the end of each loop, after its events.
     virtual void OnClipEnd() {}
 
@@ -55,6 +61,10 @@ protected:
 private:
     // A hint that the runner's own state is wanted soon.
     void Prefetch() const;
+    // Advancing would change nothing.
+    bool IsResting() const;
+    // Keeps the list of holding runners with the rig.
+    void HoldPlacements(bool held);
     void Advance();
     void RunClip(float step);
     void Deliver(const std::string& method);
@@ -63,14 +73,15 @@ private:
     bool m_RealTime = false;
     float m_CullRadius = 0;  // 0 poses the rig always.
 
-    Rig m_Rig;
     Playback m_Playback;
     float m_Time = 0;
     float m_Blend = 1;
     bool m_Running = false;
     bool m_AtStart = false;  // Events at the very time the clock stands on have yet to fire.
     bool m_PlayedThrough = false;
-    unsigned m_Serial = 0;  // Changes with every start and stop.
+    unsigned m_Serial = 0;            // Changes with every start and stop.
+    std::uint64_t m_EnableOrder = 0;  // Where it stands among the running runners.
+    Rig m_Rig;
 };
 
 }  // namespace Engine

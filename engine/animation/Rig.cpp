@@ -7,7 +7,7 @@ namespace {
 
 using Property = Track::Property;
 
-Handle<SceneObject> FindPart(SceneObject& root, std::string_view path) {
+Handle<SceneObject> SearchPart(SceneObject& root, std::string_view path) {
     if (path.empty()) return &root;
     const std::size_t slash = path.find('/');
     const Handle<SceneObject> first = root.FindDescendant(path.substr(0, slash));
@@ -64,6 +64,25 @@ void Rig::SetClip(SceneObject& root, std::shared_ptr<AnimationClip> clip) {
     for (const Track& track : m_Clip->GetTracks()) {
         if (const Handle<SceneObject> object = FindPart(root, track.object)) Bind(object, track);
     }
+}
+
+Handle<SceneObject> Rig::FindPart(SceneObject& root, const std::string& path) {
+    if (m_PartsRoot != &root || m_PartsVersion != root.GetStructureVersion()) {
+        m_Parts.clear();
+        m_PartsRoot = &root;
+        m_PartsVersion = root.GetStructureVersion();
+    }
+    const auto known = std::ranges::find(m_Parts, path, &FoundPart::path);
+    // A part that has died since may have left another of the same name to be found.
+    if (known != m_Parts.end() && (known->object || !known->found)) return known->object;
+    const Handle<SceneObject> object = SearchPart(root, path);
+    const FoundPart part{path, object, object != nullptr};
+    if (known != m_Parts.end()) {
+        *known = part;
+    } else {
+        m_Parts.push_back(part);
+    }
+    return object;
 }
 
 void Rig::Bind(Handle<SceneObject> object, const Track& track) {
@@ -159,7 +178,7 @@ Rig SampleClip(Handle<SceneObject> root, std::shared_ptr<AnimationClip> clip, fl
 std::vector<std::string> FindMissingParts(Handle<SceneObject> root, const AnimationClip& clip) {
     std::vector<std::string> missing;
     for (const Track& track : clip.GetTracks()) {
-        const Handle<SceneObject> object = FindPart(*root, track.object);
+        const Handle<SceneObject> object = SearchPart(*root, track.object);
         if (object && (track.property != Property::Field || FindComponent(*object, track.component))) continue;
         const std::string name = object ? track.object + "." + track.component : track.object;
         if (std::ranges::count(missing, name) == 0) missing.push_back(name);

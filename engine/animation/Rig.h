@@ -26,6 +26,12 @@ public:
     void HoldPlacements(bool held);
     bool IsHoldingPlacements() const { return m_Held; }
 
+    // A hint that a pose is coming: asks for what every pose reads of the rig itself.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&m_Behind);
+    }
+
 private:
     // One property that is being held.
     struct Channel {
@@ -45,17 +51,31 @@ private:
 
     enum class Part { All, Others, Placements };
 
+    // A part that a clip named, as found below the root.
+    struct FoundPart {
+        std::string path;
+        Handle<SceneObject> object;
+        bool found = false;
+    };
+
+    // Searches for a part by name only when the structure below the root has changed since it was last found (see
+    // SceneObject::GetStructureVersion), or when it has died since. A rename alone isn't a change of structure.
+    Handle<SceneObject> FindPart(SceneObject& root, const std::string& path);
     void Bind(Handle<SceneObject> object, const Track& track);
     void PoseChannels(Part part);
     void CatchUp();
     static void Write(const Channel& channel);
 
+    // What every pose reads comes first.
     std::shared_ptr<AnimationClip> m_Clip;
     std::vector<Channel> m_Channels;
     float m_Time = 0;  // Of the last pose.
     float m_Blend = 1;
     bool m_Held = false;
     bool m_Behind = false;  // The placements lag the last pose.
+    std::vector<FoundPart> m_Parts;
+    Handle<SceneObject> m_PartsRoot;
+    std::uint32_t m_PartsVersion = 0;  // The root's structure version when m_Parts was right.
 };
 
 // For tools: shows the clip at that time. Keep the rig to sample again, or else sample a fresh copy of the object.

@@ -97,6 +97,25 @@ TEST_F(AnimationTest, TracksAreRelativeToTheRestPoseAndGiveItBack) {
     EXPECT_EQ(GetX(), 7);
 }
 
+TEST_F(AnimationTest, ARigLooksForItsPartsAgainOnceTheyChange) {
+    const auto clip = Make("reach", "{length: 1, Arm.move.x: 3}");
+    Rig rig;
+    const auto play = [&] {
+        rig.SetClip(*m_Rig, clip);
+        rig.Pose(0);
+    };
+    play();
+    EXPECT_EQ(GetX(), 3);
+    const Handle<SceneObject> first = SceneObject::Create("Arm", m_Rig);
+    first->SetSiblingIndex(0);
+    play();
+    EXPECT_EQ(first->GetLocalPosition().x, 3);
+    EXPECT_EQ(GetX(), 0);
+    DestroyNow(first);
+    play();
+    EXPECT_EQ(GetX(), 3);
+}
+
 TEST_F(AnimationTest, LoopsCloseByThemselvesAndBorrowedTracksStretch) {
     Make("walk",
          "{length: 1, loop: true, ease: Linear, Arm.move.x: [0, 4], Arm.move.y: 9, Arm.move.z: {0.25: 2, 0.75: 0}}");
@@ -177,6 +196,37 @@ TEST_F(AnimationTest, PlayByNameHoldsAndControllersSwap) {
     animator->SetController(Make<AnimatorController>("other", "{None: {}, Fire: pose3}"));
     Run();
     EXPECT_EQ(GetX(), 3);
+}
+
+TEST_F(AnimationTest, RunnersAtRestLeaveThePoseAloneAndWakeWhenAsked) {
+    const auto animator =
+        Animate("{fade: 0, Idle: pose1, Move: {clip: pose2, when: Move}, Flinch: {clip: pose4, trigger: Hit}}");
+    Run(2);
+    m_Arm->SetLocalPosition({7, 1, 0});
+    Run();
+    EXPECT_EQ(GetX(), 7);
+    animator->SetTrigger("Hit");
+    Run();
+    EXPECT_EQ(animator->GetStateName(), "Flinch");
+    EXPECT_EQ(GetX(), 4);
+    Run(2);
+    animator->SetBool("Move", true);
+    Run();
+    EXPECT_EQ(GetX(), 2);
+
+    const auto player = m_Rig->AddComponent<ClipPlayer>();
+    player->AddClip(Make("Door:open", "{length: 1, ease: Linear, Arm.move.x: [0, 4]}"));
+    animator->SetEnabled(false);
+    player->Play("open");
+    Run(2);
+    EXPECT_FALSE(player->IsPlaying());
+    player->SetSpeed(0);
+    player->PlayFrom("open", 0.25f);
+    Run();
+    EXPECT_FLOAT_EQ(GetX(), 3);
+    player->SetSpeed(1);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(GetX(), 4);
 }
 
 TEST_F(AnimationTest, EventsFireOnceInEachLoopAtAnySpeed) {
@@ -301,6 +351,17 @@ TEST_F(AnimationTest, AnUnseenRigKeepsItsPartsStillAndCatchesUpBeforeItIsDrawn) 
     look(50);
     expectAlike("after the fade");
     EXPECT_EQ(arm.GetLocalPosition(), Vector3(0, 1, 0));
+
+    // One that stops while nobody sees it shows the pose that it had reached, and rests again once it is back.
+    for (const auto& box : {culled, posed}) box->GetComponent<Animator>()->SetBool("Rest", false);
+    look(0);
+    Run(0.5f);
+    for (const auto& box : {culled, posed}) box->GetComponent<Animator>()->SetEnabled(false);
+    expectAlike("once stopped");
+    for (const auto& box : {culled, posed}) box->GetComponent<Animator>()->SetEnabled(true);
+    Run(0.5f);
+    look(50);
+    expectAlike("once back");
 }
 
 TEST_F(AnimationTest, ShakesStayInBoundsAndPutTheObjectBack) {
