@@ -59,7 +59,7 @@ private:
     };
 
     // Searches for a part by name only when the structure below the root has changed since it was last found (see
-    // SceneObject::GetStructureVersion), or when it has died since. A rename alone isn't a change of structure.
+    // SceneObject::GetStructureVersion, which a rename changes too), or when it has died since.
     Handle<SceneObject> FindPart(SceneObject& root, const std::string& path);
     void Bind(Handle<SceneObject> object, const Track& track);
     void PoseChannels(Part part);

@@ -27,7 +27,10 @@ public:
     static Handle<SceneObject> Create(std::string name, Handle<SceneObject> parent = {});
 
     const std::string& GetName() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
+    // Finding by name may have been kept, so a new name counts as a change of structure.
+    void SetName(std::string name) {
+        if (m_Name != name) m_Name = std::move(name), MarkRestructured();
+    }
     // The names from the top down, joined by "/".
     std::string GetPath() const;
     const std::string& GetTag() const { return m_Tag; }
@@ -123,7 +126,7 @@ public:
         return GetWorldMatrix(), static_cast<std::uint32_t>(m_PlacementVersion);
     }
     // Differs from its earlier value whenever, at or below this object, a child or a component came, went or was
-    // reordered, switched on or off, or a layer changed.
+    // reordered, switched on or off, or a name or a layer changed.
     std::uint32_t GetStructureVersion() const { return m_StructureVersion; }
 
     // Components. T may be any base class or interface.

@@ -114,6 +114,14 @@ TEST_F(AnimationTest, ARigLooksForItsPartsAgainOnceTheyChange) {
     DestroyNow(first);
     play();
     EXPECT_EQ(GetX(), 3);
+    // A renamed part is lost, and found again under its name.
+    m_Arm->SetLocalPosition({});
+    m_Arm->SetName("Wrist");
+    play();
+    EXPECT_EQ(GetX(), 0);
+    m_Arm->SetName("Arm");
+    play();
+    EXPECT_EQ(GetX(), 3);
 }
 
 TEST_F(AnimationTest, LoopsCloseByThemselvesAndBorrowedTracksStretch) {
