@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Console.h"
+#include "base/Prefetch.h"
 #include "engine/animation/ClipEventListener.h"
 #include "engine/app/Time.h"
 #include "engine/render/Camera.h"
@@ -16,7 +17,6 @@ namespace {
 
 // An absurd speed skips loops rather than stall the frame.
 constexpr float kMostLoopsAtOnce = 64;
-constexpr std::ptrdiff_t kCacheLine = 64;
 
 std::vector<Handle<ClipRunner>> g_Runners;
 // The runners whose rigs hold their placements, in the order of g_Runners, so that catching up visits only them.
@@ -108,9 +108,8 @@ void ClipRunner::HoldPlacements(bool held) {
 }
 
 void ClipRunner::Prefetch() const {
-    const auto* const bytes = reinterpret_cast<const char*>(this);
-    const auto* const end = reinterpret_cast<const char*>(&m_Rig);
-    for (const char* at = bytes; at < end; at += kCacheLine) __builtin_prefetch(at);
+    const auto* const start = reinterpret_cast<const char*>(this);
+    Base::PrefetchRange(start, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_Rig) - start));
     m_Rig.Prefetch();
 }
 

@@ -49,8 +49,7 @@ void TweenState::ForEachRunning(Base::Life target, const std::function<void(Twee
 void TweenState::AdvanceAll() {
     // The tweens lie apart and are cold after drawing: asking for all of them first waits for them once.
     for (const auto& state : g_Running) {
-        __builtin_prefetch(state.get());
-        __builtin_prefetch(reinterpret_cast<const char*>(state.get()) + kTweenCacheLine);
+        Base::PrefetchRange(state.get(), 2 * Base::kCacheLine);
     }
     // The list keeps what GetRunning would give, in its order, without being built anew.
     std::size_t kept = 0;
@@ -158,12 +157,7 @@ void SequenceState::Add(float start, const std::shared_ptr<TweenState>& tween) {
     m_Steps.insert(std::ranges::upper_bound(m_Steps, start, {}, &Step::start), step);
 }
 
-void SequenceState::PrefetchShown() const {
-    const auto* steps = reinterpret_cast<const char*>(m_Steps.data());
-    for (std::size_t offset = 0; offset < m_Steps.size() * sizeof(Step); offset += kTweenCacheLine) {
-        __builtin_prefetch(steps + offset);
-    }
-}
+void SequenceState::PrefetchShown() const { Base::PrefetchRange(m_Steps.data(), m_Steps.size() * sizeof(Step)); }
 
 void SequenceState::Step::Remember() {
     delay = tween->delay;

@@ -5,13 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/Prefetch.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
 
 class SequenceState;
-
-inline constexpr std::size_t kTweenCacheLine = 64;
 
 // The objects that a tween dies with. Nearly every tween has one, and it sits inline, as every tween step asks
 // whether they are alive.
@@ -47,7 +46,7 @@ private:
 // running tweens owns it, or else its sequence does. Only this folder uses it, also through the templates of Tweens.h.
 //
 // It starts on a cache line of its own, so that all that a step reads of it lies in two lines.
-class alignas(kTweenCacheLine) TweenState {
+class alignas(Base::kCacheLine) TweenState {
 public:
     // Adds a new tween to the running ones.
     static void Launch(std::shared_ptr<TweenState> state);
