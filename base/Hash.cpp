@@ -1,7 +1,10 @@
 #include "base/Hash.h"
 
 #include <fmt/core.h>
-#include <openssl/evp.h>
+// The digest alone: the envelope functions would first set up every algorithm that the library provides, which
+// brings in megabytes of it. The library keeps this function, only marked as superseded.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
 
 #include <algorithm>
 #include <array>
@@ -52,10 +55,8 @@ std::string Md5Hex(std::string_view data) {
 }
 
 std::string Md5Hex(std::span<const uint8_t> data) {
-    std::array<uint8_t, 16> digest{};
-    if (!EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
-        throw std::runtime_error("MD5 is not available");
-    }
+    std::array<uint8_t, MD5_DIGEST_LENGTH> digest{};
+    MD5(data.data(), data.size(), digest.data());
     std::string hex;
     for (const uint8_t byte : digest) hex += fmt::format("{:02x}", byte);
     return hex;

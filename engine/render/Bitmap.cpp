@@ -1,15 +1,54 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <png.h>
 
 #include <cstring>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
 
 constexpr size_t kPixelBytes = 4;
 constexpr int kJpegQuality = 90;
+
+// The SDL_image functions that pictures use, found when one is first needed. The library brings the readers of
+// several formats with it, and a start that unpacks only its own PNG files through libpng needs none of them.
+struct ImageLibrary {
+    static constexpr const char* kFileName = "libSDL2_image-2.0.so.0";  // As linked against, for the types below.
+
+    decltype(&IMG_isPNG) isPng;
+    decltype(&IMG_isJPG) isJpeg;
+    decltype(&IMG_Load_RW) load;
+    decltype(&IMG_SavePNG_RW) savePng;
+    decltype(&IMG_SaveJPG_RW) saveJpeg;
+};
+
+template <class Function>
+void Find(void* library, const char* name, Function*& function) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    if (!function) throw std::runtime_error(std::string(ImageLibrary::kFileName) + " has no " + name);
+}
+
+ImageLibrary LoadImageLibrary() {
+    void* library = dlopen(ImageLibrary::kFileName, RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw std::runtime_error(std::string("SDL_image can't be loaded: ") + dlerror());
+    ImageLibrary image{};
+    Find(library, "IMG_isPNG", image.isPng);
+    Find(library, "IMG_isJPG", image.isJpeg);
+    Find(library, "IMG_Load_RW", image.load);
+    Find(library, "IMG_SavePNG_RW", image.savePng);
+    Find(library, "IMG_SaveJPG_RW", image.saveJpeg);
+    return image;
+}
+
+// Loads it on the first call, from any thread, and keeps it to the end. Throws std::runtime_error if it can't be
+// loaded; a later call tries again.
+const ImageLibrary& Image() {
+    static const ImageLibrary library = LoadImageLibrary();
+    return library;
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -109,8 +148,9 @@ Bitmap Bitmap::Blank(int width, int height) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (!source) return std::nullopt;
-    Surface surface = Own(IMG_isPNG(source) || IMG_isJPG(source) ? IMG_Load_RW(source, 0) : nullptr);
-    SDL_RWclose(source);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> closing(source, SDL_RWclose);
+    const ImageLibrary& image = Image();
+    Surface surface = Own(image.isPng(source) || image.isJpeg(source) ? image.load(source, 0) : nullptr);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
@@ -122,12 +162,12 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
 }
 
 std::string Bitmap::EncodePng() const {
-    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return Image().savePng(surface, sink, 0); });
 }
 
 std::string Bitmap::EncodeJpeg() const {
-    return Encode(*this,
-                  [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, kJpegQuality); });
+    return Encode(
+        *this, [](SDL_Surface* surface, SDL_RWops* sink) { return Image().saveJpeg(surface, sink, 0, kJpegQuality); });
 }
 
 Color Bitmap::GetPixel(int x, int y) const {

@@ -38,6 +38,19 @@ TEST(Cipher, MatchesAKnownAnswerAndRefusesDamage) {
     EXPECT_FALSE(AesDecrypt(cipher, kVector, kVector));
     EXPECT_FALSE(AesDecrypt(cipher.substr(1), kKey, kVector));
     EXPECT_THROW(AesEncrypt("", "short", kVector), std::invalid_argument);
+
+    // Padding takes 1 to 16 bytes, so a text of whole blocks gains one.
+    const std::pair<std::string_view, std::string_view> padded[] = {
+        {"", "PEks7dlUzDg/PT7pPnKEhA=="},
+        {"abc", "iKctK7bMB4Zy2AO4/A3fUg=="},
+        {"seventeen bytes..", "0oFy0o28Of+wrrZbzFlWBR3mieT3FqD4Z+E0iDGulJQ="}};
+    for (const auto& [plain, expected] : padded) {
+        EXPECT_EQ(Base64Encode(AesEncrypt(plain, kKey, kVector)), expected) << plain;
+        EXPECT_EQ(AesDecrypt(*Base64Decode(expected), kKey, kVector), plain) << plain;
+    }
+    EXPECT_FALSE(AesDecrypt("", kKey, kVector));
+    // Whole blocks whose last byte counts more padding than there is.
+    EXPECT_FALSE(AesDecrypt(AesEncrypt("sixteen bytes...", kKey, kVector).substr(0, 16), kKey, kVector));
 }
 
 }  // namespace

@@ -190,6 +190,11 @@ private:
     int m_Before = kNone;
 };
 
+// The compiler keeps its built-in functions, several megabytes, until it is told that compiling is over for now. Told
+// after each program, it leaves that memory to whatever the frame makes next; the next program builds them again,
+// which costs little beside the compiling itself.
+void ReleaseCompiler() { glReleaseShaderCompiler(); }
+
 void SetSampling(TextureFilter filter, TextureWrap wrap) {
     const GLint enlarging = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -311,6 +316,7 @@ const Program* Device::GetProgram(const std::shared_ptr<Shader>& shader, const s
     if (!program) {
         const Base::StartTrace::Step step("shader {0}", shader->GetName());
         if (!Base::Guarded([&] { program = std::make_unique<Program>(*shader, defines); })) shader->MarkUnsupported();
+        ReleaseCompiler();
     }
     return program.get();
 }
@@ -425,7 +431,7 @@ void Device::DrawInto(const Surface& surface, bool smooth, const std::function<v
 }
 
 void Device::ShowOnWindow(const Surface& surface, glm::ivec2 corner) {
-    if (!m_Presenter) m_Presenter = std::make_unique<Presenter>();
+    if (!m_Presenter) m_Presenter = std::make_unique<Presenter>(), ReleaseCompiler();
     m_Presenter->Show(surface, corner);
 }
 
