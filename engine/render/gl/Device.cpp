@@ -435,6 +435,14 @@ void Device::ShowOnWindow(const Surface& surface, glm::ivec2 corner) {
     m_Presenter->Show(surface, corner);
 }
 
+void Device::CountDrawn(int triangles) {
+    if (!m_Software) return;
+    m_Unflushed += triangles;
+    if (m_Unflushed < kTrianglesPerFlush) return;
+    glFlush();
+    m_Unflushed = 0;
+}
+
 void Device::Collect() {
     ++m_Frame;
     m_Programs.Collect();

@@ -45,6 +45,12 @@ public:
     // Clears the window to the colour of its bars and draws the surface there, its bottom left at `corner`.
     void ShowOnWindow(const Surface& surface, glm::ivec2 corner);
 
+    // Counts the triangles of a call just made. The software renderer fills pixels, on threads of its own, only for
+    // what has been flushed to it, so it is handed the frame in parts as they are drawn: its threads fill the pixels
+    // of one part while the caller shades and sorts the triangles of the next. A GPU is left alone, since a tiled one
+    // would write its tiles out at each flush.
+    void CountDrawn(int triangles);
+
     // Frees what is no longer needed. Call it once a frame.
     void Collect();
     // Waits until everything asked for has been drawn.
@@ -77,7 +83,12 @@ private:
         bool used = false;
     };
 
+    // Each flush has a cost of its own: one after every call made the busiest home slower, while anything from 2,000
+    // to 8,000 triangles gained the same.
+    static constexpr int kTrianglesPerFlush = 4000;
+
     bool m_Software;
+    int m_Unflushed = 0;    // Triangles drawn since the last flush.
     long long m_Frame = 0;  // Counts the calls of Collect.
     Cache<Shader, std::map<std::string, std::unique_ptr<Program>>> m_Programs;
     Cache<Texture, std::unique_ptr<Picture>> m_Pictures;

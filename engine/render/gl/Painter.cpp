@@ -240,8 +240,10 @@ const Program* Painter::Use(const Material& material, std::string defines, const
 void Painter::DrawElements(uint32_t firstIndex, uint32_t indexCount, size_t copies) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(copies));
+    const auto triangles = static_cast<int>(indexCount / 3 * copies);
     ++m_Stats.calls;
-    m_Stats.triangles += static_cast<int>(indexCount / 3 * copies);
+    m_Stats.triangles += triangles;
+    m_Device.CountDrawn(triangles);
 }
 
 }  // namespace Engine
