@@ -1,6 +1,7 @@
 #include "engine/render/gl/Device.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -192,8 +193,15 @@ private:
 
 // The compiler keeps its built-in functions, several megabytes, until it is told that compiling is over for now. Told
 // after each program, it leaves that memory to whatever the frame makes next; the next program builds them again,
-// which costs little beside the compiling itself.
-void ReleaseCompiler() { glReleaseShaderCompiler(); }
+// which costs little beside the compiling itself. What a frame that compiles makes next is mostly the storage of
+// textures, which the allocator maps on its own and never takes from freed memory, so those pages go back to the
+// system at once: kept, they stood beside the home's first textures at the start's peak.
+void ReleaseCompiler() {
+    glReleaseShaderCompiler();
+#ifndef TORVANE_SANITIZED
+    malloc_trim(0);
+#endif
+}
 
 void SetSampling(TextureFilter filter, TextureWrap wrap) {
     const GLint enlarging = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
