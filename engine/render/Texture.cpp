@@ -22,10 +22,11 @@ int ReadSide(std::string_view file, size_t offset) {
     return static_cast<int>(side);
 }
 
+// The pixels past the alphas, which are the rows above the ones kept, are transparent.
 void WriteWhite(std::span<const uint8_t> alphas, std::span<uint8_t> pixels) {
-    for (size_t i = 0; i < alphas.size(); ++i) {
+    for (size_t i = 0; i < pixels.size() / 4; ++i) {
         std::fill_n(pixels.begin() + static_cast<ptrdiff_t>(i * 4), 3, uint8_t{255});
-        pixels[i * 4 + 3] = alphas[i];
+        pixels[i * 4 + 3] = i < alphas.size() ? alphas[i] : 0;
     }
 }
 
@@ -118,7 +119,8 @@ bool Texture::ReadRows(const Bitmap::RowTaker& take) const {
     if (!m_Alphas.empty()) {
         std::vector<uint8_t> row(static_cast<size_t>(m_Width) * 4);
         for (int y = m_Height - 1; y >= 0; --y) {
-            WriteWhite(std::span(m_Alphas).subspan(static_cast<size_t>(y) * m_Width, m_Width), row);
+            const size_t start = std::min(static_cast<size_t>(y) * m_Width, m_Alphas.size());
+            WriteWhite(std::span(m_Alphas).subspan(start, std::min<size_t>(m_Width, m_Alphas.size() - start)), row);
             take(y, row);
         }
         return true;
@@ -152,9 +154,10 @@ void Texture::SetBitmap(Bitmap bitmap) {
 
 void Texture::Update(int x, int y, const Bitmap& part) {
     if (m_IsWhite && m_Bitmap.pixels.empty() && m_PackedFile.empty() && !m_Paint) {
-        if (m_Alphas.empty()) m_Alphas.resize(static_cast<size_t>(m_Width) * m_Height);
+        const int top = std::min(y + part.height, m_Height);
+        m_Alphas.resize(std::max(m_Alphas.size(), static_cast<size_t>(std::max(top, 0)) * m_Width));
         const int left = std::max(x, 0), right = std::min(x + part.width, m_Width);
-        for (int row = std::max(y, 0); row < std::min(y + part.height, m_Height); ++row) {
+        for (int row = std::max(y, 0); row < top; ++row) {
             for (int column = left; column < right; ++column) {
                 m_Alphas[static_cast<size_t>(row) * m_Width + column] =
                     part.pixels[(static_cast<size_t>(row - y) * part.width + column - x) * 4 + 3];

@@ -48,8 +48,8 @@ public:
     // unpacked as it goes and stays packed. False if there are no pixels yet, or a packed picture can't be read so;
     // CopyBitmap then serves.
     bool ReadRows(const Bitmap::RowTaker& take) const;
-    // Of a white picture kept as its alphas alone (see IsWhite): those, row by row from the bottom. Empty for any
-    // other.
+    // Of a white picture kept as its alphas alone (see IsWhite): those, row by row from the bottom, up to the highest
+    // row that was changed; the rows above it are transparent. Empty for any other.
     std::span<const uint8_t> GetAlphas() const { return m_Alphas; }
     // Replaces the pixels and the size.
     void SetBitmap(Bitmap bitmap);
@@ -78,7 +78,8 @@ private:
     int m_Height;
     // With the packed file still held, it was unpacked ahead, and goes once it is read.
     mutable Bitmap m_Bitmap;
-    // Instead of the bitmap, for a white picture changed only through Update: row by row from the bottom, like it.
+    // Instead of the bitmap, for a white picture changed only through Update: row by row from the bottom, like it, and
+    // only up to the highest row changed. A page of glyphs fills from the bottom, and most of it is still empty.
     mutable std::vector<uint8_t> m_Alphas;
     mutable std::string_view m_PackedFile;
     mutable std::shared_ptr<const void> m_PackedHolder;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/Console.h"
 #include "base/Format.h"
@@ -135,13 +136,20 @@ private:
 // picture is read in rows and halved on the way down, from a packed one as it is unpacked, so that no whole copy of
 // it is made beside the GPU's; levels above `first` are made only to be halved.
 void UploadLevels(const Texture& texture, int first, int count) {
+    constexpr int kClearRows = 32;
     // A page of glyphs is kept as its alphas, which are all that the GPU keeps of it too. Weighted by its alpha, white
-    // is the alpha itself, so they go as they are.
+    // is the alpha itself, so they go as they are, and the rows above the ones kept go as bands of transparent ones.
     const std::span<const uint8_t> alphas = texture.GetAlphas();
     if (texture.IsWhite() && !alphas.empty() && first == 0 && count == 1) {
+        const int width = texture.GetWidth(), height = texture.GetHeight();
+        const int kept = static_cast<int>(alphas.size()) / width;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.GetWidth(), texture.GetHeight(), GL_RED, GL_UNSIGNED_BYTE,
-                        alphas.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, kept, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+        const std::vector<uint8_t> clear(static_cast<size_t>(width) * std::min(kClearRows, height - kept));
+        for (int y = kept; y < height; y += kClearRows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(kClearRows, height - y), GL_RED, GL_UNSIGNED_BYTE,
+                            clear.data());
+        }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         return;
     }
@@ -191,13 +199,10 @@ private:
     int m_Before = kNone;
 };
 
-// The compiler keeps its built-in functions, several megabytes, until it is told that compiling is over for now. Told
-// after each program, it leaves that memory to whatever the frame makes next; the next program builds them again,
-// which costs little beside the compiling itself. What a frame that compiles makes next is mostly the storage of
-// textures, which the allocator maps on its own and never takes from freed memory, so those pages go back to the
-// system at once: kept, they stood beside the home's first textures at the start's peak.
-void ReleaseCompiler() {
-    glReleaseShaderCompiler();
+// Gives the pages of freed memory back to the system. The allocator keeps them (see Application) for the buffers that
+// the software renderer takes again every frame, but the storage of a texture is mapped on its own and never reuses
+// them.
+void GiveBackFreedMemory() {
 #ifndef TORVANE_SANITIZED
     malloc_trim(0);
 #endif
@@ -318,6 +323,14 @@ Device::Device()
 
 Device::~Device() = default;
 
+// The compiler keeps its built-in functions, several megabytes, until it is told that compiling is over for now. Told
+// after each program, it leaves that memory to whatever the frame makes next; the next program builds them again,
+// which costs little beside the compiling itself.
+void Device::ReleaseCompiler() {
+    glReleaseShaderCompiler();
+    m_HasCompiled = true;
+}
+
 const Program* Device::GetProgram(const std::shared_ptr<Shader>& shader, const std::string& defines) {
     if (!shader->IsSupported()) return nullptr;
     std::unique_ptr<Program>& program = m_Programs[shader][defines];
@@ -365,6 +378,9 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPe
             picture = std::make_unique<Picture>();
             picture->demand = demand;
             glBindTexture(GL_TEXTURE_2D, picture->id);
+            // What the compiler freed would otherwise stand beside the new storage: at the start's peak, the home's
+            // first textures came right after its programs.
+            if (std::exchange(m_HasCompiled, false)) GiveBackFreedMemory();
             glTexStorage2D(GL_TEXTURE_2D, levels, isWhite ? GL_R8 : GL_RGBA8, size.x, size.y);
             if (isWhite) {
                 for (const GLenum component : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})

@@ -87,9 +87,12 @@ private:
     // to 8,000 triangles gained the same.
     static constexpr int kTrianglesPerFlush = 4000;
 
+    void ReleaseCompiler();
+
     bool m_Software;
-    int m_Unflushed = 0;    // Triangles drawn since the last flush.
-    long long m_Frame = 0;  // Counts the calls of Collect.
+    bool m_HasCompiled = false;  // A program was, since the last texture storage was made.
+    int m_Unflushed = 0;         // Triangles drawn since the last flush.
+    long long m_Frame = 0;       // Counts the calls of Collect.
     Cache<Shader, std::map<std::string, std::unique_ptr<Program>>> m_Programs;
     Cache<Texture, std::unique_ptr<Picture>> m_Pictures;
     Cache<RenderTexture, std::unique_ptr<Surface>> m_Surfaces;

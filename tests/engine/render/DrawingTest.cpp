@@ -364,7 +364,8 @@ TEST_F(DrawingTest, APageDrawnSmallGoesToTheGpuWithoutItsFinestLevelUntilItIsDra
 }
 
 TEST_F(DrawingTest, AWhitePictureKeepsItsAlphaAndTakesTheColourItIsDrawnWith) {
-    const auto texture = std::make_shared<Texture>(4, 1);
+    // Its top row is never changed, and so is not kept, yet is drawn transparent.
+    const auto texture = std::make_shared<Texture>(4, 2);
     texture->SetFilter(TextureFilter::Nearest);
     texture->SetWhite(true);
     Bitmap alphas = Bitmap::Blank(4, 1);
@@ -382,7 +383,8 @@ TEST_F(DrawingTest, AWhitePictureKeepsItsAlphaAndTakesTheColourItIsDrawnWith) {
     const Bitmap screen = CaptureScreen();
     for (int x = 0; x < 4; ++x) {
         const float alpha = static_cast<float>(x) / 3;
-        EXPECT_THAT(screen.GetPixel(x * 10 + 5, 5), Shows(Color{alpha, alpha * 0.5f, alpha * 0.25f})) << x;
+        EXPECT_THAT(screen.GetPixel(x * 10 + 5, 2), Shows(Color{alpha, alpha * 0.5f, alpha * 0.25f})) << x;
+        EXPECT_THAT(screen.GetPixel(x * 10 + 5, 8), Shows(screen.GetPixel(60, 8))) << x;
     }
 }
 
@@ -450,8 +452,11 @@ TEST(WhitePictureTest, KeepsOnlyTheAlphaOfWhatIsPastedAndGivesItBackInWhite) {
     const auto alphaAt = [](const Bitmap& bitmap, int x, int y) {
         return bitmap.pixels[(y * bitmap.width + x) * 4 + 3];
     };
-    // Inside, and hanging over the top right corner, where only what fits is kept.
+    // Inside, and hanging over the top right corner, where only what fits is kept. Only the rows up to the highest
+    // changed are kept, and those above it are transparent.
     white.Update(0, 0, part);
+    EXPECT_EQ(white.GetAlphas().size(), 10u);
+    EXPECT_EQ(alphaAt(white.CopyBitmap(), 4, 2), 0);
     white.Update(3, 2, part);
     const Bitmap whole = white.CopyBitmap();
     for (int y = 0; y < 3; ++y) {
