@@ -1,11 +1,12 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
-#include <dlfcn.h>
 #include <png.h>
 
 #include <cstring>
 #include <stdexcept>
+
+#include "base/SharedLibrary.h"
 
 namespace Engine {
 namespace {
@@ -16,8 +17,6 @@ constexpr int kJpegQuality = 90;
 // The SDL_image functions that pictures use, found when one is first needed. The library brings the readers of
 // several formats with it, and a start that unpacks only its own PNG files through libpng needs none of them.
 struct ImageLibrary {
-    static constexpr const char* kFileName = "libSDL2_image-2.0.so.0";  // As linked against, for the types below.
-
     decltype(&IMG_isPNG) isPng;
     decltype(&IMG_isJPG) isJpeg;
     decltype(&IMG_Load_RW) load;
@@ -25,21 +24,14 @@ struct ImageLibrary {
     decltype(&IMG_SaveJPG_RW) saveJpeg;
 };
 
-template <class Function>
-void Find(void* library, const char* name, Function*& function) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    if (!function) throw std::runtime_error(std::string(ImageLibrary::kFileName) + " has no " + name);
-}
-
 ImageLibrary LoadImageLibrary() {
-    void* library = dlopen(ImageLibrary::kFileName, RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw std::runtime_error(std::string("SDL_image can't be loaded: ") + dlerror());
+    const Base::SharedLibrary library("libSDL2_image-2.0.so.0", "SDL_image");
     ImageLibrary image{};
-    Find(library, "IMG_isPNG", image.isPng);
-    Find(library, "IMG_isJPG", image.isJpeg);
-    Find(library, "IMG_Load_RW", image.load);
-    Find(library, "IMG_SavePNG_RW", image.savePng);
-    Find(library, "IMG_SaveJPG_RW", image.saveJpeg);
+    library.Find("IMG_isPNG", image.isPng);
+    library.Find("IMG_isJPG", image.isJpeg);
+    library.Find("IMG_Load_RW", image.load);
+    library.Find("IMG_SavePNG_RW", image.savePng);
+    library.Find("IMG_SaveJPG_RW", image.saveJpeg);
     return image;
 }
 

@@ -325,7 +325,7 @@ Device::~Device() = default;
 
 // The compiler keeps its built-in functions, several megabytes, until it is told that compiling is over for now. Told
 // after each program, it leaves that memory to whatever the frame makes next; the next program builds them again,
-// which costs little beside the compiling itself.
+// which about doubles what compiling costs (at the start, about 20 ms more, spread over the loading frames).
 void Device::ReleaseCompiler() {
     glReleaseShaderCompiler();
     m_HasCompiled = true;
@@ -455,7 +455,10 @@ void Device::DrawInto(const Surface& surface, bool smooth, const std::function<v
 }
 
 void Device::ShowOnWindow(const Surface& surface, glm::ivec2 corner) {
-    if (!m_Presenter) m_Presenter = std::make_unique<Presenter>(), ReleaseCompiler();
+    if (!m_Presenter) {
+        m_Presenter = std::make_unique<Presenter>();
+        ReleaseCompiler();
+    }
     m_Presenter->Show(surface, corner);
 }
 
