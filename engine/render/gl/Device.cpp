@@ -2,16 +2,20 @@
 
 #include <GLES3/gl3.h>
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <utility>
 
 #include "base/Console.h"
 #include "base/Format.h"
 #include "base/StartTrace.h"
+#include "base/Text.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -342,6 +346,32 @@ const Program* Device::GetProgram(const std::shared_ptr<Shader>& shader, const s
     return program.get();
 }
 
+// The software renderer compiles its shaders with a library of some 100 MB of code, which nothing else runs. The pages
+// of it that have run stay mapped into the process and count as its memory, though the system can read them again from
+// the file whenever they are needed: at home they were 47 MB of the game's 135. Letting them go costs the next compile
+// the page faults that bring back what it runs. Only code is let go: it is never written, so the file still holds what
+// those pages held.
+void Device::LetGoOfCompilerCode() {
+#if defined(__linux__) && !defined(TORVANE_SANITIZED)
+    constexpr std::string_view kCompiler = "/libLLVM";
+    const auto readAddress = [](std::string_view hex) {
+        uintptr_t address = 0;
+        const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), address, 16);
+        return error == std::errc() && end == hex.data() + hex.size() ? address : 0;
+    };
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        // "start-end permissions offset device inode path", the addresses in hexadecimal.
+        const std::vector<std::string> words = Base::Split(line, ' ');
+        if (words.size() < 6 || words[1] != "r-xp" || line.find(kCompiler) == line.npos) continue;
+        const std::vector<std::string> range = Base::Split(words[0], '-');
+        const uintptr_t from = readAddress(range.front()), to = readAddress(range.back());
+        if (range.size() == 2 && from != 0 && to > from)
+            madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
+#endif
+}
+
 int Device::ChooseFirstLevel(const Texture& texture, float pixelsPerUnit) {
     const float density = texture.GetPixelsPerUnit();
     if (texture.GetFilter() != TextureFilter::Mipmapped || density <= 0 || !(pixelsPerUnit > 0)) return 0;
@@ -380,7 +410,14 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPe
             glBindTexture(GL_TEXTURE_2D, picture->id);
             // What the compiler freed would otherwise stand beside the new storage: at the start's peak, the home's
             // first textures came right after its programs.
-            if (std::exchange(m_HasCompiled, false)) GiveBackFreedMemory();
+            if (std::exchange(m_HasCompiled, false)) {
+                GiveBackFreedMemory();
+                // It takes a few milliseconds, which the first frame, waited for at the start, is spared.
+                if (m_Software && m_Frame > 1) {
+                    const Base::StartTrace::Step step("letting the compiler's code go");
+                    LetGoOfCompilerCode();
+                }
+            }
             glTexStorage2D(GL_TEXTURE_2D, levels, isWhite ? GL_R8 : GL_RGBA8, size.x, size.y);
             if (isWhite) {
                 for (const GLenum component : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})

@@ -51,6 +51,10 @@ public:
     // would write its tiles out at each flush.
     void CountDrawn(int triangles);
 
+    // Unmaps the pages of the software renderer's compiler that compiling has run, which the next compile reads again
+    // from the library's file. The device does it after compiling, with the memory that compiling freed.
+    static void LetGoOfCompilerCode();
+
     // Frees what is no longer needed. Call it once a frame.
     void Collect();
     // Waits until everything asked for has been drawn.

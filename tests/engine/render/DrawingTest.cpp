@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include "base/Parse.h"
+#include "base/Text.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
@@ -481,6 +485,38 @@ TEST(WhitePictureTest, KeepsOnlyTheAlphaOfWhatIsPastedAndGivesItBackInWhite) {
     white.Update(0, 0, part);
     EXPECT_EQ(white.CopyBitmap().pixels, white.GetBitmap().pixels);
     EXPECT_GT(white.GetVersion(), version);
+}
+
+// The kilobytes of the software renderer's compiler code that are mapped into the process, or nothing if the renderer
+// compiles without that library.
+std::optional<int> GetCompilerCodeKilobytes() {
+    std::ifstream maps("/proc/self/smaps");
+    std::optional<int> kilobytes;
+    bool isCompilerCode = false;
+    for (std::string line; std::getline(maps, line);) {
+        const std::vector<std::string> words = Base::Split(line, ' ');
+        if (words.size() >= 5 && words[0].find('-') != std::string::npos) {
+            isCompilerCode = words[1] == "r-xp" && line.find("/libLLVM") != std::string::npos;
+        } else if (isCompilerCode && line.starts_with("Rss:")) {
+            kilobytes = kilobytes.value_or(0) + Base::ParseInt(Base::Trim(line.substr(4, line.size() - 7))).value_or(0);
+        }
+    }
+    return kilobytes;
+}
+
+TEST_F(DrawingTest, LetsTheCompilersCodeGoAndCompilesAsWellAfterwards) {
+    Spawn("{position: [-2, 0, 0], MeshRenderer: {mesh: Red}}");
+    EXPECT_THAT(At(-2, 0), Shows(Color::Red));
+    const std::optional<int> compiled = GetCompilerCodeKilobytes();
+    if (!compiled) GTEST_SKIP() << "The renderer compiles without that library";
+
+    Device::LetGoOfCompilerCode();
+    EXPECT_LT(GetCompilerCodeKilobytes().value_or(*compiled), *compiled / 4);
+    Add<Shader>("Dye", "{base: Flat, properties: {_Dye: '#FF0000'}, code: 'vec4 Shade(vec4 c) { return c * _Dye; }'}");
+    Add<Material>("Dyed", "{shader: Dye, _Dye: '#0000FF'}");
+    Spawn("{position: [2, 0, 0], SpriteRenderer: {stamp: square, material: Dyed}}");
+    EXPECT_THAT(At(2, 0), Shows(Color::Blue));
+    EXPECT_THAT(At(-2, 0), Shows(Color::Red));
 }
 
 TEST_F(DrawingTest, ScreenshotsHaveSmoothEdges) {
