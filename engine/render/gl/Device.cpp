@@ -352,8 +352,6 @@ const Program* Device::GetProgram(const std::shared_ptr<Shader>& shader, const s
 // the page faults that bring back what it runs. Only code is let go: it is never written, so the file still holds what
 // those pages held.
 void Device::LetGoOfCompilerCode() {
-#if defined(__linux__) && !defined(TORVANE_SANITIZED)
-    constexpr std::string_view kCompiler = "/libLLVM";
     const auto readAddress = [](std::string_view hex) {
         uintptr_t address = 0;
         const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), address, 16);
@@ -363,13 +361,12 @@ void Device::LetGoOfCompilerCode() {
     for (std::string line; std::getline(maps, line);) {
         // "start-end permissions offset device inode path", the addresses in hexadecimal.
         const std::vector<std::string> words = Base::Split(line, ' ');
-        if (words.size() < 6 || words[1] != "r-xp" || line.find(kCompiler) == line.npos) continue;
+        if (words.size() < 6 || words[1] != "r-xp" || line.find(kCompilerLibrary) == line.npos) continue;
         const std::vector<std::string> range = Base::Split(words[0], '-');
         const uintptr_t from = readAddress(range.front()), to = readAddress(range.back());
         if (range.size() == 2 && from != 0 && to > from)
             madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
     }
-#endif
 }
 
 int Device::ChooseFirstLevel(const Texture& texture, float pixelsPerUnit) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/render/gl/Program.h"
@@ -54,6 +55,8 @@ public:
     // Unmaps the pages of the software renderer's compiler that compiling has run, which the next compile reads again
     // from the library's file. The device does it after compiling, with the memory that compiling freed.
     static void LetGoOfCompilerCode();
+    // What the path of that compiler's library holds.
+    static constexpr std::string_view kCompilerLibrary = "/libLLVM";
 
     // Frees what is no longer needed. Call it once a frame.
     void Collect();

@@ -496,7 +496,7 @@ std::optional<int> GetCompilerCodeKilobytes() {
     for (std::string line; std::getline(maps, line);) {
         const std::vector<std::string> words = Base::Split(line, ' ');
         if (words.size() >= 5 && words[0].find('-') != std::string::npos) {
-            isCompilerCode = words[1] == "r-xp" && line.find("/libLLVM") != std::string::npos;
+            isCompilerCode = words[1] == "r-xp" && line.find(Device::kCompilerLibrary) != std::string::npos;
         } else if (isCompilerCode && line.starts_with("Rss:")) {
             kilobytes = kilobytes.value_or(0) + Base::ParseInt(Base::Trim(line.substr(4, line.size() - 7))).value_or(0);
         }
