@@ -78,14 +78,15 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     if (decoder == m_Decoders.end()) throw fail(Base::Format("unknown kind of asset '{0}'", entry.kind));
 
     struct Scope {
+        AssetLibrary& library;
         BundleFile::Entry& entry;
-        std::string_view& current;
         std::string_view outer;
         ~Scope() {
             entry.isDecoding = false;
-            current = outer;
+            library.m_Decoding = outer;
+            if (outer.empty()) library.ForgetReadPagesOnceMany();
         }
-    } const scope{entry, m_Decoding, std::exchange(m_Decoding, entry.name)};
+    } const scope{*this, entry, std::exchange(m_Decoding, entry.name)};
     entry.isDecoding = true;
     const Base::StartTrace::Step step("decode {0} {1}", entry.kind, entry.name);
     try {
@@ -97,9 +98,23 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     }
     if (!entry.decoded) throw fail("it can't be decoded");
     entry.decoded->SetName(std::string(entry.name));
-    // The entry's name lies just before its bytes, mostly on the same page, so both are done with here.
-    Package::ForgetReadPages(entry.bytes);
+    // The entry's name lies just before its bytes, mostly on the same page, so both are done with now.
+    m_Read.push_back(entry.bytes);
+    m_ReadBytes += entry.bytes.size();
     return entry.decoded;
+}
+
+void AssetLibrary::ForgetReadPagesOnceMany() {
+    if (m_ReadBytes < kMostReadBytes) return;
+    Package::ForgetReadPages(m_Read);
+    m_Read.clear();
+    m_ReadBytes = 0;
+}
+
+void AssetLibrary::ForgetReadPages() {
+    Package::ForgetReadPages();
+    m_Read.clear();
+    m_ReadBytes = 0;
 }
 
 void RegisterAssetKind(std::string_view kind, AssetDecoder decoder) {

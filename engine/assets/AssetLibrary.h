@@ -44,8 +44,19 @@ public:
     // Null when there is no such asset. These throw when it is damaged.
     std::shared_ptr<Asset> Load(std::string_view name);
     std::shared_ptr<Asset> Decode(BundleFile::Entry& entry);
+    // Lets the system take back every page of the package that has been read, as Package::ForgetReadPages does. Once
+    // a frame, since the decoded assets hold what they need themselves.
+    void ForgetReadPages();
 
 private:
+    // The pages that the decoded assets were read from go in one go once they add up to this, and always between
+    // two assets, so that a frame that opens a scene holds no more than this of the megabytes that it reads. Each
+    // asset reads those that it refers to while its own bytes are still being read, often from the same pages, and
+    // each time the pages are forgotten the processors that run our other threads drop their cached translations
+    // of the mapping: forgetting after every asset made the home's first frame 2 ms longer.
+    static constexpr std::size_t kMostReadBytes = 1 << 20;
+
+    void ForgetReadPagesOnceMany();
     BundleFile::Entry* FindEntry(std::string_view key) const;
 
     std::map<std::string, HeldAssetDecoder, std::less<>> m_Decoders;
@@ -55,6 +66,9 @@ private:
     Bundles m_Packed;
     ReferenceListener m_ReferenceListener;
     std::string_view m_Decoding;
+    // The bytes of the assets decoded since the package's pages were last forgotten, and their sum.
+    std::vector<std::string_view> m_Read;
+    std::size_t m_ReadBytes = 0;
 };
 
 }  // namespace Engine
