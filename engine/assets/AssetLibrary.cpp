@@ -28,10 +28,19 @@ void AssetLibrary::AddLoose(std::string name, std::shared_ptr<Asset> asset) {
     m_Loose[BundleFile::KeyOf(asset->GetName())] = asset;
 }
 
+void AssetLibrary::SetPacked(Bundles bundles) {
+    m_PackedEntries.clear();
+    m_Packed = std::move(bundles);
+    for (const auto& [name, file] : m_Packed) {
+        for (auto& [key, entry] : file->GetEntries()) m_PackedEntries.emplace(key, &entry);
+    }
+}
+
 void AssetLibrary::Clear() {
     m_Loose.clear();
     m_Open.clear();
     m_Closed.clear();
+    m_PackedEntries.clear();
     m_Packed.clear();
 }
 
@@ -48,10 +57,8 @@ BundleFile::Entry* AssetLibrary::FindEntry(std::string_view key) const {
     for (const auto& file : m_Open | std::views::reverse) {
         if (BundleFile::Entry* entry = file->Find(key)) return entry;
     }
-    for (const auto& [name, file] : m_Packed) {
-        if (BundleFile::Entry* entry = file->Find(key)) return entry;
-    }
-    return nullptr;
+    const auto packed = m_PackedEntries.find(key);
+    return packed == m_PackedEntries.end() ? nullptr : packed->second;
 }
 
 bool AssetLibrary::Contains(std::string_view name) const {

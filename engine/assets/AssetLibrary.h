@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/BundleFile.h"
@@ -27,7 +28,7 @@ public:
     void SetReferenceListener(ReferenceListener listener) { m_ReferenceListener = std::move(listener); }
 
     // The package's own bundles, by entry name.
-    void SetPacked(Bundles bundles) { m_Packed = std::move(bundles); }
+    void SetPacked(Bundles bundles);
     const Bundles& GetPacked() const { return m_Packed; }
     void AddOpen(std::shared_ptr<BundleFile> file) { m_Open.push_back(std::move(file)); }
     void RemoveOpen(const std::shared_ptr<BundleFile>& file);
@@ -64,6 +65,9 @@ private:
     std::vector<std::shared_ptr<BundleFile>> m_Open;
     std::vector<std::shared_ptr<BundleFile>> m_Closed;
     Bundles m_Packed;
+    // Each key of the packed bundles with its entry in the first of them, in their order, that has it: a frame that
+    // opens a scene looks up hundreds of assets, each of which would otherwise be sought in one bundle after another.
+    std::unordered_map<std::string_view, BundleFile::Entry*> m_PackedEntries;
     ReferenceListener m_ReferenceListener;
     std::string_view m_Decoding;
     // The bytes of the assets decoded since the package's pages were last forgotten, and their sum.
