@@ -74,6 +74,9 @@ SceneObject& World::CloneShape(const SceneObject& original, CloneMap& map) {
     copy.m_Rotation = original.m_Rotation;
     copy.m_Scale = original.m_Scale;
     map.Add(original, copy);
+    // Pools make hundreds of small copies at once, where growing these one by one would take most of the allocations.
+    copy.m_Components.reserve(original.m_Components.size());
+    copy.m_Children.reserve(original.m_Children.size());
 
     for (const auto& component : original.m_Components) {
         Component& twin = NewComponent(copy, component->GetClass());
