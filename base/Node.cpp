@@ -140,8 +140,13 @@ void Node::Read(ByteReader& reader, Files& files, int depth) {
     if (IsScalar()) {
         m_Text = reader.ReadText();
     } else if (!IsNull()) {
-        for (std::size_t left = reader.ReadCount(); left > 0; --left)
-            m_Items.emplace_back().Read(reader, files, depth + 1);
+        const std::size_t count = reader.ReadCount();
+        // Each item takes at least its kind, line, file and the length of its key, so damaged bytes can't ask for
+        // more room than that.
+        constexpr std::size_t kSmallestItem =
+            sizeof(Kind) + sizeof(int) + sizeof(std::uint16_t) + sizeof(std::uint32_t);
+        m_Items.reserve(std::min(count, reader.GetRest().size() / kSmallestItem));
+        for (std::size_t left = count; left > 0; --left) m_Items.emplace_back().Read(reader, files, depth + 1);
     }
 }
 

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace Base {
 namespace {
@@ -40,14 +44,37 @@ public:
 
     std::string_view Get() const { return m_Bytes; }
 
-    void Forget() const { Forget(m_Bytes); }
+    void Forget() const {
+        const std::string_view whole[] = {m_Bytes};
+        Forget(whole);
+    }
 
-    void Forget(std::string_view part) const {
+    // One call for each run of neighbouring blocks: each call makes the processors that run our other threads drop
+    // their cached translations of the mapping, which costs more than the pages themselves.
+    void Forget(std::span<const std::string_view> parts) const {
+        std::vector<std::pair<std::uintptr_t, std::uintptr_t>> blocks;
+        blocks.reserve(parts.size());
+        for (const std::string_view part : parts) {
+            if (const auto block = FindBlocks(part)) blocks.push_back(*block);
+        }
+        std::ranges::sort(blocks);
+        for (std::size_t i = 0; i < blocks.size();) {
+            auto [first, end] = blocks[i];
+            for (++i; i < blocks.size() && blocks[i].first <= end; ++i) end = std::max(end, blocks[i].second);
+            madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+        }
+    }
+
+private:
+    static constexpr std::uintptr_t kMappedAround = 64 * 1024;
+
+    // The pages to drop for these bytes, from the first to past the last; nothing when they aren't in the file.
+    std::optional<std::pair<std::uintptr_t, std::uintptr_t>> FindBlocks(std::string_view part) const {
         const auto start = reinterpret_cast<std::uintptr_t>(m_Bytes.data());
         const auto from = reinterpret_cast<std::uintptr_t>(part.data());
         if (part.empty() || from < start || from - start > m_Bytes.size() ||
             part.size() > m_Bytes.size() - (from - start)) {
-            return;
+            return std::nullopt;
         }
         // A read maps in the neighbouring pages too, as far as the aligned block around it (64 KB unless the system
         // is set otherwise), so the whole blocks go, within the mapping, which starts on a page and covers its last
@@ -56,11 +83,8 @@ public:
         const std::uintptr_t mappedEnd = (start + m_Bytes.size() + page - 1) & ~(page - 1);
         const std::uintptr_t first = std::max(from & ~(kMappedAround - 1), start);
         const std::uintptr_t end = std::min((from + part.size() + kMappedAround - 1) & ~(kMappedAround - 1), mappedEnd);
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+        return std::pair(first, end);
     }
-
-private:
-    static constexpr std::uintptr_t kMappedAround = 64 * 1024;
 
     std::string_view m_Bytes;
 };
@@ -164,7 +188,7 @@ std::shared_ptr<const void> ZipReader::GetMapping() const { return m_Archive->ma
 
 void ZipReader::ForgetReadPages() const { m_Archive->mapping->Forget(); }
 
-void ZipReader::ForgetReadPages(std::string_view bytes) const { m_Archive->mapping->Forget(bytes); }
+void ZipReader::ForgetReadPages(std::span<const std::string_view> parts) const { m_Archive->mapping->Forget(parts); }
 
 const std::vector<std::string>& ZipReader::GetNames() const { return m_Archive->names; }
 

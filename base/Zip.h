@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,10 @@ public:
     std::shared_ptr<const void> GetMapping() const;
     // Lets the system drop the mapped pages that have been read so far; they come back from the file when next read.
     void ForgetReadPages() const;
-    // The same for the pages that hold these bytes, when they are a view into this file; other bytes are left alone.
+    // The same for the pages that hold these bytes, when they are views into this file; other bytes are left alone.
     // The pages are whole, so bytes of a neighbouring entry may go too, to be read again like any others.
-    void ForgetReadPages(std::string_view bytes) const;
+    void ForgetReadPages(std::span<const std::string_view> parts) const;
+    void ForgetReadPages(std::string_view bytes) const { ForgetReadPages(std::span(&bytes, 1)); }
 
 private:
     struct Archive;

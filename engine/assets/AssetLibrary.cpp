@@ -28,10 +28,19 @@ void AssetLibrary::AddLoose(std::string name, std::shared_ptr<Asset> asset) {
     m_Loose[BundleFile::KeyOf(asset->GetName())] = asset;
 }
 
+void AssetLibrary::SetPacked(Bundles bundles) {
+    m_PackedEntries.clear();
+    m_Packed = std::move(bundles);
+    for (const auto& [name, file] : m_Packed) {
+        for (auto& [key, entry] : file->GetEntries()) m_PackedEntries.emplace(key, &entry);
+    }
+}
+
 void AssetLibrary::Clear() {
     m_Loose.clear();
     m_Open.clear();
     m_Closed.clear();
+    m_PackedEntries.clear();
     m_Packed.clear();
 }
 
@@ -48,10 +57,8 @@ BundleFile::Entry* AssetLibrary::FindEntry(std::string_view key) const {
     for (const auto& file : m_Open | std::views::reverse) {
         if (BundleFile::Entry* entry = file->Find(key)) return entry;
     }
-    for (const auto& [name, file] : m_Packed) {
-        if (BundleFile::Entry* entry = file->Find(key)) return entry;
-    }
-    return nullptr;
+    const auto packed = m_PackedEntries.find(key);
+    return packed == m_PackedEntries.end() ? nullptr : packed->second;
 }
 
 bool AssetLibrary::Contains(std::string_view name) const {
@@ -78,14 +85,15 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     if (decoder == m_Decoders.end()) throw fail(Base::Format("unknown kind of asset '{0}'", entry.kind));
 
     struct Scope {
+        AssetLibrary& library;
         BundleFile::Entry& entry;
-        std::string_view& current;
         std::string_view outer;
         ~Scope() {
             entry.isDecoding = false;
-            current = outer;
+            library.m_Decoding = outer;
+            if (outer.empty()) library.ForgetReadPagesOnceMany();
         }
-    } const scope{entry, m_Decoding, std::exchange(m_Decoding, entry.name)};
+    } const scope{*this, entry, std::exchange(m_Decoding, entry.name)};
     entry.isDecoding = true;
     const Base::StartTrace::Step step("decode {0} {1}", entry.kind, entry.name);
     try {
@@ -97,9 +105,23 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     }
     if (!entry.decoded) throw fail("it can't be decoded");
     entry.decoded->SetName(std::string(entry.name));
-    // The entry's name lies just before its bytes, mostly on the same page, so both are done with here.
-    Package::ForgetReadPages(entry.bytes);
+    // The entry's name lies just before its bytes, mostly on the same page, so both are done with now.
+    m_Read.push_back(entry.bytes);
+    m_ReadBytes += entry.bytes.size();
     return entry.decoded;
+}
+
+void AssetLibrary::ForgetReadPagesOnceMany() {
+    if (m_ReadBytes < kMostReadBytes) return;
+    Package::ForgetReadPages(m_Read);
+    m_Read.clear();
+    m_ReadBytes = 0;
+}
+
+void AssetLibrary::ForgetReadPages() {
+    Package::ForgetReadPages();
+    m_Read.clear();
+    m_ReadBytes = 0;
 }
 
 void RegisterAssetKind(std::string_view kind, AssetDecoder decoder) {

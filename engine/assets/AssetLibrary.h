@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/BundleFile.h"
@@ -27,7 +28,7 @@ public:
     void SetReferenceListener(ReferenceListener listener) { m_ReferenceListener = std::move(listener); }
 
     // The package's own bundles, by entry name.
-    void SetPacked(Bundles bundles) { m_Packed = std::move(bundles); }
+    void SetPacked(Bundles bundles);
     const Bundles& GetPacked() const { return m_Packed; }
     void AddOpen(std::shared_ptr<BundleFile> file) { m_Open.push_back(std::move(file)); }
     void RemoveOpen(const std::shared_ptr<BundleFile>& file);
@@ -44,8 +45,19 @@ public:
     // Null when there is no such asset. These throw when it is damaged.
     std::shared_ptr<Asset> Load(std::string_view name);
     std::shared_ptr<Asset> Decode(BundleFile::Entry& entry);
+    // Lets the system take back every page of the package that has been read, as Package::ForgetReadPages does. Once
+    // a frame, since the decoded assets hold what they need themselves.
+    void ForgetReadPages();
 
 private:
+    // The pages that the decoded assets were read from go in one go once they add up to this, and always between
+    // two assets, so that a frame that opens a scene holds no more than this of the megabytes that it reads. Each
+    // asset reads those that it refers to while its own bytes are still being read, often from the same pages, and
+    // each time the pages are forgotten the processors that run our other threads drop their cached translations
+    // of the mapping: forgetting after every asset made the home's first frame 2 ms longer.
+    static constexpr std::size_t kMostReadBytes = 1 << 20;
+
+    void ForgetReadPagesOnceMany();
     BundleFile::Entry* FindEntry(std::string_view key) const;
 
     std::map<std::string, HeldAssetDecoder, std::less<>> m_Decoders;
@@ -53,8 +65,14 @@ private:
     std::vector<std::shared_ptr<BundleFile>> m_Open;
     std::vector<std::shared_ptr<BundleFile>> m_Closed;
     Bundles m_Packed;
+    // Each key of the packed bundles with its entry in the first of them, in their order, that has it: a frame that
+    // opens a scene looks up hundreds of assets, each of which would otherwise be sought in one bundle after another.
+    std::unordered_map<std::string_view, BundleFile::Entry*> m_PackedEntries;
     ReferenceListener m_ReferenceListener;
     std::string_view m_Decoding;
+    // The bytes of the assets decoded since the package's pages were last forgotten, and their sum.
+    std::vector<std::string_view> m_Read;
+    std::size_t m_ReadBytes = 0;
 };
 
 }  // namespace Engine

@@ -109,6 +109,10 @@ void ForgetReadPages(std::string_view bytes) {
     if (Current().zip) Current().zip->ForgetReadPages(bytes);
 }
 
+void ForgetReadPages(std::span<const std::string_view> parts) {
+    if (Current().zip) Current().zip->ForgetReadPages(parts);
+}
+
 std::filesystem::path GetFile() { return Current().file; }
 
 std::string GetAssetsPath() { return Current().file.string().append(kInside).append(kAssetsFolder); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,7 @@ void ForgetReadPages();
 // The same for the pages of these bytes, when they lie in the package, as soon as their reader is done with them. A
 // frame that opens a scene reads megabytes of it, which would otherwise all be held until the frame ends.
 void ForgetReadPages(std::string_view bytes);
+void ForgetReadPages(std::span<const std::string_view> parts);
 
 std::filesystem::path GetFile();
 // The package's file followed by "!/assets/". Such paths work wherever the engine takes a path to read.

@@ -22,9 +22,11 @@ void FieldList::Load(void* object, const Node& map, const Linker* linker) const 
     }
     for (const Field& field : m_Fields) {
         faults.Collect([&] {
-            const Node& value = map[field.name];
-            if (field.required && !value) map.Fail(Base::Format("the required field {0} is not set", field.name));
-            if (map.Has(field.name)) field.load(object, value, linker);
+            // A key that is there with no value reads as null.
+            const auto value = std::ranges::find(map.AsMap(), field.name, &Node::GetKey);
+            const bool isSet = value != map.AsMap().end() && *value;
+            if (field.required && !isSet) map.Fail(Base::Format("the required field {0} is not set", field.name));
+            if (value != map.AsMap().end()) field.load(object, *value, linker);
         });
     }
     faults.ThrowIfAny();

@@ -2,7 +2,6 @@
 
 #include "engine/app/App.h"
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/Package.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Settings.h"
 #include "engine/scene/Template.h"
@@ -27,7 +26,7 @@ void RegisterScene() {
         // The assets of a closed bundle can be templates, whose originals go the same way.
         do World::Get().EndFrame();
         while (AssetLibrary::Get().ReleaseClosed());
-        Package::ForgetReadPages();
+        AssetLibrary::Get().ForgetReadPages();
     });
     App::AtShutdown([] { SceneLoader::Get().Clear(); });
 }

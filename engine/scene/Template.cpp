@@ -71,12 +71,15 @@ public:
     }
 
     void LoadFields() {
-        for (auto [component, fields] : m_Components) {
+        for (const auto& [component, fields] : m_Components) {
             m_Faults.Collect([&] {
-                component->SetEnabled(fields["enabled"].AsBool(true));
-                fields.Remove("enabled");
+                component->SetEnabled((*fields)["enabled"].AsBool(true));
                 const ObjectLinker linker(component->Object());
-                component->GetClass().fields().Load(component->GetFieldBase(), fields, &linker);
+                const FieldList& list = component->GetClass().fields();
+                if (!fields->Has("enabled")) return list.Load(component->GetFieldBase(), *fields, &linker);
+                Node others = *fields;
+                others.Remove("enabled");
+                list.Load(component->GetFieldBase(), others, &linker);
             });
         }
     }
@@ -90,7 +93,7 @@ private:
         const ComponentClass* type =
             ComponentClass::Find(std::string_view(entry.GetKey()).substr(0, entry.GetKey().find('#')));
         if (!type) entry.Fail("unknown component");
-        m_Components.emplace_back(&World::Get().NewComponent(object, *type), entry);
+        m_Components.emplace_back(&World::Get().NewComponent(object, *type), &entry);
     }
 
     static void SetProperty(const Node& entry, SceneObject& object) {
@@ -105,7 +108,8 @@ private:
         entry.Fail("unknown key; an object has name, tag, layer, active, position, rotation, scale and children");
     }
 
-    std::vector<std::pair<Component*, Node>> m_Components;
+    // With their parts of the document, which outlives the builder.
+    std::vector<std::pair<Component*, const Node*>> m_Components;
     Base::ContentFaults m_Faults;
 };
 

@@ -9,20 +9,26 @@ namespace Engine {
 
 using Base::Guarded;
 
-// Pairs each object and component of an original with its copy.
+// Pairs each object and component of an original with its copy. Most copies are small and many are made at once,
+// so the pairs lie in one sorted array rather than in a node each.
 class World::CloneMap final : public Remapper {
 public:
-    void Add(const Base::Tracked& original, Base::Tracked& copy) { m_Copies.emplace(&original, &copy); }
+    void Add(const Base::Tracked& original, Base::Tracked& copy) { m_Copies.emplace_back(&original, &copy); }
+    // Once every pair is added, and before the first Map.
+    void Seal() { std::ranges::sort(m_Copies, std::less<>(), &Pair::first); }
 
     Handle<Base::Tracked> Map(const Handle<Base::Tracked>& original) const override {
-        const auto found = m_Copies.find(original.Get());
-        return found == m_Copies.end() ? original : found->second;
+        const Base::Tracked* target = original.Get();
+        const auto found = std::ranges::lower_bound(m_Copies, target, std::less<>(), &Pair::first);
+        return found != m_Copies.end() && found->first == target ? found->second : original;
     }
 
     std::vector<std::pair<Component*, Component*>> components;
 
 private:
-    std::unordered_map<const Base::Tracked*, Base::Tracked*> m_Copies;
+    using Pair = std::pair<const Base::Tracked*, Base::Tracked*>;
+
+    std::vector<Pair> m_Copies;
 };
 
 // Never destroyed: a template held by a static may outlive any other order of destruction.
@@ -53,6 +59,7 @@ Component& World::NewComponent(SceneObject& object, const ComponentClass& type) 
 SceneObject& World::Clone(const SceneObject& original) {
     CloneMap map;
     SceneObject& copy = CloneShape(original, map);
+    map.Seal();
     for (const auto& [from, to] : map.components)
         from->GetClass().fields().Copy(from->GetFieldBase(), to->GetFieldBase(), map);
     return copy;
@@ -67,6 +74,9 @@ SceneObject& World::CloneShape(const SceneObject& original, CloneMap& map) {
     copy.m_Rotation = original.m_Rotation;
     copy.m_Scale = original.m_Scale;
     map.Add(original, copy);
+    // Pools make hundreds of small copies at once, where growing these one by one would take most of the allocations.
+    copy.m_Components.reserve(original.m_Components.size());
+    copy.m_Children.reserve(original.m_Children.size());
 
     for (const auto& component : original.m_Components) {
         Component& twin = NewComponent(copy, component->GetClass());

@@ -111,6 +111,13 @@ TEST(Zip, ForgettingTheReadPagesOfSomeBytesKeepsEveryByte) {
     zip->ForgetReadPages({small.data(), small.size() + 64 * 1024});
     EXPECT_EQ(copy, std::string(4 * 4096, 'c'));
     EXPECT_EQ(zip->View("small"), "the small one");
+
+    // Several at once, in any order, overlapping or not in the file.
+    const std::string_view parts[] = {small, copy, inFile.substr(9000), inFile, {small.data(), small.size() + 1}};
+    zip->ForgetReadPages(parts);
+    EXPECT_EQ(copy, std::string(4 * 4096, 'c'));
+    EXPECT_EQ(inFile, big);
+    EXPECT_EQ(zip->View("small"), "the small one");
 }
 
 TEST(Zip, AnEntryThatIsNotWhereItsDirectorySaysIsRefused) {
