@@ -94,6 +94,8 @@ void Painter::Paint() {
 
 void Painter::DescribeScene(const Atmosphere& atmosphere) {
     const View& view = m_List.GetView();
+    // Whatever lies past the far plane is clipped, so nothing drawn is deeper than it.
+    m_Fogless = view.camera && view.camera->GetFar() < atmosphere.fog.x;
     const float fogDepth = std::max(atmosphere.fog.y - atmosphere.fog.x, 1e-3f);
     m_Scene.resize(Program::SceneRowCount);
     m_Scene[Program::Eye] = view.orthographic ? Vector4(-view.forward, 0) : Vector4(view.position, 1);
@@ -186,6 +188,7 @@ void Painter::PaintCopies(std::span<const MeshItem* const> copies, Pass pass) {
 
     std::string defines = copies.size() * first.placementCount > 1 ? "#define PLACEMENTS\n" : "";
     if (pass == Pass::Outline) defines += "#define OUTLINE\n";
+    if (m_Fogless) defines += "#define FOGLESS\n";
     const Program* program = Use(*first.material, std::move(defines), m_List.GetView().worldToClip);
     if (!program) return;
     if (pass == Pass::SeeThrough) SetBlending(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, false);

@@ -46,6 +46,7 @@ private:
     bool m_Smooth;
     std::vector<Vector4> m_Scene;
     bool m_HasDepth = false;
+    bool m_Fogless = false;  // The fog begins beyond what the view can show.
 };
 
 }  // namespace Engine

@@ -26,7 +26,9 @@ uniform vec4 uScreen;
 #define ScreenUv (gl_FragCoord.xy / ScreenSize)
 )";
 
-// All of the lighting is per vertex, since a software renderer pays dearly for each pixel.
+// All of the lighting is per vertex, since a software renderer pays dearly for each pixel. FOGLESS is for a view that
+// ends before its fog begins: there the fog would be mixed in at a weight of exactly zero, which changes no pixel but
+// costs the software renderer about a third of each lit one.
 constexpr std::string_view kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormalAndBone;
@@ -35,7 +37,9 @@ layout(location = 3) in vec4 aGlow;
 layout(location = 4) in vec3 aOutward;
 uniform mat4 uWorldToClip;
 centroid out vec4 vColor;
+#ifndef FOGLESS
 out float vFog;
+#endif
 #ifdef SHADE
 out vec3 World;
 #endif
@@ -75,14 +79,18 @@ void main() {
 #ifdef SHADE
     World = world;
 #endif
+#ifndef FOGLESS
     vFog = dot(uFogPlane, vec4(world, 1.0));
+#endif
     gl_Position = uWorldToClip * vec4(world, 1.0);
 }
 )";
 
 constexpr std::string_view kLitFragmentInputs = R"(
 centroid in vec4 vColor;
+#ifndef FOGLESS
 in float vFog;
+#endif
 #ifdef SHADE
 in vec3 World;
 #endif
@@ -91,7 +99,11 @@ in vec3 World;
 constexpr std::string_view kLitFragment = R"(
 out vec4 oColor;
 void main() {
+#ifdef FOGLESS
+    vec4 color = vColor;
+#else
     vec4 color = vec4(mix(vColor.rgb, uFogColor * vColor.a, clamp(vFog, 0.0, 1.0)), vColor.a);
+#endif
 #ifdef SHADE
     color = Shade(color);
 #endif
