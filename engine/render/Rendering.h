@@ -24,9 +24,9 @@ struct DrawStats {
     int triangles = 0;
 };
 
-// Borrows the window's new context to make the device and compile what the first frame draws with on a thread of its
-// own (see DrawLikeTheFirstFrame), while the main thread prepares that frame. Whatever draws first takes the context
-// back, waiting for that thread. Where the context can't be made current there, the first frame compiles it all.
+// Starts compiling the programs that the first frame draws with on a thread of their own, in a context that shares
+// objects with the window's (see EarlyPrograms), while the main thread prepares that frame. Where the driver makes no
+// such context, the first frame compiles them itself.
 void PrepareFirstFrame(Window& window);
 
 // Draws a frame to the window, or to a hidden picture of the screen's size when there is no window. This and the
