@@ -21,6 +21,7 @@
 #include "engine/app/Time.h"
 #include "engine/assets/Package.h"
 #include "engine/input/Input.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/World.h"
 
 #ifdef TORVANE_SANITIZED
@@ -107,6 +108,7 @@ Application::Application(const ApplicationOptions& options) {
     state.dataFolder.emplace(options.dataFolder.empty() ? DataFolder::GetDefaultPath() : options.dataFolder);
 
     if (window) {
+        PrepareFirstFrame(*window);
         window->Show();
         state.drawableSize = window->GetDrawableSize();
         state.window = std::move(window);

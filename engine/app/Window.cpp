@@ -88,6 +88,7 @@ Window::Window(Kind kind) : m_Kind(kind) {
 }
 
 Window::~Window() {
+    if (m_SharedGone.valid()) m_SharedGone.wait();
     if (m_Context) SDL_GL_DeleteContext(m_Context);
     if (m_Window) SDL_DestroyWindow(m_Window);
     SDL_Quit();
@@ -118,6 +119,25 @@ void Window::Open(std::string_view title, int width, int height, bool fitToScree
     SDL_SetWindowMinimumSize(m_Window, kLeastWidth, kLeastHeight);
     SetVerticalSync(false);
 }
+
+std::unique_ptr<SharedContext> Window::MakeSharedContext() {
+    if (m_SharedGone.valid()) m_SharedGone.wait();
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext context = SDL_GL_CreateContext(m_Window);  // Which makes it current.
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+    if (!context) return nullptr;
+    std::promise<void> gone;
+    m_SharedGone = gone.get_future();
+    return std::unique_ptr<SharedContext>(new SharedContext(m_Window, context, std::move(gone)));
+}
+
+SharedContext::~SharedContext() {
+    SDL_GL_DeleteContext(m_Context);  // Which lets go of it first if it is current on this thread.
+    m_Gone.set_value();
+}
+
+bool SharedContext::MakeCurrent() { return SDL_GL_MakeCurrent(m_Window, m_Context) == 0; }
 
 void Window::Show() {
     if (m_Kind == Kind::Shown) SDL_ShowWindow(m_Window);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,27 @@ struct WindowPlace {
 // A window that doesn't fit is scaled down, both sides together, so it keeps its shape; and it is centred in the room.
 WindowPlace FitWindow(glm::ivec2 wanted, glm::ivec2 roomPosition, glm::ivec2 roomSize);
 
+// A GL context that shares objects with a window's, for work on another thread. It is made on the main thread, then
+// made current on the thread that uses it, and destroyed there. The window waits for that before it closes.
+class SharedContext {
+public:
+    SharedContext(const SharedContext&) = delete;
+    SharedContext& operator=(const SharedContext&) = delete;
+    ~SharedContext();
+
+    // On the thread that uses it. False if the driver refuses.
+    bool MakeCurrent();
+
+private:
+    friend class Window;
+    SharedContext(SDL_Window* window, void* context, std::promise<void> gone)
+        : m_Window(window), m_Context(context), m_Gone(std::move(gone)) {}
+
+    SDL_Window* m_Window;
+    void* m_Context;
+    std::promise<void> m_Gone;
+};
+
 // The system's window with its GL context. It feeds the mouse and the keys to Input. Main thread only.
 class Window {
 public:
@@ -47,6 +69,8 @@ public:
     void Open(std::string_view title, int width, int height, bool fitToScreen);
     // Puts a window of the kind Shown on the screen. An offscreen one stays hidden.
     void Show();
+    // After Open, one at a time. Null where the driver can't make one. The window's context stays current here.
+    std::unique_ptr<SharedContext> MakeSharedContext();
 
     // Takes in the waiting events, after sleeping up to that long for the first.
     const Status& Poll(double waitSeconds);
@@ -69,6 +93,7 @@ private:
     void* m_Context = nullptr;
     Status m_Status;
     std::jthread m_DriverLoading;
+    std::future<void> m_SharedGone;  // Of the last shared context.
 };
 
 }  // namespace Engine

@@ -4,10 +4,12 @@
 
 #include "base/Console.h"
 #include "engine/app/App.h"
+#include "engine/app/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/EarlyPrograms.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/scene/SceneObject.h"
 
@@ -18,6 +20,7 @@ constexpr Color kEmptyScreen{0.106f, 0.141f, 0.251f};
 constexpr float kOverlayDepth = 10000;
 
 std::vector<DrawSource> g_Sources;
+std::unique_ptr<EarlyPrograms> g_EarlyPrograms;  // Until the device is made.
 std::unique_ptr<Device> g_Device;
 std::unique_ptr<Surface> g_Screen;
 DrawStats g_Stats;
@@ -25,7 +28,7 @@ DrawStats g_Stats;
 Device& GetDevice() {
     if (!g_Device) {
         Screen::RequireGraphics();
-        g_Device = std::make_unique<Device>();
+        g_Device = std::make_unique<Device>(std::move(g_EarlyPrograms));
     }
     return *g_Device;
 }
@@ -84,6 +87,11 @@ const Surface& DrawScreen(bool smooth) {
 
 }  // namespace
 
+void PrepareFirstFrame(Window& window) {
+    if (std::unique_ptr<SharedContext> context = window.MakeSharedContext())
+        g_EarlyPrograms = std::make_unique<EarlyPrograms>(std::move(context));
+}
+
 void AddDrawSource(DrawSource source) { g_Sources.push_back(std::move(source)); }
 
 void DrawFrame() {
@@ -118,6 +126,7 @@ void ShutDownRendering() {
     g_Sources.clear();
     g_Screen.reset();
     g_Device.reset();
+    g_EarlyPrograms.reset();
 }
 
 }  // namespace Engine

@@ -12,6 +12,7 @@ namespace Engine {
 class Camera;
 class DrawList;
 class RenderTexture;
+class Window;
 
 // Adds triangles that no Renderer stands for. It is called for each camera's list and then for the overlay's, which
 // has no camera, and should leave out the layers that the list doesn't see.
@@ -22,6 +23,11 @@ struct DrawStats {
     int calls = 0;
     int triangles = 0;
 };
+
+// Starts compiling the programs that the first frame draws with on a thread of their own, in a context that shares
+// objects with the window's (see EarlyPrograms), while the main thread prepares that frame. Where the driver makes no
+// such context, the first frame compiles them itself.
+void PrepareFirstFrame(Window& window);
 
 // Draws a frame to the window, or to a hidden picture of the screen's size when there is no window. This and the
 // read-backs below make a graphics context if there is none yet, and throw std::runtime_error if they can't.

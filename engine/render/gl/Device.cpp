@@ -19,6 +19,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/EarlyPrograms.h"
 
 namespace Engine {
 namespace {
@@ -203,14 +204,15 @@ private:
     int m_Before = kNone;
 };
 
-// Gives the pages of freed memory back to the system. The allocator keeps them (see Application) for the buffers that
-// the software renderer takes again every frame, but the storage of a texture is mapped on its own and never reuses
-// them.
+}  // namespace
+
 void GiveBackFreedMemory() {
 #ifndef TORVANE_SANITIZED
     malloc_trim(0);
 #endif
 }
+
+namespace {
 
 void SetSampling(TextureFilter filter, TextureWrap wrap) {
     const GLint enlarging = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -271,18 +273,7 @@ struct Device::Picture {
 // software renderer would first compile a shader of its own that costs more than a frame.
 class Device::Presenter {
 public:
-    Presenter() : m_Program(glCreateProgram()) {
-        // One triangle that covers the viewport.
-        Attach(GL_VERTEX_SHADER, R"(#version 300 es
-void main() { gl_Position = vec4(float(gl_VertexID / 2) * 4.0 - 1.0, float(gl_VertexID % 2) * 4.0 - 1.0, 0.0, 1.0); })");
-        Attach(GL_FRAGMENT_SHADER, R"(#version 300 es
-precision highp float;
-uniform highp sampler2D uPicture;
-uniform ivec2 uCorner;
-out vec4 oColor;
-void main() { oColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uCorner, 0); })");
-        glLinkProgram(m_Program);
-        m_Corner = glGetUniformLocation(m_Program, "uCorner");
+    explicit Presenter(GLuint program) : m_Program(program), m_Corner(glGetUniformLocation(program, "uCorner")) {
         glGenVertexArrays(1, &m_Array);
     }
     Presenter(const Presenter&) = delete;
@@ -309,23 +300,19 @@ void main() { oColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uCorner, 0)
     }
 
 private:
-    void Attach(GLenum stage, const char* source) const {
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(m_Program, shader);
-        glDeleteShader(shader);
-    }
-
     GLuint m_Program;
+    GLint m_Corner;
     GLuint m_Array = 0;
-    GLint m_Corner = -1;
 };
 
-Device::Device()
-    : m_Software(IsSoftwareRenderer()), m_Flat(std::make_unique<Geometry>(kFlatLayout, sizeof(PackedFlatVertex))) {}
+Device::Device(std::unique_ptr<EarlyPrograms> early)
+    : m_Software(IsSoftwareRenderer()),
+      m_Early(std::move(early)),
+      m_Flat(std::make_unique<Geometry>(kFlatLayout, sizeof(PackedFlatVertex))) {}
 
 Device::~Device() = default;
+
+bool Device::IsCompilingAhead() const { return m_Early && m_Early->IsPending(); }
 
 // The compiler keeps its built-in functions, several megabytes, until it is told that compiling is over for now. Told
 // after each program, it leaves that memory to whatever the frame makes next; the next program builds them again,
@@ -338,6 +325,11 @@ void Device::ReleaseCompiler() {
 const Program* Device::GetProgram(const std::shared_ptr<Shader>& shader, const std::string& defines) {
     if (!shader->IsSupported()) return nullptr;
     std::unique_ptr<Program>& program = m_Programs[shader][defines];
+    if (!program && m_Early) {
+        program = m_Early->TakeProgram(*shader, defines);
+        // Its first draws compile the driver's own code here all the same, whose memory goes as after compiling.
+        m_HasCompiled = m_HasCompiled || program;
+    }
     if (!program) {
         const Base::StartTrace::Step step("shader {0}", shader->GetName());
         if (!Base::Guarded([&] { program = std::make_unique<Program>(*shader, defines); })) shader->MarkUnsupported();
@@ -490,8 +482,13 @@ void Device::DrawInto(const Surface& surface, bool smooth, const std::function<v
 
 void Device::ShowOnWindow(const Surface& surface, glm::ivec2 corner) {
     if (!m_Presenter) {
-        m_Presenter = std::make_unique<Presenter>();
-        ReleaseCompiler();
+        if (const GLuint early = m_Early ? m_Early->TakePresenter() : 0) {
+            m_Presenter = std::make_unique<Presenter>(early);
+            m_HasCompiled = true;
+        } else {
+            m_Presenter = std::make_unique<Presenter>(CompilePresenterProgram());
+            ReleaseCompiler();
+        }
     }
     m_Presenter->Show(surface, corner);
 }
@@ -506,6 +503,8 @@ void Device::CountDrawn(int triangles) {
 
 void Device::Collect() {
     ++m_Frame;
+    // They are the first frame's: a start that draws something else first compiles its own.
+    if (m_Frame > 1) m_Early.reset();
     m_Programs.Collect();
     m_Pictures.Collect();
     m_Surfaces.Collect();

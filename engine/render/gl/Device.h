@@ -10,17 +10,26 @@
 
 namespace Engine {
 
+class EarlyPrograms;
 class Mesh;
 class RenderTexture;
+
+// Gives the pages of freed memory back to the system. The allocator keeps them (see Application) for the buffers that
+// the software renderer takes again every frame, but the storage of a texture is mapped on its own and never reuses
+// them, so it is done after compiling, which frees a great deal.
+void GiveBackFreedMemory();
 
 // The GPU's copies of assets. Each is made when it is first drawn and freed after its asset is, so that assets know
 // nothing of the GPU. A context must be current for as long as the device exists.
 class Device {
 public:
-    Device();
+    // The programs that `early` compiles are taken from it when first needed, rather than compiled here.
+    explicit Device(std::unique_ptr<EarlyPrograms> early = nullptr);
     ~Device();
 
     bool IsSoftware() const { return m_Software; }
+    // While programs that it will take are being compiled on another thread.
+    bool IsCompilingAhead() const;
 
     // Null for a shader that doesn't compile, which is logged once.
     const Program* GetProgram(const std::shared_ptr<Shader>& shader, const std::string& defines);
@@ -100,6 +109,7 @@ private:
     bool m_HasCompiled = false;  // A program was, since the last texture storage was made.
     int m_Unflushed = 0;         // Triangles drawn since the last flush.
     long long m_Frame = 0;       // Counts the calls of Collect.
+    std::unique_ptr<EarlyPrograms> m_Early;
     Cache<Shader, std::map<std::string, std::unique_ptr<Program>>> m_Programs;
     Cache<Texture, std::unique_ptr<Picture>> m_Pictures;
     Cache<RenderTexture, std::unique_ptr<Surface>> m_Surfaces;

@@ -55,6 +55,11 @@ const Material& MaterialOf(const FlatStyle& style) {
     return style.material ? *style.material : *Material::GetDefault(Shader::Family::Flat);
 }
 
+const std::shared_ptr<Texture>& TextureOf(const FlatStyle& style) {
+    const Material& material = MaterialOf(style);
+    return material.GetTexture() ? material.GetTexture() : style.texture;
+}
+
 bool CanShareCall(const FlatStyle& a, const FlatStyle& b) {
     return a.texture == b.texture && &MaterialOf(a) == &MaterialOf(b) && a.clip == b.clip && a.depthTest == b.depthTest;
 }
@@ -75,6 +80,14 @@ void Painter::Paint() {
     const auto skyIndexCount = static_cast<uint32_t>(indices.size());
     const std::vector<Layer> layers = ArrangeLayers(indices);
     if (!indices.empty()) m_Device.UploadFlat(std::as_bytes(std::span(m_List.m_Vertices)), indices);
+    // The first frame's pictures go up while its programs are still being compiled elsewhere.
+    if (m_Device.IsCompilingAhead()) {
+        for (const Layer& layer : layers) {
+            if (!layer.flat) continue;
+            if (const std::shared_ptr<Texture>& texture = TextureOf(layer.flat->style))
+                m_Device.BindTexture(texture, layer.flat->style.pixelsPerUnit);
+        }
+    }
 
     if (backdrop == Backdrop::Color) ClearColor(view.camera->GetBackdropColor());
     m_HasDepth = !m_List.m_Meshes.empty();
@@ -216,8 +229,8 @@ void Painter::PaintCopies(std::span<const MeshItem* const> copies, Pass pass) {
 
 void Painter::PaintFlat(const FlatStyle& style, uint32_t firstIndex, uint32_t indexCount, const Matrix4& toClip) {
     const Material& material = MaterialOf(style);
-    const std::shared_ptr<Texture>& texture = material.GetTexture() ? material.GetTexture() : style.texture;
-    if (!Use(material, texture ? "#define TEXTURED\n" : "", toClip)) return;
+    const std::shared_ptr<Texture>& texture = TextureOf(style);
+    if (!Use(material, texture ? std::string(Program::kTextured) : "", toClip)) return;
     if (texture) m_Device.BindTexture(texture, style.pixelsPerUnit);
     SetClip(style.clip);
     Switch(GL_DEPTH_TEST, style.depthTest && m_HasDepth);

@@ -208,6 +208,20 @@ Program::Program(const Shader& shader, const std::string& defines) : m_Id(glCrea
 
 Program::~Program() { glDeleteProgram(m_Id); }
 
+uint32_t CompilePresenterProgram() {
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, {R"(#version 300 es
+void main() { gl_Position = vec4(float(gl_VertexID / 2) * 4.0 - 1.0, float(gl_VertexID % 2) * 4.0 - 1.0, 0.0, 1.0); })"});
+    Attach(program, GL_FRAGMENT_SHADER, {R"(#version 300 es
+precision highp float;
+uniform highp sampler2D uPicture;
+uniform ivec2 uCorner;
+out vec4 oColor;
+void main() { oColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uCorner, 0); })"});
+    glLinkProgram(program);
+    return program;
+}
+
 void Program::Use(const Material& material) const {
     glUseProgram(m_Id);
     for (const auto& [name, location, isVector] : m_Properties) {

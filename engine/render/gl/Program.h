@@ -16,6 +16,9 @@ public:
     // The rows of the Scene input.
     enum SceneRow { Eye, FogPlane, FogColor, ToSun, Key, SkyFill, GroundFill, Rim, SceneRowCount };
 
+    // The variant of a flat shader that samples its texture.
+    static constexpr std::string_view kTextured = "#define TEXTURED\n";
+
     // Throws std::runtime_error with the compiler's complaint.
     Program(const Shader& shader, const std::string& defines);
     Program(const Program&) = delete;
@@ -36,5 +39,9 @@ private:
     std::array<int, static_cast<size_t>(Input::Count)> m_Inputs;
     std::vector<Property> m_Properties;
 };
+
+// The program that puts a picture on the window pixel for pixel (see Device::ShowOnWindow): a triangle that covers the
+// viewport, and a picture `uPicture` whose pixel at the viewport's `uCorner` is the window's there.
+uint32_t CompilePresenterProgram();
 
 }  // namespace Engine
