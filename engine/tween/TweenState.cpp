@@ -21,6 +21,12 @@ std::vector<std::shared_ptr<TweenState>> g_Leaving;
 
 }  // namespace
 
+// The target is asked about first: it lies in the first line of a tween, and most tweens have other targets, so a
+// search for one object's tweens reads no further into the others, which are cold outside the tween step.
+bool TweenState::IsRunningOn(const TweenState& state, Base::Life target) {
+    return state.HasTarget(target) && !state.m_Sequence && state.IsActive();
+}
+
 void TweenState::Launch(std::shared_ptr<TweenState> state) { g_Running.push_back(std::move(state)); }
 
 std::vector<std::shared_ptr<TweenState>> TweenState::GetRunning() {
@@ -35,14 +41,14 @@ std::vector<std::shared_ptr<TweenState>> TweenState::GetRunning() {
 std::vector<std::shared_ptr<TweenState>> TweenState::GetRunning(Base::Life target) {
     std::vector<std::shared_ptr<TweenState>> running;
     for (const auto& state : g_Running) {
-        if (!state->m_Sequence && state->HasTarget(target) && state->IsActive()) running.push_back(state);
+        if (IsRunningOn(*state, target)) running.push_back(state);
     }
     return running;
 }
 
 void TweenState::ForEachRunning(Base::Life target, const std::function<void(TweenState&)>& action) {
     for (const auto& state : g_Running) {
-        if (!state->m_Sequence && state->HasTarget(target) && state->IsActive()) action(*state);
+        if (IsRunningOn(*state, target)) action(*state);
     }
 }
 

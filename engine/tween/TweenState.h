@@ -91,6 +91,9 @@ private:
     friend class SequenceState;
     static constexpr double kNotBegun = -1;
 
+    // Listed, and not taken over by a sequence, with that target.
+    static bool IsRunningOn(const TweenState& state, Base::Life target);
+
     // The length of all loops, without the delay.
     double GetLength() const;
     // Where a time counted from before the delay puts a tween. A sequence works it out for its steps before it

@@ -96,6 +96,9 @@ void IdleBattleEnemy::OnIdleEnemyBehurt(const IdleEnemyHurtEvent& event) {
 }
 
 void IdleBattleEnemy::RoleDead() {
+    // Every hit on any enemy is sent to all that listen, and the fallen lie for seconds before they go: hearing out
+    // each hit on the way to ignoring it, they would outnumber the living and cost most of the send.
+    m_Events.Clear();
     Object().SetTag(Engine::kUntagged);
     PickVariant(kDeaths);
     Fall(kLyingSeconds);
