@@ -11,6 +11,9 @@ namespace Engine {
 // Smooth blends neighbouring pixels; Mipmapped also stays smooth when drawn at less than half its size.
 enum class TextureFilter { Nearest, Smooth, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
+// A mipmapped texture has its levels from 0 to this one and no coarser: atlases leave a margin round each sprite that
+// only lasts for so many halvings.
+constexpr int kLastMipLevel = 2;
 
 // A picture to draw with; (0, 0) is its bottom left. It keeps its pixels in memory and reaches the GPU when it is
 // first drawn, so it can be made and changed without a graphics context.

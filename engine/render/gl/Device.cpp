@@ -23,9 +23,6 @@
 namespace Engine {
 namespace {
 
-// Atlases leave a margin round each sprite that only lasts for so many halvings.
-constexpr int kLastMipLevel = 2;
-
 struct Attribute {
     int count;
     GLenum type;

@@ -620,5 +620,25 @@ TEST_F(ShowcaseTest, FortyCharactersStayWithinTheBudget) {
     EXPECT_LE(GetDrawStats().triangles, 40000);
 }
 
+TEST(UncoveredTest, OnlyBandsRightAcrossTheViewAreLeftOut) {
+    const Vector2 size(100, 200);
+    const Rect bottom{0, 0, 100, 30}, onBottom{-5, 30, 110, 10}, top{0, 180, 100, 20}, narrow{10, 40, 80, 100};
+    const struct {
+        std::vector<Rect> covers;
+        std::optional<Rect> expected;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{narrow}, std::nullopt},
+        {{Rect{0, 10, 100, 20}}, std::nullopt},  // It doesn't reach the bottom.
+        {{bottom}, Rect{0, 30, 100, 170}},
+        {{onBottom, top, bottom}, Rect{0, 40, 100, 140}},  // Bands made of several, in any order.
+        {{bottom, narrow}, Rect{0, 30, 100, 170}},
+        {{Rect{0, 0, 100, 120}, Rect{0, 100, 100, 100}}, Rect{0, 200, 100, 0}},  // Nothing is left.
+    };
+    for (const auto& [covers, expected] : cases) {
+        EXPECT_EQ(FindUncovered(size, covers), expected) << covers.size();
+    }
+}
+
 }  // namespace
 }  // namespace Engine
