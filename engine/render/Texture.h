@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "engine/assets/Asset.h"
@@ -58,6 +59,9 @@ public:
     void SetBitmap(Bitmap bitmap);
     // Replaces the part whose bottom left corner is at (x, y).
     void Update(int x, int y, const Bitmap& part);
+    // The rows, from the bottom, that the updates since the texture had that version changed: from the first to just
+    // before the second, or none. Known over the last few updates, and nothing for an older version or a replacement.
+    std::optional<std::pair<int, int>> GetRowsChangedSince(uint32_t version) const;
 
     TextureFilter GetFilter() const { return m_Filter; }
     void SetFilter(TextureFilter filter) { m_Filter = filter; }
@@ -92,6 +96,12 @@ private:
     bool m_IsWhite = false;
     float m_PixelsPerUnit = 0;
     uint32_t m_Version = 1;
+    // The rows that each of the latest updates changed, the oldest first, with the version it made.
+    struct Change {
+        uint32_t version;
+        int firstRow, endRow;
+    };
+    std::vector<Change> m_Changes;
 };
 
 // A texture that a camera draws into. Its picture lives on the GPU: get it with ReadPixels, not GetBitmap.
