@@ -105,4 +105,20 @@ float DrawList::GetPixelsPerUnit(const Bounds& worldBounds) const {
     return atUnitDistance / std::max(glm::distance(nearest, m_View.position), 1e-3f);
 }
 
+std::optional<Rect> FindUncovered(Vector2 size, std::span<const Rect> covers) {
+    const auto spansWidth = [&](const Rect& cover) { return cover.x <= 0 && cover.GetMax().x >= size.x; };
+    float bottom = 0, top = size.y;
+    // Each pass takes the covers that reach an edge of what is left; a band may be made of several.
+    for (bool grew = true; grew && bottom < top;) {
+        grew = false;
+        for (const Rect& cover : covers) {
+            if (!spansWidth(cover) || cover.height <= 0) continue;
+            if (cover.y <= bottom && cover.GetMax().y > bottom) bottom = cover.GetMax().y, grew = true;
+            if (cover.GetMax().y >= top && cover.y < top) top = cover.y, grew = true;
+        }
+    }
+    if (bottom <= 0 && top >= size.y) return std::nullopt;
+    return Rect::FromCorners({0, std::min(bottom, size.y)}, {size.x, std::max(top, std::min(bottom, size.y))});
+}
+
 }  // namespace Engine

@@ -67,6 +67,8 @@ struct View {
     Vector3 right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
     bool orthographic = true;
     uint32_t layerMask = ~0u;
+
+    bool Sees(int layer) const { return (layerMask >> (layer & 31)) & 1; }
 };
 
 // Everything that one view will draw in one frame. It copies what it is given and needs no graphics context.
@@ -76,7 +78,7 @@ public:
 
     const View& GetView() const { return m_View; }
     bool IsEmpty() const { return m_Flats.empty() && m_Meshes.empty(); }
-    bool Sees(int layer) const { return (m_View.layerMask >> (layer & 31)) & 1; }
+    bool Sees(int layer) const { return m_View.Sees(layer); }
     bool Sees(const Bounds& worldBounds) const { return m_Frustum.Overlaps(worldBounds); }
 
     // Triangles in world space, after `transform` if there is one. Both of their sides are drawn.
@@ -133,5 +135,10 @@ private:
     std::vector<Vector4> m_Rows;  // The top three rows of each placement.
     std::vector<MeshItem> m_Meshes;
 };
+
+// What a view of that size still shows once the bands right across its bottom and top that the covers take up are
+// left out; nothing when they take no such band. A view drawn into a smaller scissor than the screen costs the
+// software renderer less for every pixel left out.
+std::optional<Rect> FindUncovered(Vector2 size, std::span<const Rect> covers);
 
 }  // namespace Engine

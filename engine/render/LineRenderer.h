@@ -17,6 +17,7 @@ public:
 
     Bounds GetBounds() const override { return BoundsOf(GetWorldPoints()); }
     void Submit(DrawList& list) const override;
+    bool MayAddMeshes() const override { return false; }
 
 protected:
     RibbonRenderer() : Renderer(Shader::Family::Flat) {}

@@ -68,6 +68,7 @@ public:
 
     Bounds GetBounds() const override;
     void Submit(DrawList& list) const override;
+    bool MayAddMeshes() const override { return false; }
 
     // The frame loop's step.
     static void AdvanceAll(float gameSeconds, float realSeconds);

@@ -28,6 +28,8 @@ public:
     virtual Bounds GetBounds() const = 0;
     // Adds what it shows to the list, and changes nothing that the logic could notice.
     virtual void Submit(DrawList& list) const = 0;
+    // Whether that may hold meshes, which are tested for depth. Only unlit triangles are drawn in their order.
+    virtual bool MayAddMeshes() const { return true; }
 
 protected:
     explicit Renderer(Shader::Family family) : m_Family(family) {}

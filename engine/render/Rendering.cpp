@@ -20,6 +20,7 @@ constexpr Color kEmptyScreen{0.106f, 0.141f, 0.251f};
 constexpr float kOverlayDepth = 10000;
 
 std::vector<DrawSource> g_Sources;
+std::vector<CoverSource> g_CoverSources;
 std::unique_ptr<EarlyPrograms> g_EarlyPrograms;  // Until the device is made.
 std::unique_ptr<Device> g_Device;
 std::unique_ptr<Surface> g_Screen;
@@ -44,9 +45,20 @@ DrawList Gather(const View& view) {
     return list;
 }
 
-void Paint(DrawList list, bool smooth) {
+// Adds what the view paints over. Where the view holds a mesh, the depth test may keep a cover from being drawn in
+// front of it, so then it adds nothing. Only renderers add meshes.
+void FindCovers(const View& view, std::vector<Rect>& covers) {
+    if (view.camera) {
+        for (const Renderer* renderer : ActiveList<Renderer>::Get()) {
+            if (renderer->MayAddMeshes() && view.Sees(renderer->Object().GetLayer())) return;
+        }
+    }
+    for (const CoverSource& source : g_CoverSources) Base::Guarded([&] { source(view, covers); });
+}
+
+void Paint(DrawList list, bool smooth, const std::optional<Rect>& bounds = std::nullopt) {
     if (!smooth) list.CoarsenCrowds();
-    Painter(GetDevice(), list, g_Stats, smooth).Paint();
+    Painter(GetDevice(), list, g_Stats, smooth, bounds).Paint();
 }
 
 void DrawCamera(const Camera& camera, const Surface& surface, bool smooth) {
@@ -77,10 +89,19 @@ const Surface& DrawScreen(bool smooth) {
     if (!g_Screen || g_Screen->GetSize() != glm::ivec2(size)) g_Screen = std::make_unique<Surface>(size, false);
     device.DrawInto(*g_Screen, smooth, [&] {
         if (onScreen.empty() || onScreen.front()->GetBackdrop() == Backdrop::Keep) ClearColor(kEmptyScreen);
-        for (const Handle<Camera>& camera : onScreen) Paint(Gather(camera->GetView(size)), smooth);
-        Paint(Gather({.worldToClip = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -kOverlayDepth, kOverlayDepth),
-                      .pixelSize = size}),
-              smooth);
+        std::vector<View> views;
+        for (const Handle<Camera>& camera : onScreen) views.push_back(camera->GetView(size));
+        views.push_back({.worldToClip = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -kOverlayDepth, kOverlayDepth),
+                         .pixelSize = size});
+        // Each view is drawn only where none after it paints over everything. Each is gathered just before it is
+        // drawn, since what one gathers, such as new glyphs, must not reach those drawn before it.
+        std::vector<std::optional<Rect>> bounds(views.size());
+        std::vector<Rect> covers;
+        for (size_t i = views.size() - 1; i > 0; --i) {
+            FindCovers(views[i], covers);
+            bounds[i - 1] = FindUncovered(size, covers);
+        }
+        for (size_t i = 0; i < views.size(); ++i) Paint(Gather(views[i]), smooth, bounds[i]);
     });
     return *g_Screen;
 }
@@ -93,6 +114,8 @@ void PrepareFirstFrame(Window& window) {
 }
 
 void AddDrawSource(DrawSource source) { g_Sources.push_back(std::move(source)); }
+
+void AddCoverSource(CoverSource source) { g_CoverSources.push_back(std::move(source)); }
 
 void DrawFrame() {
     const Surface& screen = DrawScreen(!GetDevice().IsSoftware());
@@ -124,6 +147,7 @@ Bitmap ReadPixels(const std::shared_ptr<RenderTexture>& texture) { return GetDev
 
 void ShutDownRendering() {
     g_Sources.clear();
+    g_CoverSources.clear();
     g_Screen.reset();
     g_Device.reset();
     g_EarlyPrograms.reset();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
@@ -12,12 +13,19 @@ namespace Engine {
 class Camera;
 class DrawList;
 class RenderTexture;
+struct View;
 class Window;
 
 // Adds triangles that no Renderer stands for. It is called for each camera's list and then for the overlay's, which
 // has no camera, and should leave out the layers that the list doesn't see.
 using DrawSource = std::function<void(DrawList&)>;
 void AddDrawSource(DrawSource source);
+
+// Adds the rectangles, in whole pixels of the view, that the view will paint over with alpha 1 wherever anything lies,
+// so that the views drawn before it are left out there. It is called before any view of the frame is drawn, so it
+// should make nothing that those could see, such as glyphs.
+using CoverSource = std::function<void(const View&, std::vector<Rect>&)>;
+void AddCoverSource(CoverSource source);
 
 struct DrawStats {
     int calls = 0;
@@ -42,7 +50,7 @@ Bitmap CaptureCamera(const Camera& camera, int width, int height);
 // What was last drawn into the texture.
 Bitmap ReadPixels(const std::shared_ptr<RenderTexture>& texture);
 
-// Forgets the draw sources and frees everything on the GPU.
+// Forgets the draw and cover sources and frees everything on the GPU.
 void ShutDownRendering();
 
 }  // namespace Engine

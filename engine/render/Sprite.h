@@ -14,6 +14,9 @@ public:
         Vector4 border{0};        // The nine-slice margins in pixels: left, bottom, right, top.
         Vector2 pivot{0.5f};      // As a share of the rectangle.
         float pixelsPerUnit = 1;  // Pixels of the texture to one canvas unit.
+        // In pixels of the texture: a part of the rectangle that reads fully opaque however it is filtered. Empty
+        // when it has none, or isn't known.
+        Rect opaque;
     };
 
     Sprite(std::shared_ptr<Texture> texture, const Layout& layout) : m_Texture(std::move(texture)), m_Layout(layout) {}
@@ -29,11 +32,15 @@ public:
     Vector2 GetSize() const { return m_Layout.rect.GetSize() / m_Layout.pixelsPerUnit; }
     Vector4 GetBorder() const { return m_Layout.border / m_Layout.pixelsPerUnit; }
     // The rectangle in texture coordinates.
-    Rect GetUvRect() const {
-        return Rect::FromCorners(GetRect().GetMin() / m_Texture->GetSize(), GetRect().GetMax() / m_Texture->GetSize());
-    }
+    Rect GetUvRect() const { return ToUv(m_Layout.rect); }
+    // The opaque part (see Layout) in texture coordinates.
+    Rect GetOpaqueUvRect() const { return ToUv(m_Layout.opaque); }
 
 private:
+    Rect ToUv(const Rect& pixels) const {
+        return Rect::FromCorners(pixels.GetMin() / m_Texture->GetSize(), pixels.GetMax() / m_Texture->GetSize());
+    }
+
     std::shared_ptr<Texture> m_Texture;
     Layout m_Layout;
 };

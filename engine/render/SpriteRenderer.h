@@ -22,6 +22,7 @@ public:
 
     Bounds GetBounds() const override;
     void Submit(DrawList& list) const override;
+    bool MayAddMeshes() const override { return false; }
 
 private:
     // Empty when there is nothing to show.
@@ -44,6 +45,7 @@ public:
 
     Bounds GetBounds() const override;
     void Submit(DrawList& list) const override;
+    bool MayAddMeshes() const override { return false; }
 
 private:
     Vector2 m_Size{1.2f};

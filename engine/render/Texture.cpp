@@ -149,10 +149,15 @@ void Texture::SetBitmap(Bitmap bitmap) {
     m_PackedHolder = nullptr;
     m_Paint = nullptr;
     m_Alphas = {};
+    m_Changes.clear();
     ++m_Version;
 }
 
 void Texture::Update(int x, int y, const Bitmap& part) {
+    // A page of glyphs takes a few at a time; more than this between two draws is rare.
+    constexpr size_t kKeptChanges = 64;
+    if (m_Changes.size() == kKeptChanges) m_Changes.erase(m_Changes.begin());
+    m_Changes.push_back({m_Version + 1, std::clamp(y, 0, m_Height), std::clamp(y + part.height, 0, m_Height)});
     if (m_IsWhite && m_Bitmap.pixels.empty() && m_PackedFile.empty() && !m_Paint) {
         const int top = std::min(y + part.height, m_Height);
         m_Alphas.resize(std::max(m_Alphas.size(), static_cast<size_t>(std::max(top, 0)) * m_Width));
@@ -169,6 +174,17 @@ void Texture::Update(int x, int y, const Bitmap& part) {
     GetBitmap();
     m_Bitmap.Paste(part, x, y);
     ++m_Version;
+}
+
+std::optional<std::pair<int, int>> Texture::GetRowsChangedSince(uint32_t version) const {
+    if (version == m_Version) return std::pair(0, 0);
+    if (version > m_Version || m_Changes.empty() || m_Changes.front().version > version + 1) return std::nullopt;
+    std::pair rows(m_Height, 0);
+    for (const Change& change : m_Changes) {
+        if (change.version <= version || change.firstRow >= change.endRow) continue;
+        rows = {std::min(rows.first, change.firstRow), std::max(rows.second, change.endRow)};
+    }
+    return rows.first < rows.second ? rows : std::pair(0, 0);
 }
 
 }  // namespace Engine

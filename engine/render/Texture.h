@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "engine/assets/Asset.h"
@@ -11,6 +12,9 @@ namespace Engine {
 // Smooth blends neighbouring pixels; Mipmapped also stays smooth when drawn at less than half its size.
 enum class TextureFilter { Nearest, Smooth, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
+// A mipmapped texture has its levels from 0 to this one and no coarser: atlases leave a margin round each sprite that
+// only lasts for so many halvings.
+constexpr int kLastMipLevel = 2;
 
 // A picture to draw with; (0, 0) is its bottom left. It keeps its pixels in memory and reaches the GPU when it is
 // first drawn, so it can be made and changed without a graphics context.
@@ -55,6 +59,9 @@ public:
     void SetBitmap(Bitmap bitmap);
     // Replaces the part whose bottom left corner is at (x, y).
     void Update(int x, int y, const Bitmap& part);
+    // The rows, from the bottom, that the updates since the texture had that version changed: from the first to just
+    // before the second, or none. Known over the last few updates, and nothing for an older version or a replacement.
+    std::optional<std::pair<int, int>> GetRowsChangedSince(uint32_t version) const;
 
     TextureFilter GetFilter() const { return m_Filter; }
     void SetFilter(TextureFilter filter) { m_Filter = filter; }
@@ -89,6 +96,12 @@ private:
     bool m_IsWhite = false;
     float m_PixelsPerUnit = 0;
     uint32_t m_Version = 1;
+    // The rows that each of the latest updates changed, the oldest first, with the version it made.
+    struct Change {
+        uint32_t version;
+        int firstRow, endRow;
+    };
+    std::vector<Change> m_Changes;
 };
 
 // A texture that a camera draws into. Its picture lives on the GPU: get it with ReadPixels, not GetBitmap.

@@ -39,6 +39,37 @@ std::optional<Rect> FindBounds(const UIMesh& mesh, const Matrix4& toWorld, const
     return Rect::FromCorners(seen.min, seen.max);
 }
 
+// The whole pixels of the view that the graphic paints over with alpha 1, which hides what was drawn there before it.
+// Nothing when it may let any of that through: blended otherwise, faded, turned, or not known to be opaque.
+std::optional<Rect> FindCover(Graphic& graphic, const UIItem& item, const View& view, float pixelsPerUnit) {
+    const Color tint = item.inherited.tint * graphic.GetTint();
+    if (graphic.GetMaterial() || graphic.GetAdditive() != 0 || tint.a < 1 || item.inherited.warp) return std::nullopt;
+    // Asked first, so that only graphics that may cover build their meshes here, and text builds no glyphs.
+    const std::optional<Rect> opaqueUv = graphic.GetOpaqueUv();
+    if (!opaqueUv) return std::nullopt;
+    const UIMesh& mesh = graphic.GetMesh(pixelsPerUnit);
+    if (std::ranges::any_of(mesh.vertices, [](const FlatVertex& vertex) { return vertex.color.a < 1; }))
+        return std::nullopt;
+    const Matrix4 toClip = view.worldToClip * graphic.Object().GetWorldMatrix();
+    // Upright and flat on the screen, so that the part stays a rectangle there.
+    if (toClip[0][1] != 0 || toClip[1][0] != 0 || toClip[0][3] != 0 || toClip[1][3] != 0 || !(toClip[3][3] > 0))
+        return std::nullopt;
+    const std::optional<Rect> part = mesh.FindOpaquePart(*opaqueUv);
+    if (!part) return std::nullopt;
+    const auto toPixels = [&](Vector2 point) {
+        const Vector4 at = toClip * Vector4(point, 0, 1);
+        return (Vector2(at) / at.w + 1.f) / 2.f * view.pixelSize;
+    };
+    const Vector2 a = toPixels(part->GetMin()), b = toPixels(part->GetMax());
+    Vector2 low = glm::max(glm::ceil(glm::min(a, b)), 0.f), high = glm::min(glm::floor(glm::max(a, b)), view.pixelSize);
+    if (const std::optional<Rect>& clip = item.inherited.clip) {
+        low = glm::max(low, glm::ceil(clip->GetMin()));
+        high = glm::min(high, glm::floor(clip->GetMax()));
+    }
+    if (low.x >= high.x || low.y >= high.y) return std::nullopt;
+    return Rect::FromCorners(low, high);
+}
+
 // Joins the latest batch of its style that it can reach without passing beneath anything it should cover.
 void Insert(std::vector<Batch>& batches, const FlatStyle& style, const Piece& piece) {
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
@@ -86,6 +117,18 @@ std::vector<Batch> MakeBatches(Canvas& root, const DrawList& list) {
 }
 
 }  // namespace
+
+void FindCanvasCovers(const View& view, std::vector<Rect>& covers) {
+    for (const Handle<Canvas>& root : Canvas::GetRoots()) {
+        const bool inWorld = root->GetSpace() == Canvas::Space::World;
+        if (inWorld ? view.camera == nullptr : view.camera != root->GetCamera().Get()) continue;
+        for (const UIItem& item : CollectItems(*root)) {
+            if (!item.graphic || !view.Sees(item.canvas->Object().GetLayer())) continue;
+            if (const std::optional<Rect> cover = FindCover(*item.graphic, item, view, root->GetScaleFactor()))
+                covers.push_back(*cover);
+        }
+    }
+}
 
 void DrawCanvases(DrawList& list) {
     const Camera* camera = list.GetView().camera;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -18,6 +19,11 @@ struct UIMesh {
     // Four vertices (bottom left, top left, top right, bottom right) as the triangles 0 1 2 and 2 3 0.
     void AddQuad(const Rect& place, const Rect& uv, Color color = Color::White);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+
+    // The rectangle of the object's space where every point drawn takes its texture from inside `opaqueUv`, so that
+    // an opaque texture there hides what is beneath. Nothing unless the mesh is quads as AddQuad makes them, upright
+    // and flat, whose parts of that kind tile one rectangle whole.
+    std::optional<Rect> FindOpaquePart(const Rect& opaqueUv) const;
 };
 
 // Something that a canvas draws in its object's rectangle, and that the pointer can hit there. Its mesh is built
@@ -47,6 +53,11 @@ public:
     virtual std::shared_ptr<Texture> GetTexture() const { return nullptr; }
     // What the mesh's own colours are multiplied by.
     virtual Color GetTint() const { return m_Color; }
+    // The texture coordinates inside which its texture reads fully opaque, however it is filtered; everywhere when it
+    // has none. Nothing when that isn't known.
+    virtual std::optional<Rect> GetOpaqueUv() const { return std::nullopt; }
+    // Texture coordinates that hold all that any mesh reaches.
+    static constexpr Rect kEverywhere{-1e9f, -1e9f, 2e9f, 2e9f};
     void MarkMeshDirty() { m_MeshDirty = true; }
 
 protected:

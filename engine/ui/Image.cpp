@@ -121,6 +121,12 @@ void Image::SetNativeSize() {
 
 std::shared_ptr<Texture> Image::GetTexture() const { return m_Sprite ? m_Sprite->GetTexture() : nullptr; }
 
+std::optional<Rect> Image::GetOpaqueUv() const {
+    if (!m_Sprite) return kEverywhere;
+    if (m_Sprite->GetLayout().opaque.width <= 0 || m_Sprite->GetLayout().opaque.height <= 0) return std::nullopt;
+    return m_Sprite->GetOpaqueUvRect();
+}
+
 void Image::BuildMesh(UIMesh& mesh, const Rect& rect, float /*pixelsPerUnit*/) {
     m_BuiltAmount = m_FillAmount;
     if (rect.width <= 0 || rect.height <= 0) return;

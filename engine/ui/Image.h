@@ -34,6 +34,7 @@ public:
     float GetPreferredWidth() const { return GetNativeSize().x; }
 
     std::shared_ptr<Texture> GetTexture() const override;
+    std::optional<Rect> GetOpaqueUv() const override;
 
 protected:
     void BuildMesh(UIMesh& mesh, const Rect& rect, float pixelsPerUnit) override;
@@ -66,6 +67,9 @@ public:
     static void Describe(Fields<RawImage>& fields);
 
     std::shared_ptr<Texture> GetTexture() const override { return m_Texture; }
+    std::optional<Rect> GetOpaqueUv() const override {
+        return m_Texture ? std::nullopt : std::optional<Rect>(kEverywhere);
+    }
     void SetTexture(std::shared_ptr<Texture> texture) { m_Texture = std::move(texture); }
     void SetUvRect(const Rect& uv);
 

@@ -38,6 +38,7 @@ void RegisterUI() {
     App::AddSystem(Phase::Tweens, AnimatedElement::AdvanceAll);
     App::AddSystem(Phase::Layout, Layout::ApplyToCanvases);
     AddDrawSource(DrawCanvases);
+    AddCoverSource(FindCanvasCovers);
     AddDrawSource(DebugOverlay::Draw);
     App::AtShutdown(GlyphCache::Clear);
 }

@@ -24,9 +24,6 @@
 namespace Engine {
 namespace {
 
-// Atlases leave a margin round each sprite that only lasts for so many halvings.
-constexpr int kLastMipLevel = 2;
-
 struct Attribute {
     int count;
     GLenum type;
@@ -180,6 +177,22 @@ void UploadLevels(const Texture& texture, int first, int count) {
     });
 }
 
+// Uploads only the rows from `rows.first` to just before `rows.second`, which are all that changed, of a picture kept
+// as its alphas and drawn without a mipmap, into its storage. False for any other, which goes whole.
+bool UploadChangedRows(const Texture& texture, int first, int count, std::pair<int, int> rows) {
+    const std::span<const uint8_t> alphas = texture.GetAlphas();
+    if (!texture.IsWhite() || alphas.empty() || first != 0 || count != 1) return false;
+    const int width = texture.GetWidth();
+    // The rows above those kept are transparent, and went so before.
+    const int end = std::min(rows.second, static_cast<int>(alphas.size()) / width);
+    if (rows.first >= end) return true;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, end - rows.first, GL_RED, GL_UNSIGNED_BYTE,
+                    alphas.data() + static_cast<size_t>(rows.first) * static_cast<size_t>(width));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return true;
+}
+
 // The finest first level that a texture's draws asked for in the device's current frame and in the one before. A
 // texture drawn at two sizes keeps the finer one rather than being uploaded again for each, and it is made coarser
 // only after a whole frame in which every draw asked for that.
@@ -264,6 +277,7 @@ struct Device::Picture {
     int levels = 0;
     bool isWhite = false;  // Then it holds only the alpha, and gives it as every component.
     Demand demand;
+    long long boundFrame = -1;  // The device's frame in which it was last bound.
 
     Picture() { glGenTextures(1, &id); }
     ~Picture() { glDeleteTextures(1, &id); }
@@ -390,9 +404,13 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPe
         const glm::ivec2 size = SizeOfLevel(texture->GetWidth(), texture->GetHeight(), firstLevel);
         const int levels = CountLevels(*texture) - firstLevel;
         const bool isWhite = texture->IsWhite();
+        std::optional<std::pair<int, int>> rows;
         // The storage is made once with all of its levels: levels given one by one would be gathered into a
         // complete texture at the first draw, by a copy of them all.
-        if (picture->size != size || picture->levels != levels || picture->isWhite != isWhite) {
+        // Draws queued in this frame may still read the storage, and changing it would first wait for them all; new
+        // storage keeps them going.
+        const bool inUse = picture->boundFrame == m_Frame;
+        if (picture->size != size || picture->levels != levels || picture->isWhite != isWhite || inUse) {
             const Demand demand = picture->demand;
             picture = std::make_unique<Picture>();
             picture->demand = demand;
@@ -417,15 +435,20 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPe
             picture->isWhite = isWhite;
         } else {
             glBindTexture(GL_TEXTURE_2D, picture->id);
+            if (picture->firstLevel == firstLevel && picture->hasMipmaps == mipmapped)
+                rows = texture->GetRowsChangedSince(picture->version);
         }
-        const Base::StartTrace::Step step("upload texture {0} {1}x{2}", texture->GetName(), size.x, size.y);
-        UploadLevels(*texture, firstLevel, levels);
+        if (!rows || !UploadChangedRows(*texture, firstLevel, levels, *rows)) {
+            const Base::StartTrace::Step step("upload texture {0} {1}x{2}", texture->GetName(), size.x, size.y);
+            UploadLevels(*texture, firstLevel, levels);
+        }
         picture->version = texture->GetVersion();
         picture->hasMipmaps = mipmapped;
         picture->firstLevel = firstLevel;
     } else {
         glBindTexture(GL_TEXTURE_2D, picture->id);
     }
+    picture->boundFrame = m_Frame;
     SetSampling(filter, texture->GetWrap());
 }
 

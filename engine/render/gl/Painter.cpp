@@ -42,7 +42,7 @@ void SetBlending(const Material& material) {
                 material.GetInt("_ZWrite") != 0);
 }
 
-void SetClip(const std::optional<Rect>& clip) {
+void Scissor(const std::optional<Rect>& clip) {
     Switch(GL_SCISSOR_TEST, clip.has_value());
     if (!clip) return;
     constexpr float kFarOff = 1 << 15;
@@ -251,6 +251,12 @@ const Program* Painter::Use(const Material& material, std::string defines, const
                 static_cast<float>(std::fmod(Time::RealSeconds(), kClockPeriod)), 0);
     SetBlending(material);
     return program;
+}
+
+void Painter::SetClip(const std::optional<Rect>& clip) const {
+    if (!m_Bounds || !clip) return Scissor(clip ? clip : m_Bounds);
+    const Vector2 low = glm::max(clip->GetMin(), m_Bounds->GetMin());
+    Scissor(Rect::FromCorners(low, glm::max(glm::min(clip->GetMax(), m_Bounds->GetMax()), low)));
 }
 
 void Painter::DrawElements(uint32_t firstIndex, uint32_t indexCount, size_t copies) {

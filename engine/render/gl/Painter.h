@@ -13,9 +13,10 @@ struct Atmosphere;
 // sky where nothing covers it, and then whatever is see-through.
 class Painter {
 public:
-    // The stats are added to. Unless it is `smooth`, optional outlines are left out.
-    Painter(Device& device, DrawList& list, DrawStats& stats, bool smooth)
-        : m_Device(device), m_List(list), m_Stats(stats), m_Smooth(smooth) {}
+    // The stats are added to. Unless it is `smooth`, optional outlines are left out. Nothing is drawn outside
+    // `bounds`, in pixels of the view, when it is given.
+    Painter(Device& device, DrawList& list, DrawStats& stats, bool smooth, std::optional<Rect> bounds = std::nullopt)
+        : m_Device(device), m_List(list), m_Stats(stats), m_Smooth(smooth), m_Bounds(bounds) {}
 
     void Paint();
 
@@ -39,11 +40,13 @@ private:
     void PaintFlat(const FlatStyle& style, uint32_t firstIndex, uint32_t indexCount, const Matrix4& toClip);
     const Program* Use(const Material& material, std::string defines, const Matrix4& toClip);
     void DrawElements(uint32_t firstIndex, uint32_t indexCount, size_t copies);
+    void SetClip(const std::optional<Rect>& clip) const;
 
     Device& m_Device;
     DrawList& m_List;
     DrawStats& m_Stats;
     bool m_Smooth;
+    std::optional<Rect> m_Bounds;
     std::vector<Vector4> m_Scene;
     bool m_HasDepth = false;
     bool m_Fogless = false;  // The fog begins beyond what the view can show.

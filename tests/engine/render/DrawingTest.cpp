@@ -185,6 +185,61 @@ TEST_F(DrawingTest, ClipsTheOverlayAndFollowsItsTexturesChanges) {
     EXPECT_THAT(At(3, 3), Shows(Color::Black));
 }
 
+TEST_F(DrawingTest, APageChangedWhileInUseKeepsWhatWasDrawnBeforeTheChange) {
+    // A white page of two rows, shown on the left half by the camera and on the right half by the overlay, which is
+    // drawn later and may change a row as it is gathered.
+    const auto page = std::make_shared<Texture>(1, 2);
+    page->SetWhite(true);
+    page->SetFilter(TextureFilter::Nearest);
+    const auto setRow = [page](int row, Color color) {
+        Bitmap pixel = Bitmap::Blank(1, 1);
+        pixel.SetPixel(0, 0, color);
+        page->Update(0, row, pixel);
+    };
+    std::optional<int> rowToFill;
+    AddDrawSource([&](DrawList& list) {
+        const bool inWorld = list.GetView().camera != nullptr;
+        if (!inWorld && rowToFill) setRow(*std::exchange(rowToFill, std::nullopt), Color::White);
+        const Vector2 low = inWorld ? Vector2(-7.5f, -10) : Vector2(75, 0),
+                      high = inWorld ? Vector2(0, 10) : Vector2(150, 200);
+        const FlatVertex quad[] = {
+            {{low, 0}, {0, 0}}, {{low.x, high.y, 0}, {0, 1}}, {{high, 0}, {1, 1}}, {{high.x, low.y, 0}, {1, 0}}};
+        list.AddQuads({.texture = page}, quad);
+    });
+    setRow(0, Color::White);
+    EXPECT_THAT(At(-3, -3), Shows(Color::White));
+    EXPECT_THAT(At(3, -3), Shows(Color::White));
+    EXPECT_THAT(At(-3, 3), Shows(Color::Black));
+
+    rowToFill = 1;
+    EXPECT_THAT(At(-3, 3), Shows(Color::Black)) << "Drawn before the change";
+    EXPECT_THAT(At(3, 3), Shows(Color::White));
+    EXPECT_THAT(At(-3, 3), Shows(Color::White)) << "The next frame";
+
+    // Changed between frames, only the changed row goes to the GPU, and the other stays.
+    setRow(1, Color::Clear);
+    EXPECT_THAT(At(-3, 3), Shows(Color::Black));
+    EXPECT_THAT(At(-3, -3), Shows(Color::White));
+}
+
+TEST(TextureTest, KnowsTheRowsThatTheLatestUpdatesChanged) {
+    Texture texture(4, 16);
+    const Bitmap two = Bitmap::Blank(4, 2);
+    texture.Update(0, 2, two);   // Version 2.
+    texture.Update(0, 7, two);   // 3.
+    texture.Update(0, 15, two);  // 4, of which only row 15 is inside.
+    using Rows = std::optional<std::pair<int, int>>;
+    const std::pair<uint32_t, Rows> cases[] = {{1, std::pair(2, 16)}, {2, std::pair(7, 16)}, {3, std::pair(15, 16)},
+                                               {4, std::pair(0, 0)},  {0, std::nullopt},     {5, std::nullopt}};
+    for (const auto& [version, rows] : cases) EXPECT_EQ(texture.GetRowsChangedSince(version), rows) << version;
+
+    for (int i = 0; i < 64; ++i) texture.Update(0, 0, two);
+    EXPECT_EQ(texture.GetRowsChangedSince(3), std::nullopt) << "Too long ago";
+    EXPECT_EQ(texture.GetRowsChangedSince(4), std::pair(0, 2));
+    texture.SetBitmap(Bitmap::Blank(4, 16));
+    EXPECT_EQ(texture.GetRowsChangedSince(texture.GetVersion() - 1), std::nullopt) << "Replaced";
+}
+
 TEST_F(DrawingTest, DrawsIntoATextureThatCanBeReadBack) {
     const Handle<SceneObject> stage = Spawn(R"(
 position: [100, 0, 0]
@@ -618,6 +673,26 @@ TEST_F(ShowcaseTest, FortyCharactersStayWithinTheBudget) {
     m_App.Step(true);
     EXPECT_THAT(GetDrawStats().calls, testing::AllOf(testing::Gt(0), testing::Le(100)));
     EXPECT_LE(GetDrawStats().triangles, 40000);
+}
+
+TEST(UncoveredTest, OnlyBandsRightAcrossTheViewAreLeftOut) {
+    const Vector2 size(100, 200);
+    const Rect bottom{0, 0, 100, 30}, onBottom{-5, 30, 110, 10}, top{0, 180, 100, 20}, narrow{10, 40, 80, 100};
+    const struct {
+        std::vector<Rect> covers;
+        std::optional<Rect> expected;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{narrow}, std::nullopt},
+        {{Rect{0, 10, 100, 20}}, std::nullopt},  // It doesn't reach the bottom.
+        {{bottom}, Rect{0, 30, 100, 170}},
+        {{onBottom, top, bottom}, Rect{0, 40, 100, 140}},  // Bands made of several, in any order.
+        {{bottom, narrow}, Rect{0, 30, 100, 170}},
+        {{Rect{0, 0, 100, 120}, Rect{0, 100, 100, 100}}, Rect{0, 200, 100, 0}},  // Nothing is left.
+    };
+    for (const auto& [covers, expected] : cases) {
+        EXPECT_EQ(FindUncovered(size, covers), expected) << covers.size();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Modifiers.h"
@@ -50,6 +53,33 @@ TEST_F(DrawingTest, FillsUncoverTheRightPart) {
         EXPECT_NEAR(area, 120 * 120 * amount, 1) << amount;
         EXPECT_LT(glm::distance(found, center), 0.1f) << amount;
     }
+}
+
+TEST_F(DrawingTest, OnlyUprightOpaqueGraphicsCoverWhatIsBehindThem) {
+    // Bars right across the screen, each 93.6 pixels high, one above the other from the bottom.
+    Build(R"([{name: Plain, UIRect: {at: bottom-edge, height: 130}, Image: {}},
+              {name: Faded, UIRect: {at: bottom-edge, y: 130, height: 130}, Image: {color: "#FFFFFF80"}},
+              {name: Added, UIRect: {at: bottom-edge, y: 260, height: 130}, Image: {additive: 1}},
+              {name: Sliced, UIRect: {at: bottom-edge, y: 390, height: 130}, Image: {}},
+              {name: Hollow, UIRect: {at: bottom-edge, y: 520, height: 130}, Image: {hollow: true}},
+              {name: Unknown, UIRect: {at: bottom-edge, y: 650, height: 130}, Image: {}},
+              {name: Turned, rotation: [0, 0, 10], UIRect: {at: bottom-edge, y: 780, height: 130}, Image: {}}])");
+    // Sliced 40 pixels in from each side, and opaque up to 76 of its 100 rows.
+    const auto texture = std::make_shared<Texture>(Bitmap::Blank(100, 100));
+    const Sprite::Layout layout{.rect = {0, 0, 100, 100}, .border = Vector4(40)};
+    Sprite::Layout opaqueLayout = layout;
+    opaqueLayout.opaque = {0, 0, 100, 76};
+    const auto sprite = std::make_shared<Sprite>(texture, opaqueLayout);
+    for (const std::string_view name : {"Sliced", "Hollow"}) Get<Image>(name)->SetSprite(sprite);
+    Get<Image>("Unknown")->SetSprite(std::make_shared<Sprite>(texture, layout));
+
+    std::vector<Rect> covers;
+    FindCanvasCovers(Find("Camera")->GetComponent<Camera>()->GetView({540, 960}), covers);
+    // The covers keep to whole pixels inside. The sliced bar's top slice is its last 40 units, and its opaque part
+    // ends 16 of them into it, 496 units up: 357.1 pixels.
+    const Rect plain = Rect::FromCorners({0, 0}, {540, 93}), sliced = Rect::FromCorners({0, 281}, {540, 357});
+    EXPECT_THAT(covers, testing::ElementsAre(plain, sliced));
+    EXPECT_EQ(FindUncovered({540, 960}, covers), Rect::FromCorners({0, 93}, {540, 960}));
 }
 
 TEST_F(DrawingTest, OrdersMasksAndGroupsDecideThePixels) {

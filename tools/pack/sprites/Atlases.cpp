@@ -12,6 +12,7 @@
 #include "base/Hash.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "tools/pack/model/Icons.h"
+#include "tools/pack/sprites/OpaqueArea.h"
 #include "tools/pack/sprites/SpriteSheets.h"
 
 namespace Pack {
@@ -108,6 +109,7 @@ std::string MakeAtlas(Build& build, std::vector<Member>& members) {
         Arrange(waiting);
         const glm::ivec2 size = GetUsedSize(waiting);
         Bitmap page = Bitmap::Blank(size.x, size.y);
+        const std::size_t firstOnPage = entries.size();
         for (const stbrp_rect& place : waiting) {
             if (!place.was_packed) continue;
             const Bitmap& picture = members[place.id].picture;
@@ -118,6 +120,10 @@ std::string MakeAtlas(Build& build, std::vector<Member>& members) {
             entry.layout.rect =
                 Engine::Rect::FromCorners(corner, corner + Engine::Vector2(picture.width, picture.height));
         }
+        // Filtering reaches into the neighbours, so this waits for the whole page.
+        for (std::size_t i = firstOnPage; i < entries.size(); ++i) {
+            entries[i].layout.opaque = FindOpaqueArea(page, entries[i].layout.rect, Engine::kLastMipLevel);
+        }
         if (std::erase_if(waiting, [](const stbrp_rect& place) { return place.was_packed; }) == 0) {
             throw std::runtime_error(members[waiting[0].id].entry.name + " is too large for an atlas");
         }
@@ -127,7 +133,7 @@ std::string MakeAtlas(Build& build, std::vector<Member>& members) {
 }
 
 void AddAtlas(Build& build, const std::string& name, std::vector<Member>& members) {
-    std::string key = "trimmed atlas";
+    std::string key = "atlas with opaque areas";
     for (const Member& member : members) {
         key += SpriteAtlas::Encode({member.svg, Base::Md5Hex(member.picture.pixels)}, {member.entry});
     }
