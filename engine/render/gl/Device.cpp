@@ -20,6 +20,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/EarlyPrograms.h"
+#include "engine/render/gl/Pixels.h"
 
 namespace Engine {
 namespace {
@@ -45,27 +46,6 @@ bool IsSoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";
     return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
-}
-
-// Filtering blends neighbouring pixels, which is only right once their colours are weighted by their alpha.
-void Premultiply(std::span<uint8_t> pixels) {
-    for (size_t at = 0; at < pixels.size(); at += 4) {
-        if (pixels[at + 3] == 255) continue;
-        for (size_t i = at; i < at + 3; ++i) pixels[i] = static_cast<uint8_t>((pixels[i] * pixels[at + 3] + 127) / 255);
-    }
-}
-
-// One row of the next smaller level: each pixel is the mean of the 2 x 2 beneath it, and an odd last column is dropped.
-void HalveRow(const uint8_t* upper, const uint8_t* lower, int width, uint8_t* out) {
-    for (int x = 0; x < std::max(width / 2, 1); ++x) {
-        const size_t left = static_cast<size_t>(2 * x) * 4;
-        const size_t right = static_cast<size_t>(std::min(2 * x + 1, width - 1)) * 4;
-        for (size_t channel = 0; channel < 4; ++channel) {
-            const unsigned sum =
-                upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel] + 2;
-            *out++ = static_cast<uint8_t>(sum / 4);
-        }
-    }
 }
 
 // Of a white picture only the alpha is kept, which the texture hands back as every component (see Picture): weighted by
@@ -107,7 +87,7 @@ public:
         if (y % 2 == 1) {
             std::ranges::copy(row, m_Upper.begin());
         } else if (y / 2 < m_Next->m_Size.y) {
-            HalveRow(y + 1 < m_Size.y ? m_Upper.data() : row.data(), row.data(), m_Size.x, m_Half.data());
+            Pixels::HalveRow(y + 1 < m_Size.y ? m_Upper.data() : row.data(), row.data(), m_Size.x, m_Half.data());
             m_Next->Take(y / 2, m_Half);
         }
     }
@@ -163,7 +143,7 @@ void UploadLevels(const Texture& texture, int first, int count) {
                 texture.IsWhite(), level + 1 < first + count ? writers[level + 1].get() : nullptr);
         }
         return read([&](int y, std::span<uint8_t> row) {
-            Premultiply(row);
+            Pixels::Premultiply(row);
             writers.front()->Take(y, row);
         });
     };
