@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
@@ -134,10 +135,16 @@ std::unique_ptr<SharedContext> Window::MakeSharedContext() {
 
 SharedContext::~SharedContext() {
     SDL_GL_DeleteContext(m_Context);  // Which lets go of it first if it is current on this thread.
+    // SDL keeps state for each thread that makes a context current, and frees it by itself only for the threads it
+    // starts. The thread that used this one ends with it.
+    if (m_User == std::this_thread::get_id()) SDL_TLSCleanup();
     m_Gone.set_value();
 }
 
-bool SharedContext::MakeCurrent() { return SDL_GL_MakeCurrent(m_Window, m_Context) == 0; }
+bool SharedContext::MakeCurrent() {
+    m_User = std::this_thread::get_id();
+    return SDL_GL_MakeCurrent(m_Window, m_Context) == 0;
+}
 
 void Window::Show() {
     if (m_Kind == Kind::Shown) SDL_ShowWindow(m_Window);

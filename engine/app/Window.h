@@ -44,6 +44,7 @@ private:
     SDL_Window* m_Window;
     void* m_Context;
     std::promise<void> m_Gone;
+    std::thread::id m_User;  // That made it current.
 };
 
 // The system's window with its GL context. It feeds the mouse and the keys to Input. Main thread only.
