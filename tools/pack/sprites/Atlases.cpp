@@ -121,8 +121,9 @@ std::string MakeAtlas(Build& build, std::vector<Member>& members) {
                 Engine::Rect::FromCorners(corner, corner + Engine::Vector2(picture.width, picture.height));
         }
         // Filtering reaches into the neighbours, so this waits for the whole page.
+        const OpaquePage opaque(page, Engine::kLastMipLevel);
         for (std::size_t i = firstOnPage; i < entries.size(); ++i) {
-            entries[i].layout.opaque = FindOpaqueArea(page, entries[i].layout.rect, Engine::kLastMipLevel);
+            entries[i].layout.opaque = opaque.FindArea(entries[i].layout.rect);
         }
         if (std::erase_if(waiting, [](const stbrp_rect& place) { return place.was_packed; }) == 0) {
             throw std::runtime_error(members[waiting[0].id].entry.name + " is too large for an atlas");

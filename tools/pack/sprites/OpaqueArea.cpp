@@ -6,19 +6,18 @@
 #include <vector>
 
 namespace Pack {
-namespace {
 
 // Which pixels of one level of a mipmap are surely opaque: those above page pixels that all are, whose mean is too
 // however it is rounded. An odd last row or column is dropped, as the levels themselves drop it.
-class OpaqueLevel {
+class OpaquePage::Level {
 public:
-    explicit OpaqueLevel(const Engine::Bitmap& page) : m_Width(page.width), m_Height(page.height) {
+    explicit Level(const Engine::Bitmap& page) : m_Width(page.width), m_Height(page.height) {
         m_Opaque.resize(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height));
         for (std::size_t i = 0; i < m_Opaque.size(); ++i) m_Opaque[i] = page.pixels[i * 4 + 3] == 255;
     }
 
-    OpaqueLevel Halved() const {
-        OpaqueLevel half;
+    Level Halved() const {
+        Level half;
         half.m_Width = m_Width / 2, half.m_Height = m_Height / 2, half.m_Shift = m_Shift + 1;
         half.m_Opaque.resize(static_cast<std::size_t>(half.m_Width) * static_cast<std::size_t>(half.m_Height));
         for (int y = 0; y < half.m_Height; ++y) {
@@ -40,7 +39,7 @@ public:
     }
 
 private:
-    OpaqueLevel() = default;
+    Level() = default;
 
     static std::size_t Index(int x, int y, int width) {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
@@ -53,6 +52,8 @@ private:
     int m_Width = 0, m_Height = 0, m_Shift = 0;
     std::vector<uint8_t> m_Opaque;
 };
+
+namespace {
 
 struct CellRect {
     int left = 0, bottom = 0, right = 0, top = 0;  // Right and top are past the last cell.
@@ -89,15 +90,19 @@ CellRect FindLargestRectangle(const std::vector<uint8_t>& cells, int width, int 
 
 }  // namespace
 
-Engine::Rect FindOpaqueArea(const Engine::Bitmap& page, const Engine::Rect& place, int lastLevel) {
+OpaquePage::OpaquePage(const Engine::Bitmap& page, int lastLevel) {
+    m_Levels.push_back(Level(page));
+    while (static_cast<int>(m_Levels.size()) <= lastLevel) m_Levels.push_back(m_Levels.back().Halved());
+}
+
+OpaquePage::~OpaquePage() = default;
+
+Engine::Rect OpaquePage::FindArea(const Engine::Rect& place) const {
     // Which pixels filtering blends changes only at multiples of half a pixel, so cells of that size are exact.
     constexpr int kCellsPerPixel = 2;
     // A side inside the sprite stays this far off the cells beyond it, which the interpolation of a point may
     // reach by its rounding.
     constexpr float kRoundingMargin = 1.f / 16;
-
-    std::vector<OpaqueLevel> levels{OpaqueLevel(page)};
-    while (static_cast<int>(levels.size()) <= lastLevel) levels.push_back(levels.back().Halved());
 
     const glm::ivec2 low(glm::floor(place.GetMin() * float(kCellsPerPixel)));
     const glm::ivec2 high(glm::ceil(place.GetMax() * float(kCellsPerPixel)));
@@ -107,7 +112,7 @@ Engine::Rect FindOpaqueArea(const Engine::Bitmap& page, const Engine::Rect& plac
         for (int x = 0; x < size.x; ++x) {
             const double pageX = double(low.x + x) / kCellsPerPixel, pageY = double(low.y + y) / kCellsPerPixel;
             cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)] =
-                std::ranges::all_of(levels, [&](const OpaqueLevel& level) { return level.IsOpaqueAt(pageX, pageY); });
+                std::ranges::all_of(m_Levels, [&](const Level& level) { return level.IsOpaqueAt(pageX, pageY); });
         }
     }
     const CellRect found = FindLargestRectangle(cells, size.x, size.y);
@@ -120,6 +125,10 @@ Engine::Rect FindOpaqueArea(const Engine::Bitmap& page, const Engine::Rect& plac
         if (max[axis] < place.GetMax()[axis]) max[axis] -= kRoundingMargin;
     }
     return Engine::Rect::FromCorners(min, max);
+}
+
+Engine::Rect FindOpaqueArea(const Engine::Bitmap& page, const Engine::Rect& place, int lastLevel) {
+    return OpaquePage(page, lastLevel).FindArea(place);
 }
 
 }  // namespace Pack
