@@ -22,6 +22,7 @@ constexpr float kOverlayDepth = 10000;
 std::vector<DrawSource> g_Sources;
 std::vector<CoverSource> g_CoverSources;
 std::unique_ptr<EarlyPrograms> g_EarlyPrograms;  // Until the device is made.
+Window* g_Window = nullptr;                      // Only in a start with a shown window.
 std::unique_ptr<Device> g_Device;
 std::unique_ptr<Surface> g_Screen;
 DrawStats g_Stats;
@@ -109,8 +110,14 @@ const Surface& DrawScreen(bool smooth) {
 }  // namespace
 
 void PrepareFirstFrame(Window& window) {
+    g_Window = &window;
     if (std::unique_ptr<SharedContext> context = window.MakeSharedContext())
         g_EarlyPrograms = std::make_unique<EarlyPrograms>(std::move(context));
+}
+
+void UploadAhead(std::span<const std::shared_ptr<Texture>> textures, float pixelsPerUnit) {
+    if (!g_Window) return;
+    GetDevice().UploadAhead(textures, pixelsPerUnit, [] { return g_Window->MakeSharedContext(); });
 }
 
 void AddDrawSource(DrawSource source) { g_Sources.push_back(std::move(source)); }
@@ -151,6 +158,7 @@ void ShutDownRendering() {
     g_Screen.reset();
     g_Device.reset();
     g_EarlyPrograms.reset();
+    g_Window = nullptr;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -13,6 +14,7 @@ namespace Engine {
 class Camera;
 class DrawList;
 class RenderTexture;
+class Texture;
 struct View;
 class Window;
 
@@ -34,8 +36,16 @@ struct DrawStats {
 
 // Starts compiling the programs that the first frame draws with on a thread of their own, in a context that shares
 // objects with the window's (see EarlyPrograms), while the main thread prepares that frame. Where the driver makes no
-// such context, the first frame compiles them itself.
+// such context, the first frame compiles them itself. The window, which outlives the drawing, also serves
+// UploadAhead.
 void PrepareFirstFrame(Window& window);
+
+// Uploads these pictures on a thread of their own, in a context that shares objects with the window's (see
+// PicturesAhead), as they would be uploaded at their first draw, where drawn at `pixelsPerUnit` screen pixels to a
+// canvas unit: for a scene that loads behind a loading screen, whose first frame would otherwise do it. Until that
+// draw, nothing may read or change their pixels. It does nothing without a shown window, and so in a simulated run,
+// whose frames must not depend on another thread; nor where the driver makes no such context.
+void UploadAhead(std::span<const std::shared_ptr<Texture>> textures, float pixelsPerUnit);
 
 // Draws a frame to the window, or to a hidden picture of the screen's size when there is no window. This and the
 // read-backs below make a graphics context if there is none yet, and throw std::runtime_error if they can't.
