@@ -293,8 +293,9 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPe
             picture->demand = demand;
             glBindTexture(GL_TEXTURE_2D, picture->id);
             // What the compiler freed would otherwise stand beside the new storage: at the start's peak, the home's
-            // first textures came right after its programs.
-            if (!isMadeAhead && std::exchange(m_HasCompiled, false)) {
+            // first textures came right after its programs. That holds for storage made ahead too, or this work would
+            // fall to a frame that the player waits for.
+            if (std::exchange(m_HasCompiled, false)) {
                 GiveBackFreedMemory();
                 // It takes a few milliseconds, which the first frame, waited for at the start, is spared.
                 if (m_Software && m_Frame > 1) {
