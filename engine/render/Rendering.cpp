@@ -6,6 +6,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
@@ -115,9 +116,18 @@ void PrepareFirstFrame(Window& window) {
         g_EarlyPrograms = std::make_unique<EarlyPrograms>(std::move(context));
 }
 
-void UploadAhead(std::span<const std::shared_ptr<Texture>> textures, float pixelsPerUnit) {
+void PrepareAhead(const FirstDraws& draws) {
     if (!g_Window) return;
-    GetDevice().UploadAhead(textures, pixelsPerUnit, [] { return g_Window->MakeSharedContext(); });
+    std::vector<Device::ProgramKey> programs;
+    for (const std::shared_ptr<Material>& material : draws.meshMaterials) {
+        for (const bool placements : {false, true}) {
+            programs.emplace_back(
+                material->GetShader(),
+                Painter::WithKeywords(*material, Painter::MeshDefines(placements, false, draws.isFogless)));
+        }
+    }
+    GetDevice().PrepareAhead(programs, draws.pictures, draws.pixelsPerUnit,
+                             [] { return g_Window->MakeSharedContext(); });
 }
 
 void AddDrawSource(DrawSource source) { g_Sources.push_back(std::move(source)); }

@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Material.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Stamp.h"
 #include "engine/ui/Canvas.h"
@@ -40,15 +41,19 @@ void SceneHome::OnSceneLoading() {
     // Without a window nothing is drawn, and nothing should be decoded sooner than it would be.
     if (!Engine::Screen::HasWindow()) return;
     m_FirstAtlases.clear();
-    // The engine's stamps are the shadows of the soldiers and the zombies.
-    std::vector<std::shared_ptr<Engine::Texture>> pictures{Engine::GetStampSprite(Engine::Stamp::Soft).GetTexture()};
+    // The engine's stamps are the shadows of the soldiers and the zombies. They and the base are plain lit meshes, and
+    // the home's camera sees no farther than where the fog begins.
+    Engine::FirstDraws draws{.pictures = {Engine::GetStampSprite(Engine::Stamp::Soft).GetTexture()},
+                             .pixelsPerUnit = UIMgr::S()->uiRoot()->rootCanvas()->GetScaleFactor(),
+                             .meshMaterials = {Engine::Material::GetDefault(Engine::Shader::Family::Lit)},
+                             .isFogless = true};
     for (const std::string_view name : kFirstHomeAtlases) {
         if (auto atlas = Engine::Assets::Find<Engine::SpriteAtlas>(name)) {
-            std::ranges::copy(atlas->GetPages(), std::back_inserter(pictures));
+            std::ranges::copy(atlas->GetPages(), std::back_inserter(draws.pictures));
             m_FirstAtlases.push_back(std::move(atlas));
         }
     }
-    Engine::UploadAhead(pictures, UIMgr::S()->uiRoot()->rootCanvas()->GetScaleFactor());
+    Engine::PrepareAhead(draws);
 }
 
 void SceneHome::OnSceneLoaded(const Args& /*args*/) {

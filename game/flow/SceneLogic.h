@@ -21,7 +21,7 @@ public:
 class SceneHome final : public ISceneBase {
 public:
     void OnSceneCtrllerInited(Handle<ISceneCtrller> ctrller) override { m_Ctrller = ctrller.As<SceneHomeCtrller>(); }
-    // Uploads the pictures of the home's first frame while the loading screen waits (see Engine::UploadAhead).
+    // Makes ready what the home's first frame draws with while the loading screen waits (see Engine::PrepareAhead).
     void OnSceneLoading() override;
     void OnSceneLoaded(const Args& args) override;
     void OnSceneClean() override;

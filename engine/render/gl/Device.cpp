@@ -21,7 +21,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/EarlyPrograms.h"
-#include "engine/render/gl/PicturesAhead.h"
+#include "engine/render/gl/SceneAhead.h"
 #include "engine/render/gl/Uploads.h"
 
 namespace Engine {
@@ -214,9 +214,11 @@ void Device::ReleaseCompiler() {
 const Program* Device::GetProgram(const std::shared_ptr<Shader>& shader, const std::string& defines) {
     if (!shader->IsSupported()) return nullptr;
     std::unique_ptr<Program>& program = m_Programs[shader][defines];
-    if (!program && m_Early) {
-        program = m_Early->TakeProgram(*shader, defines);
-        // Its first draws compile the driver's own code here all the same, whose memory goes as after compiling.
+    if (!program) {
+        if (m_Early) program = m_Early->TakeProgram(*shader, defines);
+        if (!program && m_Ahead) program = m_Ahead->TakeProgram(*shader, defines);
+        // The first draws of one compiled elsewhere compile the driver's own code here all the same, whose memory goes
+        // as after compiling.
         m_HasCompiled = m_HasCompiled || program;
     }
     if (!program) {
@@ -287,7 +289,8 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPe
         if (picture->size != size || picture->levels != levels || picture->isWhite != isWhite || inUse) {
             const Demand demand = picture->demand;
             // At its first draw it may have been uploaded ahead, just as it would be here.
-            const GLuint ahead = picture->version == 0 && m_Ahead ? m_Ahead->Take(*texture, firstLevel, levels) : 0;
+            const GLuint ahead =
+                picture->version == 0 && m_Ahead ? m_Ahead->TakePicture(*texture, firstLevel, levels) : 0;
             isMadeAhead = ahead != 0;
             picture = isMadeAhead ? std::make_unique<Picture>(ahead) : std::make_unique<Picture>();
             picture->demand = demand;
@@ -411,18 +414,26 @@ void Device::Collect() {
     for (auto& [size, scratch] : m_Multisampled) scratch.used = false;
 }
 
-void Device::UploadAhead(std::span<const std::shared_ptr<Texture>> textures, float pixelsPerUnit,
-                         const std::function<std::unique_ptr<SharedContext>()>& makeContext) {
-    std::vector<PicturesAhead::Request> requests;
+void Device::PrepareAhead(std::span<const ProgramKey> programs, std::span<const std::shared_ptr<Texture>> textures,
+                          float pixelsPerUnit, const std::function<std::unique_ptr<SharedContext>()>& makeContext) {
+    std::vector<SceneAhead::ProgramRequest> programRequests;
+    for (const auto& [shader, defines] : programs) {
+        const auto* variants = m_Programs.Find(shader);
+        if (shader->IsSupported() && !(variants && variants->contains(defines)))
+            programRequests.push_back({shader, defines});
+    }
+    std::vector<SceneAhead::PictureRequest> pictureRequests;
     for (const std::shared_ptr<Texture>& texture : textures) {
         // One that is on the GPU already may be drawn, and so read, while the other thread would read it.
-        if (std::dynamic_pointer_cast<RenderTexture>(texture) || m_Pictures.Contains(texture)) continue;
-        requests.push_back({texture, ChooseFirstLevel(*texture, pixelsPerUnit)});
+        if (std::dynamic_pointer_cast<RenderTexture>(texture) || m_Pictures.Find(texture)) continue;
+        pictureRequests.push_back({texture, ChooseFirstLevel(*texture, pixelsPerUnit)});
     }
-    if (requests.empty()) return;
+    if (programRequests.empty() && pictureRequests.empty()) return;
     m_Ahead.reset();  // Its context must be gone before another can be made.
-    if (std::unique_ptr<SharedContext> context = makeContext())
-        m_Ahead = std::make_unique<PicturesAhead>(std::move(context), std::move(requests));
+    if (std::unique_ptr<SharedContext> context = makeContext()) {
+        m_Ahead = std::make_unique<SceneAhead>(std::move(context), std::move(programRequests),
+                                               std::move(pictureRequests), m_Software);
+    }
 }
 
 void Device::Finish() { glFinish(); }

@@ -12,7 +12,7 @@ namespace Engine {
 
 class EarlyPrograms;
 class Mesh;
-class PicturesAhead;
+class SceneAhead;
 class RenderTexture;
 class SharedContext;
 
@@ -69,13 +69,15 @@ public:
     // What the path of that compiler's library holds.
     static constexpr std::string_view kCompilerLibrary = "/libLLVM";
 
-    // Uploads these pictures on a thread of its own, in a context from `makeContext`, as BindTexture would upload them
-    // where drawn at `pixelsPerUnit`, and takes them from there when they are first bound (see PicturesAhead). It
-    // leaves out any that it holds already, and makes no context when that is all of them. Their pixels must not change
-    // until they are taken. The pictures of an earlier call that weren't taken yet are let go first, after their
-    // thread.
-    void UploadAhead(std::span<const std::shared_ptr<Texture>> textures, float pixelsPerUnit,
-                     const std::function<std::unique_ptr<SharedContext>()>& makeContext);
+    // A shader and the #defines of one of its variants.
+    using ProgramKey = std::pair<std::shared_ptr<Shader>, std::string>;
+    // Compiles these programs and uploads these pictures on a thread of its own, in a context from `makeContext`, the
+    // pictures as BindTexture would upload them where drawn at `pixelsPerUnit`, and takes each from there when it is
+    // first needed (see SceneAhead). It leaves out what it has already, and makes no context when that is all of it.
+    // The pictures' pixels must not change until they are taken. What an earlier call made and wasn't taken yet is let
+    // go first, after its thread.
+    void PrepareAhead(std::span<const ProgramKey> programs, std::span<const std::shared_ptr<Texture>> textures,
+                      float pixelsPerUnit, const std::function<std::unique_ptr<SharedContext>()>& makeContext);
 
     // Frees what is no longer needed. Call it once a frame.
     void Collect();
@@ -96,9 +98,10 @@ private:
             if (owner.expired()) owner = source, copy = Copy();  // A new asset may have an old one's address.
             return copy;
         }
-        bool Contains(const std::shared_ptr<Source>& source) const {
+        // Null if there is no copy yet.
+        const Copy* Find(const std::shared_ptr<Source>& source) const {
             const auto found = m_Entries.find(source.get());
-            return found != m_Entries.end() && !found->second.first.expired();
+            return found != m_Entries.end() && !found->second.first.expired() ? &found->second.second : nullptr;
         }
         void Collect() {
             std::erase_if(m_Entries, [](const auto& entry) { return entry.second.first.expired(); });
@@ -124,7 +127,7 @@ private:
     int m_Unflushed = 0;         // Triangles drawn since the last flush.
     long long m_Frame = 0;       // Counts the calls of Collect.
     std::unique_ptr<EarlyPrograms> m_Early;
-    std::unique_ptr<PicturesAhead> m_Ahead;
+    std::unique_ptr<SceneAhead> m_Ahead;
     Cache<Shader, std::map<std::string, std::unique_ptr<Program>>> m_Programs;
     Cache<Texture, std::unique_ptr<Picture>> m_Pictures;
     Cache<RenderTexture, std::unique_ptr<Surface>> m_Surfaces;

@@ -2,7 +2,7 @@
 
 #include "engine/Math.h"
 
-// How a picture is put into the GPU's storage. The device and PicturesAhead share it, so that a picture uploaded ahead
+// How a picture is put into the GPU's storage. The device and SceneAhead share it, so that a picture uploaded ahead
 // holds exactly the bytes that the device would have given it. Each works on the texture bound in the current context.
 namespace Engine {
 

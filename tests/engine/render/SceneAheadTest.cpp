@@ -1,4 +1,4 @@
-#include "engine/render/gl/PicturesAhead.h"
+#include "engine/render/gl/SceneAhead.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ std::string PackPicture() {
     return pixels.EncodePng();
 }
 
-class PicturesAheadThreadedTest : public testing::Test {
+class SceneAheadThreadedTest : public testing::Test {
 protected:
     void SetUp() override { m_Window.Open("Torvane", kSide, kSide, false); }
 
@@ -61,29 +61,36 @@ protected:
     const std::string m_File = PackPicture();
 };
 
-TEST_F(PicturesAheadThreadedTest, GivesAPictureOnlyForTheLevelsThatItWasMadeWith) {
+TEST_F(SceneAheadThreadedTest, GivesWhatItMadeOnceAndOnlyForWhatItWasMadeFor) {
     const auto page = MakePage(m_File), other = MakePage(m_File);
     const int levels = Device::CountLevels(*page);
+    const std::shared_ptr<Shader>& lit = Shader::GetBuiltIn(Shader::Family::Lit);
+    const std::string fogless = "#define FOGLESS\n";
     std::unique_ptr<SharedContext> context = m_Window.MakeSharedContext();
     if (!context) GTEST_SKIP() << "The driver makes no second context";
     {
-        PicturesAhead ahead(std::move(context), {{page, 1}});
-        EXPECT_EQ(ahead.Take(*other, 1, levels - 1), 0u);
-        EXPECT_EQ(ahead.Take(*page, 0, levels), 0u);
+        SceneAhead ahead(std::move(context), {}, {{page, 1}}, true);
+        EXPECT_EQ(ahead.TakePicture(*other, 1, levels - 1), 0u);
+        EXPECT_EQ(ahead.TakePicture(*page, 0, levels), 0u);
         // Asked for other levels, it has let the picture go.
-        EXPECT_EQ(ahead.Take(*page, 1, levels - 1), 0u);
+        EXPECT_EQ(ahead.TakePicture(*page, 1, levels - 1), 0u);
         EXPECT_TRUE(ahead.DropGone());
     }
-    PicturesAhead ahead(m_Window.MakeSharedContext(), {{page, 1}});
+    SceneAhead ahead(m_Window.MakeSharedContext(), {{lit, fogless}}, {{page, 1}}, true);
     EXPECT_FALSE(ahead.DropGone());
-    GLuint made = ahead.Take(*page, 1, levels - 1);
+    EXPECT_EQ(ahead.TakeProgram(*lit, ""), nullptr);
+    EXPECT_EQ(ahead.TakeProgram(*Shader::GetBuiltIn(Shader::Family::Flat), fogless), nullptr);
+    EXPECT_NE(ahead.TakeProgram(*lit, fogless), nullptr);
+    EXPECT_EQ(ahead.TakeProgram(*lit, fogless), nullptr);  // Once.
+    GLuint made = ahead.TakePicture(*page, 1, levels - 1);
     EXPECT_NE(made, 0u);
     EXPECT_TRUE(glIsTexture(made));
-    EXPECT_EQ(ahead.Take(*page, 1, levels - 1), 0u);  // Once.
+    EXPECT_EQ(ahead.TakePicture(*page, 1, levels - 1), 0u);
+    EXPECT_TRUE(ahead.DropGone());
     glDeleteTextures(1, &made);
 }
 
-TEST_F(PicturesAheadThreadedTest, ThePicturesThatTheDeviceTakesOrDropsDrawAsItsOwn) {
+TEST_F(SceneAheadThreadedTest, WhatTheDeviceTakesOrDropsDrawsAsItsOwn) {
     struct Case {
         float aheadPixels, drawnPixels;
     };
@@ -97,7 +104,9 @@ TEST_F(PicturesAheadThreadedTest, ThePicturesThatTheDeviceTakesOrDropsDrawAsItsO
         Device device;
         const auto page = MakePage(m_File);
         bool isMade = false;
-        device.UploadAhead(std::span(&page, 1), test.aheadPixels, [&] {
+        // With the program that it draws with, which the device takes.
+        const Device::ProgramKey textured(Shader::GetBuiltIn(Shader::Family::Flat), Program::kTextured);
+        device.PrepareAhead(std::span(&textured, 1), std::span(&page, 1), test.aheadPixels, [&] {
             std::unique_ptr<SharedContext> context = m_Window.MakeSharedContext();
             isMade = context != nullptr;
             return context;
@@ -106,8 +115,8 @@ TEST_F(PicturesAheadThreadedTest, ThePicturesThatTheDeviceTakesOrDropsDrawAsItsO
         EXPECT_EQ(Draw(device, page, test.drawnPixels).pixels, expected.pixels)
             << test.aheadPixels << " " << test.drawnPixels;
         // Once it is on the GPU, a draw may read it at any time, so no other thread does.
-        device.UploadAhead(std::span(&page, 1), test.aheadPixels, [] {
-            ADD_FAILURE() << "A context for nothing to upload";
+        device.PrepareAhead(std::span(&textured, 1), std::span(&page, 1), test.aheadPixels, [] {
+            ADD_FAILURE() << "A context for nothing to make";
             return std::unique_ptr<SharedContext>();
         });
     }
