@@ -1,6 +1,5 @@
 #include "engine/render/gl/SceneAhead.h"
 
-#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -36,7 +35,7 @@ std::string PackPicture() {
     return pixels.EncodePng();
 }
 
-class SceneAheadThreadedTest : public testing::Test {
+class SceneAheadFixture : public testing::Test {
 protected:
     void SetUp() override { m_Window.Open("Torvane", kSide, kSide, false); }
 
@@ -61,6 +60,11 @@ protected:
     const std::string m_File = PackPicture();
 };
 
+class SceneAheadThreadedTest : public SceneAheadFixture {};
+// Drawing runs the software renderer's own threads, which ThreadSanitizer can't follow through its library, so these
+// stay out of the threaded tests.
+class SceneAheadDrawingTest : public SceneAheadFixture {};
+
 TEST_F(SceneAheadThreadedTest, GivesWhatItMadeOnceAndOnlyForWhatItWasMadeFor) {
     const auto page = MakePage(m_File), other = MakePage(m_File);
     const int levels = Device::CountLevels(*page);
@@ -82,15 +86,13 @@ TEST_F(SceneAheadThreadedTest, GivesWhatItMadeOnceAndOnlyForWhatItWasMadeFor) {
     EXPECT_EQ(ahead.TakeProgram(*Shader::GetBuiltIn(Shader::Family::Flat), fogless), nullptr);
     EXPECT_NE(ahead.TakeProgram(*lit, fogless), nullptr);
     EXPECT_EQ(ahead.TakeProgram(*lit, fogless), nullptr);  // Once.
-    GLuint made = ahead.TakePicture(*page, 1, levels - 1);
-    EXPECT_NE(made, 0u);
-    EXPECT_TRUE(glIsTexture(made));
+    // What it gives is the taker's, which here leaves it to the window's context to free.
+    EXPECT_NE(ahead.TakePicture(*page, 1, levels - 1), 0u);
     EXPECT_EQ(ahead.TakePicture(*page, 1, levels - 1), 0u);
     EXPECT_TRUE(ahead.DropGone());
-    glDeleteTextures(1, &made);
 }
 
-TEST_F(SceneAheadThreadedTest, WhatTheDeviceTakesOrDropsDrawsAsItsOwn) {
+TEST_F(SceneAheadDrawingTest, WhatTheDeviceTakesOrDropsDrawsAsItsOwn) {
     struct Case {
         float aheadPixels, drawnPixels;
     };
