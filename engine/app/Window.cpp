@@ -91,6 +91,7 @@ Window::Window(Kind kind) : m_Kind(kind) {
 Window::~Window() {
     if (m_SharedGone.valid()) m_SharedGone.wait();
     if (m_Context) SDL_GL_DeleteContext(m_Context);
+    if (m_SharedSurface) SDL_DestroyWindow(m_SharedSurface);
     if (m_Window) SDL_DestroyWindow(m_Window);
     SDL_Quit();
 }
@@ -123,14 +124,20 @@ void Window::Open(std::string_view title, int width, int height, bool fitToScree
 
 std::unique_ptr<SharedContext> Window::MakeSharedContext() {
     if (m_SharedGone.valid()) m_SharedGone.wait();
+    // An offscreen window's surface can be current on one thread only, so the other thread draws on a hidden one of
+    // its own, which stays for the next context: windows come and go on the main thread alone.
+    if (m_Kind == Kind::Offscreen && !m_SharedSurface)
+        m_SharedSurface = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* surface = m_Kind == Kind::Offscreen ? m_SharedSurface : m_Window;
+    if (!surface) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    SDL_GLContext context = SDL_GL_CreateContext(m_Window);  // Which makes it current.
+    SDL_GLContext context = SDL_GL_CreateContext(surface);  // Which makes it current.
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(m_Window, m_Context);
     if (!context) return nullptr;
     std::promise<void> gone;
     m_SharedGone = gone.get_future();
-    return std::unique_ptr<SharedContext>(new SharedContext(m_Window, context, std::move(gone)));
+    return std::unique_ptr<SharedContext>(new SharedContext(surface, context, std::move(gone)));
 }
 
 SharedContext::~SharedContext() {

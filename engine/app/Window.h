@@ -94,7 +94,8 @@ private:
     void* m_Context = nullptr;
     Status m_Status;
     std::jthread m_DriverLoading;
-    std::future<void> m_SharedGone;  // Of the last shared context.
+    std::future<void> m_SharedGone;         // Of the last shared context.
+    SDL_Window* m_SharedSurface = nullptr;  // Where an offscreen one's shared contexts draw.
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
@@ -22,6 +23,7 @@ constexpr float kOverlayDepth = 10000;
 std::vector<DrawSource> g_Sources;
 std::vector<CoverSource> g_CoverSources;
 std::unique_ptr<EarlyPrograms> g_EarlyPrograms;  // Until the device is made.
+Window* g_Window = nullptr;                      // Only in a start with a shown window.
 std::unique_ptr<Device> g_Device;
 std::unique_ptr<Surface> g_Screen;
 DrawStats g_Stats;
@@ -109,8 +111,23 @@ const Surface& DrawScreen(bool smooth) {
 }  // namespace
 
 void PrepareFirstFrame(Window& window) {
+    g_Window = &window;
     if (std::unique_ptr<SharedContext> context = window.MakeSharedContext())
         g_EarlyPrograms = std::make_unique<EarlyPrograms>(std::move(context));
+}
+
+void PrepareAhead(const FirstDraws& draws) {
+    if (!g_Window) return;
+    std::vector<Device::ProgramKey> programs;
+    for (const std::shared_ptr<Material>& material : draws.meshMaterials) {
+        for (const bool placements : {false, true}) {
+            programs.emplace_back(
+                material->GetShader(),
+                Painter::WithKeywords(*material, Painter::MeshDefines(placements, false, draws.isFogless)));
+        }
+    }
+    GetDevice().PrepareAhead(programs, draws.pictures, draws.pixelsPerUnit,
+                             [] { return g_Window->MakeSharedContext(); });
 }
 
 void AddDrawSource(DrawSource source) { g_Sources.push_back(std::move(source)); }
@@ -151,6 +168,7 @@ void ShutDownRendering() {
     g_Screen.reset();
     g_Device.reset();
     g_EarlyPrograms.reset();
+    g_Window = nullptr;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -12,7 +13,9 @@ namespace Engine {
 
 class Camera;
 class DrawList;
+class Material;
 class RenderTexture;
+class Texture;
 struct View;
 class Window;
 
@@ -34,8 +37,27 @@ struct DrawStats {
 
 // Starts compiling the programs that the first frame draws with on a thread of their own, in a context that shares
 // objects with the window's (see EarlyPrograms), while the main thread prepares that frame. Where the driver makes no
-// such context, the first frame compiles them itself.
+// such context, the first frame compiles them itself. The window, which outlives the drawing, also serves
+// PrepareAhead.
 void PrepareFirstFrame(Window& window);
+
+// What a scene's first frame will draw with that no frame before it did.
+struct FirstDraws {
+    // Where drawn at `pixelsPerUnit` screen pixels to a canvas unit.
+    std::vector<std::shared_ptr<Texture>> pictures;
+    float pixelsPerUnit = 0;
+    // Lit meshes of these materials, in one copy and in several, through a camera whose view ends short of the fog
+    // where `isFogless`.
+    std::vector<std::shared_ptr<Material>> meshMaterials;
+    bool isFogless = false;
+};
+
+// Makes what the draws need on a thread of its own, in a context that shares objects with the window's (see
+// SceneAhead), just as their first draw would: for a scene that loads behind a loading screen, whose first frame would
+// otherwise do it. Until that draw, nothing may read or change the pictures' pixels. It does nothing without a shown
+// window, and so in a simulated run, whose frames must not depend on another thread; nor where the driver makes no
+// such context.
+void PrepareAhead(const FirstDraws& draws);
 
 // Draws a frame to the window, or to a hidden picture of the screen's size when there is no window. This and the
 // read-backs below make a graphics context if there is none yet, and throw std::runtime_error if they can't.

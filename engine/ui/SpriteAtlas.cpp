@@ -23,7 +23,8 @@ std::string SpriteAtlas::Encode(const std::vector<std::string>& pages, const std
 
 SpriteAtlas::SpriteAtlas(std::string_view packed, const std::shared_ptr<const void>& holder) {
     Base::ByteReader reader(packed);
-    std::vector<std::shared_ptr<Texture>> pages(reader.ReadCount());
+    std::vector<std::shared_ptr<Texture>>& pages = m_Pages;
+    pages.resize(reader.ReadCount());
     for (std::shared_ptr<Texture>& page : pages) {
         page = Texture::FromPackedPng(reader.ReadText(), holder);
         page->SetFilter(TextureFilter::Mipmapped);

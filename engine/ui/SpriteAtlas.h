@@ -38,8 +38,11 @@ public:
     std::shared_ptr<Sprite> Find(std::string_view name) const;
     // In the order of their names.
     std::vector<std::shared_ptr<Sprite>> GetSprites() const;
+    // The textures that its sprites lie on.
+    const std::vector<std::shared_ptr<Texture>>& GetPages() const { return m_Pages; }
 
 private:
+    std::vector<std::shared_ptr<Texture>> m_Pages;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m_Sprites;
 };
 

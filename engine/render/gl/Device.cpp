@@ -16,11 +16,13 @@
 #include "base/Format.h"
 #include "base/StartTrace.h"
 #include "base/Text.h"
+#include "engine/app/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/EarlyPrograms.h"
-#include "engine/render/gl/Pixels.h"
+#include "engine/render/gl/SceneAhead.h"
+#include "engine/render/gl/Uploads.h"
 
 namespace Engine {
 namespace {
@@ -46,115 +48,6 @@ bool IsSoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";
     return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
-}
-
-// Of a white picture only the alpha is kept, which the texture hands back as every component (see Picture): weighted by
-// its alpha, white is the alpha itself.
-void UploadRows(int level, int y, int width, int rows, const uint8_t* pixels, bool isWhite) {
-    if (!isWhite) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        return;
-    }
-    std::vector<uint8_t> alphas(static_cast<size_t>(width) * static_cast<size_t>(rows));
-    for (size_t i = 0; i < alphas.size(); ++i) alphas[i] = pixels[i * 4 + 3];
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, width, rows, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-}
-
-// The size of a level: each halves the one above it, an odd last row or column dropped.
-glm::ivec2 SizeOfLevel(int width, int height, int level) {
-    glm::ivec2 size(width, height);
-    for (; level > 0; --level) size = glm::max(size / 2, 1);
-    return size;
-}
-
-// One level of a picture as its rows arrive from the top down: it uploads them in bands if it is stored, and halves
-// them for the next level, so that no whole level is ever held. The levels are made here because the software
-// renderer's own mipmapping first compiles a blitter, which costs more than a frame.
-class LevelWriter {
-public:
-    LevelWriter(glm::ivec2 size, int level, bool isStored, bool isWhite, LevelWriter* next)
-        : m_Size(size), m_Level(level), m_IsWhite(isWhite), m_Next(next), m_BandTop(size.y) {
-        const size_t rowBytes = static_cast<size_t>(size.x) * 4;
-        if (isStored) m_Band.resize(rowBytes * kBandRows);
-        if (next) m_Upper.resize(rowBytes), m_Half.resize(static_cast<size_t>(next->m_Size.x) * 4);
-    }
-
-    void Take(int y, std::span<uint8_t> row) {
-        if (!m_Band.empty()) Store(y, row);
-        if (!m_Next) return;
-        if (y % 2 == 1) {
-            std::ranges::copy(row, m_Upper.begin());
-        } else if (y / 2 < m_Next->m_Size.y) {
-            Pixels::HalveRow(y + 1 < m_Size.y ? m_Upper.data() : row.data(), row.data(), m_Size.x, m_Half.data());
-            m_Next->Take(y / 2, m_Half);
-        }
-    }
-
-private:
-    static constexpr int kBandRows = 32;
-
-    // The band holds the rows from m_BandTop - kBandRows up.
-    void Store(int y, std::span<const uint8_t> row) {
-        const size_t rowBytes = row.size();
-        const int first = m_BandTop - kBandRows;
-        std::ranges::copy(row, m_Band.begin() + static_cast<ptrdiff_t>(y - first) * static_cast<ptrdiff_t>(rowBytes));
-        if (y != std::max(first, 0)) return;
-        UploadRows(m_Level, y, m_Size.x, m_BandTop - y, m_Band.data() + static_cast<size_t>(y - first) * rowBytes,
-                   m_IsWhite);
-        m_BandTop = y;
-    }
-
-    glm::ivec2 m_Size;
-    int m_Level;
-    bool m_IsWhite;
-    LevelWriter* m_Next;
-    int m_BandTop;
-    std::vector<uint8_t> m_Band, m_Upper, m_Half;
-};
-
-// Uploads the levels from `first` on, of which there are `count`, into levels 0 and on of the bound storage. The
-// picture is read in rows and halved on the way down, from a packed one as it is unpacked, so that no whole copy of
-// it is made beside the GPU's; levels above `first` are made only to be halved.
-void UploadLevels(const Texture& texture, int first, int count) {
-    constexpr int kClearRows = 32;
-    // A page of glyphs is kept as its alphas, which are all that the GPU keeps of it too. Weighted by its alpha, white
-    // is the alpha itself, so they go as they are, and the rows above the ones kept go as bands of transparent ones.
-    const std::span<const uint8_t> alphas = texture.GetAlphas();
-    if (texture.IsWhite() && !alphas.empty() && first == 0 && count == 1) {
-        const int width = texture.GetWidth(), height = texture.GetHeight();
-        const int kept = static_cast<int>(alphas.size()) / width;
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, kept, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
-        const std::vector<uint8_t> clear(static_cast<size_t>(width) * std::min(kClearRows, height - kept));
-        for (int y = kept; y < height; y += kClearRows) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(kClearRows, height - y), GL_RED, GL_UNSIGNED_BYTE,
-                            clear.data());
-        }
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        return;
-    }
-    const auto upload = [&](const auto& read) {
-        std::vector<std::unique_ptr<LevelWriter>> writers(static_cast<size_t>(first + count));
-        for (int level = first + count - 1; level >= 0; --level) {
-            writers[level] = std::make_unique<LevelWriter>(
-                SizeOfLevel(texture.GetWidth(), texture.GetHeight(), level), level - first, level >= first,
-                texture.IsWhite(), level + 1 < first + count ? writers[level + 1].get() : nullptr);
-        }
-        return read([&](int y, std::span<uint8_t> row) {
-            Pixels::Premultiply(row);
-            writers.front()->Take(y, row);
-        });
-    };
-    if (upload([&](const Bitmap::RowTaker& take) { return texture.ReadRows(take); })) return;
-    Bitmap bitmap = texture.CopyBitmap();
-    upload([&bitmap](const Bitmap::RowTaker& take) {
-        const size_t rowBytes = static_cast<size_t>(bitmap.width) * 4;
-        for (int y = bitmap.height - 1; y >= 0; --y)
-            take(y, std::span(bitmap.pixels).subspan(static_cast<size_t>(y) * rowBytes, rowBytes));
-        return true;
-    });
 }
 
 // Uploads only the rows from `rows.first` to just before `rows.second`, which are all that changed, of a picture kept
@@ -260,6 +153,8 @@ struct Device::Picture {
     long long boundFrame = -1;  // The device's frame in which it was last bound.
 
     Picture() { glGenTextures(1, &id); }
+    // Of a texture object whose storage was made elsewhere.
+    explicit Picture(GLuint made) : id(made) {}
     ~Picture() { glDeleteTextures(1, &id); }
 };
 
@@ -319,9 +214,11 @@ void Device::ReleaseCompiler() {
 const Program* Device::GetProgram(const std::shared_ptr<Shader>& shader, const std::string& defines) {
     if (!shader->IsSupported()) return nullptr;
     std::unique_ptr<Program>& program = m_Programs[shader][defines];
-    if (!program && m_Early) {
-        program = m_Early->TakeProgram(*shader, defines);
-        // Its first draws compile the driver's own code here all the same, whose memory goes as after compiling.
+    if (!program) {
+        if (m_Early) program = m_Early->TakeProgram(*shader, defines);
+        if (!program && m_Ahead) program = m_Ahead->TakeProgram(*shader, defines);
+        // The first draws of one compiled elsewhere compile the driver's own code here all the same, whose memory goes
+        // as after compiling.
         m_HasCompiled = m_HasCompiled || program;
     }
     if (!program) {
@@ -385,18 +282,22 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPe
         const int levels = CountLevels(*texture) - firstLevel;
         const bool isWhite = texture->IsWhite();
         std::optional<std::pair<int, int>> rows;
-        // The storage is made once with all of its levels: levels given one by one would be gathered into a
-        // complete texture at the first draw, by a copy of them all.
         // Draws queued in this frame may still read the storage, and changing it would first wait for them all; new
         // storage keeps them going.
         const bool inUse = picture->boundFrame == m_Frame;
+        bool isMadeAhead = false;
         if (picture->size != size || picture->levels != levels || picture->isWhite != isWhite || inUse) {
             const Demand demand = picture->demand;
-            picture = std::make_unique<Picture>();
+            // At its first draw it may have been uploaded ahead, just as it would be here.
+            const GLuint ahead =
+                picture->version == 0 && m_Ahead ? m_Ahead->TakePicture(*texture, firstLevel, levels) : 0;
+            isMadeAhead = ahead != 0;
+            picture = isMadeAhead ? std::make_unique<Picture>(ahead) : std::make_unique<Picture>();
             picture->demand = demand;
             glBindTexture(GL_TEXTURE_2D, picture->id);
             // What the compiler freed would otherwise stand beside the new storage: at the start's peak, the home's
-            // first textures came right after its programs.
+            // first textures came right after its programs. That holds for storage made ahead too, or this work would
+            // fall to a frame that the player waits for.
             if (std::exchange(m_HasCompiled, false)) {
                 GiveBackFreedMemory();
                 // It takes a few milliseconds, which the first frame, waited for at the start, is spared.
@@ -405,11 +306,7 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPe
                     LetGoOfCompilerCode();
                 }
             }
-            glTexStorage2D(GL_TEXTURE_2D, levels, isWhite ? GL_R8 : GL_RGBA8, size.x, size.y);
-            if (isWhite) {
-                for (const GLenum component : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-                    glTexParameteri(GL_TEXTURE_2D, component, GL_RED);
-            }
+            if (!isMadeAhead) MakeStorage(size, levels, isWhite);
             picture->size = size;
             picture->levels = levels;
             picture->isWhite = isWhite;
@@ -418,7 +315,7 @@ void Device::BindTexture(const std::shared_ptr<Texture>& texture, float pixelsPe
             if (picture->firstLevel == firstLevel && picture->hasMipmaps == mipmapped)
                 rows = texture->GetRowsChangedSince(picture->version);
         }
-        if (!rows || !UploadChangedRows(*texture, firstLevel, levels, *rows)) {
+        if (!isMadeAhead && (!rows || !UploadChangedRows(*texture, firstLevel, levels, *rows))) {
             const Base::StartTrace::Step step("upload texture {0} {1}x{2}", texture->GetName(), size.x, size.y);
             UploadLevels(*texture, firstLevel, levels);
         }
@@ -512,8 +409,31 @@ void Device::Collect() {
     m_Pictures.Collect();
     m_Surfaces.Collect();
     m_Meshes.Collect();
+    if (m_Ahead && m_Ahead->DropGone()) m_Ahead.reset();
     std::erase_if(m_Multisampled, [](const auto& entry) { return !entry.second.used; });
     for (auto& [size, scratch] : m_Multisampled) scratch.used = false;
+}
+
+void Device::PrepareAhead(std::span<const ProgramKey> programs, std::span<const std::shared_ptr<Texture>> textures,
+                          float pixelsPerUnit, const std::function<std::unique_ptr<SharedContext>()>& makeContext) {
+    std::vector<SceneAhead::ProgramRequest> programRequests;
+    for (const auto& [shader, defines] : programs) {
+        const auto* variants = m_Programs.Find(shader);
+        if (shader->IsSupported() && !(variants && variants->contains(defines)))
+            programRequests.push_back({shader, defines});
+    }
+    std::vector<SceneAhead::PictureRequest> pictureRequests;
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        // One that is on the GPU already may be drawn, and so read, while the other thread would read it.
+        if (std::dynamic_pointer_cast<RenderTexture>(texture) || m_Pictures.Find(texture)) continue;
+        pictureRequests.push_back({texture, ChooseFirstLevel(*texture, pixelsPerUnit)});
+    }
+    if (programRequests.empty() && pictureRequests.empty()) return;
+    m_Ahead.reset();  // Its context must be gone before another can be made.
+    if (std::unique_ptr<SharedContext> context = makeContext()) {
+        m_Ahead = std::make_unique<SceneAhead>(std::move(context), std::move(programRequests),
+                                               std::move(pictureRequests), m_Software);
+    }
 }
 
 void Device::Finish() { glFinish(); }

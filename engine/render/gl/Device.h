@@ -12,7 +12,9 @@ namespace Engine {
 
 class EarlyPrograms;
 class Mesh;
+class SceneAhead;
 class RenderTexture;
+class SharedContext;
 
 // Gives the pages of freed memory back to the system. The allocator keeps them (see Application) for the buffers that
 // the software renderer takes again every frame, but the storage of a texture is mapped on its own and never reuses
@@ -67,6 +69,16 @@ public:
     // What the path of that compiler's library holds.
     static constexpr std::string_view kCompilerLibrary = "/libLLVM";
 
+    // A shader and the #defines of one of its variants.
+    using ProgramKey = std::pair<std::shared_ptr<Shader>, std::string>;
+    // Compiles these programs and uploads these pictures on a thread of its own, in a context from `makeContext`, the
+    // pictures as BindTexture would upload them where drawn at `pixelsPerUnit`, and takes each from there when it is
+    // first needed (see SceneAhead). It leaves out what it has already, and makes no context when that is all of it.
+    // The pictures' pixels must not change until they are taken. What an earlier call made and wasn't taken yet is let
+    // go first, after its thread.
+    void PrepareAhead(std::span<const ProgramKey> programs, std::span<const std::shared_ptr<Texture>> textures,
+                      float pixelsPerUnit, const std::function<std::unique_ptr<SharedContext>()>& makeContext);
+
     // Frees what is no longer needed. Call it once a frame.
     void Collect();
     // Waits until everything asked for has been drawn.
@@ -85,6 +97,11 @@ private:
             auto& [owner, copy] = m_Entries[source.get()];
             if (owner.expired()) owner = source, copy = Copy();  // A new asset may have an old one's address.
             return copy;
+        }
+        // Null if there is no copy yet.
+        const Copy* Find(const std::shared_ptr<Source>& source) const {
+            const auto found = m_Entries.find(source.get());
+            return found != m_Entries.end() && !found->second.first.expired() ? &found->second.second : nullptr;
         }
         void Collect() {
             std::erase_if(m_Entries, [](const auto& entry) { return entry.second.first.expired(); });
@@ -110,6 +127,7 @@ private:
     int m_Unflushed = 0;         // Triangles drawn since the last flush.
     long long m_Frame = 0;       // Counts the calls of Collect.
     std::unique_ptr<EarlyPrograms> m_Early;
+    std::unique_ptr<SceneAhead> m_Ahead;
     Cache<Shader, std::map<std::string, std::unique_ptr<Program>>> m_Programs;
     Cache<Texture, std::unique_ptr<Picture>> m_Pictures;
     Cache<RenderTexture, std::unique_ptr<Surface>> m_Surfaces;

@@ -199,10 +199,9 @@ void Painter::PaintCopies(std::span<const MeshItem* const> copies, Pass pass) {
                                                         : level.indexCount - firstIndex;
     if (indexCount == 0) return;
 
-    std::string defines = copies.size() * first.placementCount > 1 ? "#define PLACEMENTS\n" : "";
-    if (pass == Pass::Outline) defines += "#define OUTLINE\n";
-    if (m_Fogless) defines += "#define FOGLESS\n";
-    const Program* program = Use(*first.material, std::move(defines), m_List.GetView().worldToClip);
+    const Program* program =
+        Use(*first.material, MeshDefines(copies.size() * first.placementCount > 1, pass == Pass::Outline, m_Fogless),
+            m_List.GetView().worldToClip);
     if (!program) return;
     if (pass == Pass::SeeThrough) SetBlending(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, false);
     SetClip(std::nullopt);
@@ -239,9 +238,20 @@ void Painter::PaintFlat(const FlatStyle& style, uint32_t firstIndex, uint32_t in
     DrawElements(firstIndex, indexCount, 1);
 }
 
-const Program* Painter::Use(const Material& material, std::string defines, const Matrix4& toClip) {
+std::string Painter::MeshDefines(bool placements, bool outline, bool fogless) {
+    std::string defines = placements ? "#define PLACEMENTS\n" : "";
+    if (outline) defines += "#define OUTLINE\n";
+    if (fogless) defines += "#define FOGLESS\n";
+    return defines;
+}
+
+std::string Painter::WithKeywords(const Material& material, std::string defines) {
     for (const std::string& keyword : material.GetKeywords()) defines += "#define " + keyword + "\n";
-    const Program* program = m_Device.GetProgram(material.GetShader(), defines);
+    return defines;
+}
+
+const Program* Painter::Use(const Material& material, std::string defines, const Matrix4& toClip) {
+    const Program* program = m_Device.GetProgram(material.GetShader(), WithKeywords(material, std::move(defines)));
     if (!program) return nullptr;
     program->Use(material);
     const Vector2 size = m_List.GetView().pixelSize;

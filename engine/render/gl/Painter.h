@@ -6,6 +6,7 @@
 namespace Engine {
 
 class Device;
+class Material;
 class Program;
 struct Atmosphere;
 
@@ -19,6 +20,12 @@ public:
         : m_Device(device), m_List(list), m_Stats(stats), m_Smooth(smooth), m_Bounds(bounds) {}
 
     void Paint();
+
+    // The #defines of the program that draws a mesh: in one copy or several placed ones, as the outline of its solid
+    // part or not, through a view whose fog lies beyond what it can show or not. Its material's follow them.
+    static std::string MeshDefines(bool placements, bool outline, bool fogless);
+    // Those of a material's program, after `defines`.
+    static std::string WithKeywords(const Material& material, std::string defines);
 
 private:
     using FlatItem = DrawList::FlatItem;

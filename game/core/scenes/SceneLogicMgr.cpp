@@ -43,6 +43,8 @@ Engine::Routine SceneLogicMgr::Load(SceneEnum type, bool additive, Args args) {
     const auto load = Engine::Scenes::LoadAsync(name, additive ? Engine::LoadMode::Additive : Engine::LoadMode::Single);
     if (!load) co_return Engine::App::Abort(Format("The scene {0} can't be loaded.", name));
     load->SetAllowActivation(false);
+    if (const auto found = m_DicScenes.find(type); found != m_DicScenes.end())
+        Base::Guarded([&found] { found->second->OnSceneLoading(); });
     bool isFull = false;
     for (int counter = 0; !load->IsDone();) {
         const float progress = load->GetProgress();

@@ -20,6 +20,9 @@ public:
     virtual ~ISceneBase() = default;
 
     virtual void OnSceneCtrllerInited(Handle<ISceneCtrller> /*ctrller*/) {}
+    // Once its scene has begun to load behind the loading screen: the time to get ready what its first frame will
+    // draw. It changes nothing that the game sees.
+    virtual void OnSceneLoading() {}
     virtual void OnSceneLoaded(const Args& args) = 0;
     virtual void OnSceneReset() {}
     virtual void OnSceneTick(float /*deltaTime*/) {}
