@@ -1,7 +1,9 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <span>
 #include <utility>
 
+#include "base/Prefetch.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -9,6 +11,8 @@ namespace {
 
 constexpr float kPrewarmStep = 1.f / 20;
 constexpr float kShortestTime = 0.01f;
+// Enough for most systems' particles; the hardware follows the rest of a longer array as it is read.
+constexpr std::size_t kParticleBytesAsked = 8 * Base::kCacheLine;
 
 }  // namespace
 
@@ -103,10 +107,15 @@ void ParticleSystem::Submit(DrawList& list) const {
 void ParticleSystem::AdvanceAll(float gameSeconds, float realSeconds) {
     // Most systems lie idle most of the time, so one is on the list only from Begin until it has played out.
     const auto& playing = ActiveList<ParticleSystem>::Get();
-    // The systems lie apart and are cold after drawing: asking for all of them first waits for them once.
+    // The systems lie apart and are cold after drawing: asking for all of them first waits for them once. Their
+    // particles lie elsewhere again, and are asked for once the systems, which say where, have come.
     for (const ParticleSystem* system : playing) {
         __builtin_prefetch(&system->m_Particles);
         __builtin_prefetch(&system->m_Advancing);
+    }
+    for (const ParticleSystem* system : playing) {
+        const std::span<const Particle> particles = system->m_Particles;
+        Base::PrefetchRange(particles.data(), std::min(particles.size_bytes(), kParticleBytesAsked));
     }
     for (auto next = playing.begin(); next != playing.end();) {
         ParticleSystem* system = *next++;
@@ -182,15 +191,17 @@ void ParticleSystem::RunClock(float seconds) {
         Emit(static_cast<int>(std::min(whole, static_cast<float>(m_Most))), true);
     }
     // Only the rate per distance and emitting along the way in world space look back at the last position, and
-    // reading the object's position costs a walk up its parents.
-    if (m_RatePerDistance != 0 || m_WorldSpace) m_LastPosition = Object().GetPosition();
+    // reading the object's position costs a walk up its parents. Without a rate nothing is emitted along the way:
+    // a burst starts where the system is.
+    if (m_RatePerDistance != 0 || (m_WorldSpace && m_Rate != 0)) m_LastPosition = Object().GetPosition();
     if (m_Clock < duration) return;
     m_Clock = std::fmod(m_Clock, duration);
     m_Emitting = m_BurstDue = m_Loop;
 }
 
 void ParticleSystem::Emit(int count, bool alongTheWay) {
-    if (!m_EmissionEnabled) return;
+    // Most frames of a system that only bursts emit nothing, and placing costs a read of its object.
+    if (!m_EmissionEnabled || count <= 0) return;
     const Matrix4 placement = m_WorldSpace ? Object().GetWorldMatrix() : Matrix4(1);
     const float scale = glm::length(placement[0]);
     const Vector3 way = m_WorldSpace && alongTheWay ? *m_LastPosition - Object().GetPosition() : Vector3(0);
