@@ -21,7 +21,8 @@ struct Longest {
 };
 
 // Plays a script up to its first restart, with sound and without its pictures. The logo before the first loading
-// screen counts as loading.
+// screen counts as loading, and so does each frame that shows the loading screen: the one whose end closes it too, as
+// the scene it covered comes in.
 Longest FindLongestUpdate(const std::string& name) {
     const std::string script = Base::ReadFile(TORVANE_SOURCE_DIR "/tests/scenarios/" + name).value();
     const Base::TemporaryFolder data;
@@ -34,11 +35,15 @@ Longest FindLongestUpdate(const std::string& name) {
 
     Longest longest;
     int number = 0;
+    // Whether the frame would show the loading screen, seen where its drawing would begin; the frame's cost is known
+    // at the start of the next.
+    bool showedLoading = false;
+    Engine::App::AddSystem(Engine::Phase::Audio,
+                           [&] { showedLoading = static_cast<bool>(Drive::Target("LoadingPanel").FindShown()); });
     Engine::App::AddSystem(Engine::Phase::Input, [&, hasStarted = false]() mutable {
-        const bool isLoading = static_cast<bool>(Drive::Target("LoadingPanel").FindShown());
-        hasStarted |= isLoading;
+        hasStarted |= showedLoading;
         const double update = application.GetLastFrameCost().update;
-        if (hasStarted && !isLoading && update > longest.update) longest = {update, number};
+        if (hasStarted && !showedLoading && update > longest.update) longest = {update, number};
     });
     driver.Boot();
     for (const std::string& line : Base::Split(script, '\n')) {
