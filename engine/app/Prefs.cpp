@@ -112,8 +112,8 @@ bool Save() {
         g_Store.changed = true;
         g_Store.nextTry = Time::RealSeconds() + kRetrySeconds;
     };
-    Base::FileWriter::Shared().Write(
-        g_Store.file, g_Store.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", answer);
+    Base::FileWriter::Shared().Write(g_Store.file,
+                                     g_Store.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", answer);
     return true;
 }
 

@@ -19,7 +19,9 @@ using testing::ElementsAre;
 class Answers {
 public:
     FileWriter::Answer For(std::string name) {
-        return [this, name](const std::optional<std::string>& error) { m_Names.push_back(name + (error ? " failed" : "")); };
+        return [this, name](const std::optional<std::string>& error) {
+            m_Names.push_back(name + (error ? " failed" : ""));
+        };
     }
     std::vector<std::string> Take() { return std::exchange(m_Names, {}); }
 
