@@ -214,6 +214,8 @@ void Application::SetPaused(bool paused) {
     if (std::exchange(State().paused, paused) == paused) return;
     World::Get().NotifyPause(paused);
     Prefs::Save();
+    // A paused program may be ended without a word, so what it saved is on disk before the pause is done.
+    if (paused) Base::FileWriter::Shared().Wait();
 }
 
 void Application::SetFocused(bool focused) {

@@ -4,8 +4,7 @@
 #include <string_view>
 
 // The preference store: prefs.json in the data folder, handed to the file writer by the end of any frame that changed
-// it.
-// A key that is missing, or holds another type, reads as the fallback. Main thread only.
+// it. A key that is missing, or holds another type, reads as the fallback. Main thread only.
 namespace Engine::Prefs {
 
 bool Has(std::string_view key);
