@@ -85,19 +85,23 @@ TEST(FileWriterThreadedTest, AFailureIsAnsweredAndTheEndWaitsForWhatWasAsked) {
     EXPECT_THAT(given, testing::Not(testing::Contains(testing::HasSubstr("unanswered"))));
 }
 
-// The parent's writes stay its own: the child neither makes them nor waits for them.
+// The parent's writes stay its own: the child neither makes them nor waits for them. It forks while the parent's
+// thread waits in its first write, holding nothing that the child would need.
 TEST(FileWriter, AForkedChildStartsWithNoWrites) {
     const auto folder = Testing::TempFolder();
     const pid_t parent = getpid();
-    std::atomic<bool> held = true;
+    std::atomic<bool> held = true, holding = false;
     SetWriteStepHook([&](WriteStep step) {
-        while (step == WriteStep::Open && held && getpid() == parent)
+        while (step == WriteStep::Open && held && getpid() == parent) {
+            holding = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return true;
     });
     FileWriter writer;
     writer.Write(folder / "parent's first", "1");
     writer.Write(folder / "parent's second", "2");
+    while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const pid_t child = fork();
     if (child == 0) {
         bool written = false;
