@@ -14,9 +14,10 @@
 namespace Base {
 namespace {
 
+// Never destroyed: the file writer's thread may still write as the program's statics go.
 std::function<bool(WriteStep)>& StepHook() {
-    static std::function<bool(WriteStep)> hook;
-    return hook;
+    static auto* const hook = new std::function<bool(WriteStep)>;
+    return *hook;
 }
 
 bool Allowed(WriteStep step) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "base/Console.h"
+#include "base/FileWriter.h"
 #include "base/Format.h"
 #include "base/Parse.h"
 #include "base/StartTrace.h"
@@ -192,6 +193,13 @@ void Application::RunFrame(double elapsed, bool draw) {
     const double drawing = state.lastPhaseMilliseconds[static_cast<std::size_t>(Phase::Draw)];
     state.lastUpdateMilliseconds = MillisecondsSince(start) - drawing;
     state.lastDrawMilliseconds = drawing;
+    // A simulated run repeats exactly, so its frames end with their files written and answered. That wait is the
+    // disk's, which a real frame never has, so it is left out of the update's cost.
+    if (state.simulatedClock) {
+        Base::FileWriter::Shared().Finish();
+    } else {
+        Base::FileWriter::Shared().Deliver();
+    }
 }
 
 void Application::Suspend(double seconds) {
@@ -206,6 +214,8 @@ void Application::SetPaused(bool paused) {
     if (std::exchange(State().paused, paused) == paused) return;
     World::Get().NotifyPause(paused);
     Prefs::Save();
+    // A paused program may be ended without a word, so what it saved is on disk before the pause is done.
+    if (paused) Base::FileWriter::Shared().Wait();
 }
 
 void Application::SetFocused(bool focused) {
@@ -244,6 +254,8 @@ void Application::End() {
     World::Get().Clear();
 
     Prefs::Save();
+    // Everything is on disk before another process may take the folder.
+    Base::FileWriter::Shared().Finish();
     Prefs::Close();
     state.window.reset();
     state.dataFolder->Unlock();

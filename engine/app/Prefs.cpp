@@ -7,6 +7,7 @@
 
 #include "base/Console.h"
 #include "base/File.h"
+#include "base/FileWriter.h"
 #include "base/Format.h"
 #include "base/Json.h"
 #include "engine/app/PrefsFile.h"
@@ -49,6 +50,7 @@ bool IsFlatObject(const Json& json) {
 }  // namespace
 
 void Open(const std::filesystem::path& file) {
+    Base::FileWriter::Shared().Wait();
     g_Store = {file};
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return;
@@ -102,14 +104,16 @@ void DeleteAll() {
 bool Save() {
     if (!g_Store.changed) return true;
     if (g_Store.file.empty()) return false;
-    std::string error;
-    if (!Base::WriteFileSafely(g_Store.file, g_Store.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
-                               &error)) {
-        Base::Console::Error(Base::Format("Can't write {0}: {1}", g_Store.file.string(), error));
-        g_Store.nextTry = Time::RealSeconds() + kRetrySeconds;
-        return false;
-    }
     g_Store.changed = false;
+    const auto answer = [file = g_Store.file](const std::optional<std::string>& error) {
+        if (!error) return;
+        Base::Console::Error(Base::Format("Can't write {0}: {1}", file.string(), *error));
+        if (g_Store.file != file) return;
+        g_Store.changed = true;
+        g_Store.nextTry = Time::RealSeconds() + kRetrySeconds;
+    };
+    Base::FileWriter::Shared().Write(g_Store.file,
+                                     g_Store.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", answer);
     return true;
 }
 

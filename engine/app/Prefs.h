@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// The preference store: prefs.json in the data folder, written safely by the end of any frame that changed it.
-// A key that is missing, or holds another type, reads as the fallback. Main thread only.
+// The preference store: prefs.json in the data folder, handed to the file writer by the end of any frame that changed
+// it. A key that is missing, or holds another type, reads as the fallback. Main thread only.
 namespace Engine::Prefs {
 
 bool Has(std::string_view key);
@@ -18,7 +18,8 @@ void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-// Writes now, if anything changed. A failure is logged, and the write is tried again later.
+// Hands the store to the file writer (see Base::FileWriter), if anything changed; false when there is no file to write
+// to. A write that fails is logged when its answer comes, and tried again later.
 bool Save();
 
 }  // namespace Engine::Prefs

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/File.h"
+#include "base/FileWriter.h"
 #include "base/Hash.h"
 #include "base/Text.h"
 #include "base/TypeName.h"
@@ -35,6 +36,8 @@ const std::string& RecordFile::path() {
 
 void RecordFile::Load() {
     if (m_Data) return;
+    // A save of this process may still be on its way to the file.
+    Base::FileWriter::Shared().Wait();
     const bool hasFile = Exists(path());
     if (hasFile) m_Data = m_Class.read(path());
     if (m_Data && ERunner::Run([this] { m_Data->OnDataLoadFinish(); })) return;
@@ -59,8 +62,12 @@ bool RecordFile::KeepRejectedFile() {
 }
 
 void RecordFile::Save(bool force) {
-    if (!m_Data || !(force || m_Data->GetIsDataDirty())) return;
-    if (KeepRejectedFile() && m_Class.write(path(), *m_Data)) m_Data->ResetDataDirty();
+    if (!m_Data || !(force || m_Data->GetIsDataDirty()) || !KeepRejectedFile()) return;
+    // Clean from the moment its bytes are taken. A write that fails leaves it dirty again, for the next save.
+    m_Data->ResetDataDirty();
+    m_Class.write(path(), *m_Data, [data = std::weak_ptr(m_Data)](bool written) {
+        if (const std::shared_ptr<IDataClass> record = data.lock(); record && !written) record->SetDataDirty();
+    });
 }
 
 void RecordFile::ResetAsNew() {

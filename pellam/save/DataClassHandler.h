@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -24,15 +25,17 @@ public:
             return {
                 typeid(T), []() -> Ptr { return std::make_shared<T>(); },
                 [](const std::string& path) -> Ptr { return SerializeHelper::DeserializeJson<T>(path, kEncrypted); },
-                [](const std::string& path, const IDataClass& record) {
-                    return SerializeHelper::SerializeJson(path, static_cast<const T*>(&record), kEncrypted);
+                [](const std::string& path, const IDataClass& record, std::function<void(bool)> done) {
+                    SerializeHelper::SerializeJsonBehind(path, static_cast<const T*>(&record), kEncrypted,
+                                                         std::move(done));
                 }};
         }
 
         const std::type_info& type;
         std::shared_ptr<IDataClass> (*create)();
         std::shared_ptr<IDataClass> (*read)(const std::string& path);
-        bool (*write)(const std::string& path, const IDataClass& record);
+        // Takes the record's bytes at once and writes them on the file writer's thread; `done` learns how it went.
+        void (*write)(const std::string& path, const IDataClass& record, std::function<void(bool)> done);
     };
 
     explicit RecordFile(RecordClass recordClass) : m_Class(recordClass) {}

@@ -2,6 +2,7 @@
 
 #include "base/Console.h"
 #include "base/File.h"
+#include "base/FileWriter.h"
 #include "base/Text.h"
 #include "engine/app/App.h"
 #include "platform/MainQueue.h"
@@ -45,10 +46,10 @@ void DesktopAppBackend::Activate() {
     RunOnMainThread([this] {
         if (m_Active == m_Fetched) return;
         m_Active = m_Fetched;
-        std::string error;
-        if (!Base::WriteFileSafely(Engine::App::GetDataFolder() / kActiveFile, m_Active, &error)) {
-            Base::Console::Warning("The remote values weren't kept: " + error);
-        }
+        const auto warn = [](const std::optional<std::string>& error) {
+            if (error) Base::Console::Warning("The remote values weren't kept: " + *error);
+        };
+        Base::FileWriter::Shared().Write(Engine::App::GetDataFolder() / kActiveFile, m_Active, warn);
     });
 }
 

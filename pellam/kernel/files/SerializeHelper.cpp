@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/File.h"
+#include "base/FileWriter.h"
 #include "pellam/kernel/Run.h"
 #include "pellam/kernel/files/EncryptUtil.h"
 #include "pellam/kernel/files/FileMgr.h"
@@ -22,13 +23,28 @@ bool Check(bool condition, std::string_view warning) {
     return condition;
 }
 
-void WriteOrThrow(const std::string& path, std::string_view bytes) {
+void RequireFolder(const std::string& path) {
     if (!std::filesystem::is_directory(std::filesystem::absolute(path).parent_path())) {
         throw std::runtime_error("There is no folder for " + path);
     }
-    if (std::string error; !Base::WriteFileSafely(path, bytes, &error)) {
-        throw std::runtime_error("Can't write " + path + ": " + error);
-    }
+}
+
+std::runtime_error WriteFailure(const std::string& path, const std::string& error) {
+    return std::runtime_error("Can't write " + path + ": " + error);
+}
+
+void WriteOrThrow(const std::string& path, std::string_view bytes) {
+    RequireFolder(path);
+    if (std::string error; !Base::WriteFileSafely(path, bytes, &error)) throw WriteFailure(path, error);
+}
+
+bool CheckJsonWrite(const std::string& path, const std::function<std::string()>& write) {
+    return Check(!path.empty(), "SerializeJson Without Valid Path.") &&
+           Check(write != nullptr, "SerializeJson obj is Null.");
+}
+
+std::string JsonBytes(const std::function<std::string()>& write, bool encry) {
+    return encry ? CipherConfig::Load()->Encrypt(write()) : write();
 }
 
 std::string ReadAll(std::istream& stream) { return {std::istreambuf_iterator<char>(stream), {}}; }
@@ -36,9 +52,21 @@ std::string ReadAll(std::istream& stream) { return {std::istreambuf_iterator<cha
 }  // namespace
 
 bool SerializeHelper::WriteJson(const std::string& path, const JsonWriter& write, bool encry) {
-    return Check(!path.empty(), "SerializeJson Without Valid Path.") &&
-           Check(write != nullptr, "SerializeJson obj is Null.") &&
-           ERunner::Run([&] { WriteOrThrow(path, encry ? CipherConfig::Load()->Encrypt(write()) : write()); });
+    return CheckJsonWrite(path, write) && ERunner::Run([&] { WriteOrThrow(path, JsonBytes(write, encry)); });
+}
+
+void SerializeHelper::WriteJsonBehind(const std::string& path, const JsonWriter& write, bool encry,
+                                      std::function<void(bool)> done) {
+    std::string bytes;
+    const auto take = [&] {
+        RequireFolder(path);
+        bytes = JsonBytes(write, encry);
+    };
+    if (!CheckJsonWrite(path, write) || !ERunner::Run(take)) return done(false);
+    Base::FileWriter::Shared().Write(path, std::move(bytes), [path, done](const std::optional<std::string>& error) {
+        if (error) Log::e(std::make_exception_ptr(WriteFailure(path, *error)));
+        done(!error);
+    });
 }
 
 std::shared_ptr<void> SerializeHelper::ReadJsonFile(const std::string& path, bool encry, JsonReader read) {

@@ -32,6 +32,13 @@ public:
         return WriteJson(path, obj ? [obj] { return JsonArchive::ToText(*obj); } : JsonWriter(), encry);
     }
 
+    // The same on the file writer's thread (see Base::FileWriter), for a caller that mustn't wait for the disk: `done`
+    // learns whether the file was written, on this thread and later, but at once when nothing could be written.
+    template <class T>
+    static void SerializeJsonBehind(const std::string& path, const T* obj, bool encry, std::function<void(bool)> done) {
+        WriteJsonBehind(path, obj ? [obj] { return JsonArchive::ToText(*obj); } : JsonWriter(), encry, std::move(done));
+    }
+
     // A missing or empty file gives null without a message.
     template <class T>
     static std::shared_ptr<T> DeserializeJson(const std::string& path, bool encry) {
@@ -84,6 +91,8 @@ private:
     }
 
     static bool WriteJson(const std::string& path, const JsonWriter& write, bool encry);
+    static void WriteJsonBehind(const std::string& path, const JsonWriter& write, bool encry,
+                                std::function<void(bool)> done);
     static std::shared_ptr<void> ReadJsonFile(const std::string& path, bool encry, JsonReader read);
     static std::shared_ptr<void> ReadJsonStream(std::unique_ptr<std::istream> stream, bool encry, JsonReader read);
     static std::shared_ptr<void> ReadJsonData(const std::string& relativePath, bool encry, JsonReader read);

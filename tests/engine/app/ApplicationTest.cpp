@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "base/File.h"
+#include "base/FileWriter.h"
 #include "base/Text.h"
 #include "base/Zip.h"
 #include "engine/app/App.h"
@@ -151,6 +152,20 @@ TEST_F(ApplicationTest, PreferencesAreOnDiskByTheEndOfTheFrame) {
     EXPECT_EQ(Prefs::GetInt("real", -1), -1);
     EXPECT_EQ(Prefs::GetString("text"), "a \"quoted\"\nline");
     EXPECT_FALSE(Prefs::Has("unsaved"));
+}
+
+// The file writer is held up in each write, as a busy disk would hold it.
+TEST_F(ApplicationTest, WhatIsSavedOnPauseIsOnDiskWhenThePauseIsDone) {
+    Base::SetWriteStepHook([](Base::WriteStep step) {
+        if (step == Base::WriteStep::Sync) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return true;
+    });
+    Prefs::SetInt("key", 1);
+    m_App.Suspend(1);
+    const std::optional<std::string> saved = Base::ReadFile(Testing::DataFolder() / "prefs.json");
+    Base::FileWriter::Shared().Wait();
+    Base::SetWriteStepHook({});
+    EXPECT_THAT(saved.value_or(""), testing::HasSubstr("\"key\": 1"));
 }
 
 TEST_F(ApplicationTest, AFailedWriteOfThePreferencesIsTriedAgain) {

@@ -1,4 +1,5 @@
 #include "base/File.h"
+#include "base/FileWriter.h"
 #include "base/Text.h"
 #include "engine/app/Time.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@ using testing::HasSubstr;
 class RecordTest : public Testing::GameTest {
 protected:
     static std::string ReadSave() {
+        Base::FileWriter::Shared().Finish();
         return CipherConfig::Load()->Decrypt(Base::ReadFile(PlayerInfoMgr::dataFilePath()).value());
     }
     void MoveClock(double seconds) { m_App.GetSimulatedClock().SetLocalTime(Engine::Time::Now().AddSeconds(seconds)); }

@@ -87,20 +87,30 @@ TEST_F(TestGuideTest, AStepOpenedFromInsideAnotherKeepsItsAction) {
     EXPECT_EQ(Taps(FirstUpgradeWeapon), 1);
 }
 
+// On disk, which is where it matters: the files are written on the file writer's thread.
 TEST_F(TestGuideTest, ThePurchaseIsSavedBeforeTheStepCountsAsDone) {
     Rearm({FirstUpgradeFriend});
     PlayerInfoMgr::Save();
-    std::vector<int> tapsAtEachWrite;
-    Ask(FirstUpgradeFriend, [&tapsAtEachWrite] {
+    const auto doneOnDisk = [] {
+        const std::string key = Format("\"test_guide_{0}\": 1", static_cast<int>(FirstUpgradeFriend));
+        return Base::ReadFile(Testing::DataFolder() / "prefs.json").value_or("").find(key) != std::string::npos;
+    };
+    // Each write after the purchase, as its new file is about to take the old one's place.
+    std::vector<std::string> writes;
+    Ask(FirstUpgradeFriend, [&] {
         PlayerInfoMgr::dataDirtyRecorder()->SetIsDirty(true);
-        Base::SetWriteStepHook([&tapsAtEachWrite](Base::WriteStep step) {
-            if (step == Base::WriteStep::Rename) tapsAtEachWrite.push_back(Taps(FirstUpgradeFriend));
+        Base::SetWriteStepHook([&](Base::WriteStep step) {
+            if (step != Base::WriteStep::Rename) return true;
+            const bool record = std::filesystem::exists(PlayerInfoMgr::dataFilePath() + ".tmp");
+            writes.push_back(Format("{0}, {1}", record ? "the record" : "the preferences",
+                                    doneOnDisk() ? "the step done" : "the step not done"));
             return true;
         });
     });
     Play("until TestGuidePanel\ntap 20 400");
     Base::SetWriteStepHook({});
-    EXPECT_THAT(tapsAtEachWrite, testing::ElementsAre(0, 1));
+    EXPECT_THAT(writes, testing::ElementsAre("the record, the step not done", "the preferences, the step not done"));
+    EXPECT_TRUE(doneOnDisk());
 }
 
 TEST_F(TestGuideTest, AnUnfinishedSequenceStartsOverAfterARestart) {

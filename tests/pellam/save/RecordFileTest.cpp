@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "base/File.h"
+#include "base/FileWriter.h"
 #include "base/Hash.h"
 #include "pellam/kernel/EventSystem.h"
 #include "pellam/save/DataClassHandler.h"
@@ -56,6 +57,7 @@ struct Launch {
     void Save(int coins) {
         (*this)->SetCoins(coins);
         file.Save(false);
+        Base::FileWriter::Shared().Finish();
     }
 
     RecordFile file{RecordFile::RecordClass::Of<Wallet>()};
@@ -64,6 +66,7 @@ struct Launch {
 class RecordFileTest : public Testing::EngineTest {
 protected:
     std::string Stored(const std::string& suffix = "") const {
+        Base::FileWriter::Shared().Finish();
         return Base::ReadFile(m_Path + suffix).value_or("<none>");
     }
 
@@ -144,6 +147,7 @@ TEST_F(RecordFileTest, EverySaveThatCannotBeUsedIsKept) {
         Launch run;
         EXPECT_EQ(run->coins, Wallet::kStartingCoins);
         run.file.Save(false);
+        Base::FileWriter::Shared().Finish();
     }
     for (size_t i = 0; i < saves.size(); ++i) {
         const std::string suffix = ".unreadable" + std::to_string(i + 1);
