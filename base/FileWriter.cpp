@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "base/Console.h"
 #include "base/File.h"
 
 namespace Base {
@@ -71,7 +72,7 @@ void FileWriter::Deliver() {
         const std::lock_guard lock(m_Mutex);
         answered.swap(m_Answered);
     }
-    for (const Answered& each : answered) each.answer(each.error);
+    for (const Answered& each : answered) Guarded([&] { each.answer(each.error); });
 }
 
 void FileWriter::Wait() {

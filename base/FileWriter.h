@@ -17,8 +17,8 @@ namespace Base {
 // moment the process dies at, the files hold what they held at some moment of the asking order. A write for the path
 // of the last one still waiting takes its place: only the newer bytes are written, and only its answer comes.
 //
-// Answers come on the asking thread, from Deliver or Finish. A process forked while writes wait leaves them to the
-// parent: the child starts with none.
+// Answers come on the asking thread, from Deliver or Finish; one that throws is logged, and the others still come. A
+// process forked while writes wait leaves them to the parent: the child starts with none.
 class FileWriter {
 public:
     // Nothing when the bytes are on disk, or what failed.

@@ -62,7 +62,7 @@ TEST(FileWriterThreadedTest, WritesLandInOrderAndTheLastWaitingOneGivesWayToANew
     EXPECT_EQ(ReadFile(folder / "a"), "a3");
 }
 
-TEST(FileWriterThreadedTest, AFailureIsAnsweredAndTheEndWaitsForWhatWasAsked) {
+TEST(FileWriterThreadedTest, FailuresAndThrowingAnswersStopNoOtherAnswerAndTheEndWaitsForWhatWasAsked) {
     const auto folder = Testing::TempFolder();
     Answers answers;
     {
@@ -73,16 +73,15 @@ TEST(FileWriterThreadedTest, AFailureIsAnsweredAndTheEndWaitsForWhatWasAsked) {
         writer.Write(folder / "kept", "new", answers.For("new"));
         writer.Wait();
         SetWriteStepHook({});
+        writer.Write(folder / "thrown", "bytes",
+                     [](const auto&) { throw std::runtime_error("The answer's own fault"); });
         writer.Write(folder / "last", "last", answers.For("last"));
-        writer.Deliver();
+        writer.Finish();
         writer.Write(folder / "unanswered", "bytes", answers.For("unanswered"));
     }
     EXPECT_EQ(ReadFile(folder / "kept"), "old");
     EXPECT_EQ(ReadFile(folder / "unanswered"), "bytes");
-    const std::vector<std::string> given = answers.Take();
-    ASSERT_GE(given.size(), 1u);
-    EXPECT_EQ(given.front(), "new failed");
-    EXPECT_THAT(given, testing::Not(testing::Contains(testing::HasSubstr("unanswered"))));
+    EXPECT_THAT(answers.Take(), ElementsAre("new failed", "last"));
 }
 
 // The parent's writes stay its own: the child neither makes them nor waits for them. It forks while the parent's
