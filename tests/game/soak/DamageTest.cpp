@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "base/File.h"
+#include "base/FileWriter.h"
 #include "base/Zip.h"
 #include "game/Register.h"
 #include "game/core/record/PlayerInfoMgr.h"
@@ -54,7 +55,8 @@ std::string Mutated(std::string bytes, Engine::Random& random) {
 }
 
 TEST(Soak, BeingKilledWhileSavingAlwaysLeavesAWholeSave) {
-    // Each save raises two counters. The first start makes sure that there is a file.
+    // Each save raises two counters. The first save of each start is on disk before the killer is sent, so that every
+    // start after the first finds a file; the kill then comes while later saves are on their way to it.
     const auto loadAndSaveUntilKilled = [](int microseconds, bool isFirst) {
         Game game;
         game.driver.Boot();
@@ -65,7 +67,9 @@ TEST(Soak, BeingKilledWhileSavingAlwaysLeavesAWholeSave) {
             record.AddTokenCount(1);
             record.AddDiamond(1);
             PlayerInfoMgr::Save();
-            if (const pid_t victim = getpid(); !isArmed && fork() == 0) {
+            if (isArmed) continue;
+            Base::FileWriter::Shared().Wait();
+            if (const pid_t victim = getpid(); fork() == 0) {
                 close_range(3, ~0u, 0);  // Or it would hold the data folder's lock.
                 usleep(microseconds);
                 _exit(kill(victim, SIGKILL));
