@@ -176,6 +176,10 @@ void IdlePanel::OnIdleCreateFinished(const IdleCreateFinishedEvent& event) {
 
 Engine::Routine IdlePanel::OfferGuideSteps() {
     co_await Engine::Seconds{kGuideDelaySeconds};
+    // The offline earnings open over the home at a start. A step shown over them would point through them, and its
+    // target would open the next screen beneath them, so it waits until they are closed.
+    const Engine::Until uncovered{[] { return !UIMgr::S()->HasPanelActiveInScene(UIID::OfflineRewardsPanel); }};
+    co_await uncovered;
     using enum TestGuideMgr::Type;
     const auto offer = [this](TestGuideMgr::Type step) {
         TestGuideMgr::S()->TriggerTestGuide({this, &IdlePanel::OnClickGo}, {step, m_BtnGo->GetObject()});

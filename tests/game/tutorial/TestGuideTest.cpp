@@ -136,6 +136,20 @@ TEST_F(TestGuideTest, ADayIsOpenedOnlyOnThatDayAndALostOneLeadsToTheWorkbench) {
     EXPECT_EQ(Taps(SecondOpen), 1);
 }
 
+// At a start after a while away, the offline earnings open over the home: the home's step waits for them to close, and
+// its target then opens the battle's screen on top.
+TEST_F(TestGuideTest, TheHomesStepWaitsForTheOfflineEarningsToClose) {
+    Engine::Prefs::SetInt("first_lose", 1);
+    Rearm({FirstLose});
+    UIMgr::S()->OpenTopPanel(UIID::OfflineRewardsPanel, {}, {600});
+    SceneLogicMgr::S()->ChangeScene(SceneEnum::Home);
+    Play("until LoadingPanel\ngone LoadingPanel\nuntil OfflineRewardsPanel.m_BtnClose\nwait 2");
+    EXPECT_FALSE(IsShown());
+    Play("tap OfflineRewardsPanel.m_BtnClose\nuntil TestGuidePanel\ntap TestGuidePanel.m_Target\nuntil StartBattlePanel");
+    EXPECT_EQ(Taps(FirstLose), 1);
+    EXPECT_FALSE(UIMgr::S()->HasPanelActiveInScene(UIID::OfflineRewardsPanel));
+}
+
 TEST_F(TestGuideTest, NoStepStopsTimeDuringASceneChange) {
     Rearm({FirstDragonAtk});
     SceneLogicMgr::S()->ChangeScene(SceneEnum::Home);
