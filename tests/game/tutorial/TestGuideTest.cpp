@@ -145,7 +145,8 @@ TEST_F(TestGuideTest, TheHomesStepWaitsForTheOfflineEarningsToClose) {
     SceneLogicMgr::S()->ChangeScene(SceneEnum::Home);
     Play("until LoadingPanel\ngone LoadingPanel\nuntil OfflineRewardsPanel.m_BtnClose\nwait 2");
     EXPECT_FALSE(IsShown());
-    Play("tap OfflineRewardsPanel.m_BtnClose\nuntil TestGuidePanel\ntap TestGuidePanel.m_Target\nuntil StartBattlePanel");
+    Play("tap OfflineRewardsPanel.m_BtnClose\nuntil TestGuidePanel");
+    Play("tap TestGuidePanel.m_Target\nuntil StartBattlePanel");
     EXPECT_EQ(Taps(FirstLose), 1);
     EXPECT_FALSE(UIMgr::S()->HasPanelActiveInScene(UIID::OfflineRewardsPanel));
 }
