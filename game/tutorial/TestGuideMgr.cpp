@@ -42,6 +42,15 @@ void TestGuideMgr::TriggerTestGuide(Run<> callback, const Args& args) {
     UIMgr::S()->OpenTopPanel(UIID::TestGuidePanel, {}, args);
 }
 
+void TestGuideMgr::PassTestGuide(Type type) {
+    const int step = static_cast<int>(type);
+    if (GetTaps(step) != 0 || step == m_Performing) return;
+    const auto config = TDTestGuideConfigTable::GetData(step);
+    if (!config || GetTaps(config->lastID()) < 1) return;
+    SetTaps(step, config->callbackCount());
+    DataAnalysisMgr::S()->CustomEvent("test_guide", std::to_string(step));
+}
+
 void TestGuideMgr::OnClickCallback(const TDTestGuideConfig& config) {
     const int step = config.iD();
     const int taps = GetTaps(step) + 1;

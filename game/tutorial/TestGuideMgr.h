@@ -48,6 +48,10 @@ public:
     // is on screen.
     void TriggerTestGuide(Run<> callback, const Args& args);
 
+    // Counts a step as done without showing it, on the same terms as TriggerTestGuide would show it, but whether or not
+    // another step is on screen: for one whose lesson the player has already learned unasked.
+    void PassTestGuide(Type type);
+
     // The panel reports each tap here.
     void OnClickCallback(const TDTestGuideConfig& config);
 

@@ -1,6 +1,7 @@
 #include "tests/support/GameTest.h"
 
 #include "base/File.h"
+#include "base/FileWriter.h"
 #include "base/Text.h"
 #include "engine/app/Prefs.h"
 #include "game/tables/TableModule.h"
@@ -45,6 +46,19 @@ void GameTest::BootToHome() {
 
 void GameTest::WriteSave(std::string_view json) {
     ASSERT_TRUE(Base::WriteFileSafely(PlayerInfoMgr::dataFilePath(), CipherConfig::Load()->Encrypt(json)));
+}
+
+std::shared_ptr<GameData> GameTest::SavedRecord() {
+    Base::FileWriter::Shared().Wait();
+    const auto saved =
+        SerializeHelper::DeserializeJson<GameData>(PlayerInfoMgr::dataFilePath(), RecordFile::kEncrypted);
+    if (!saved) return nullptr;
+    // The copy shares the live record's dirty flag, which reading it must leave as it was.
+    const std::shared_ptr<DataDirtyRecorder>& recorder = PlayerInfoMgr::dataDirtyRecorder();
+    const bool wasDirty = recorder->GetIsDirty();
+    saved->OnDataLoadFinish();
+    recorder->SetIsDirty(wasDirty);
+    return saved;
 }
 
 void GameTest::SkipTutorial() {

@@ -22,6 +22,8 @@ protected:
     static Torvane::Game::GameData& Record() { return *Torvane::Game::PlayerInfoMgr::data(); }
     // Puts a save file in place, to be found by whichever way is taken.
     static void WriteSave(std::string_view json);
+    // The record as a restart would read it, once every write asked for so far is on disk; null without one.
+    static std::shared_ptr<Torvane::Game::GameData> SavedRecord();
     static void SkipTutorial();
 
     // The arguments of every such event since the first call for it.

@@ -52,6 +52,8 @@ void StoreMgr::OpenBoxLogic(const TDGameStore& config, GameStoreSaveData& data) 
     const std::shared_ptr<const TDPropBase> item = RandomProp();
     const bool isDuplicate = !PlayerInfoMgr::data()->propDatas.AddProp(item->iD(), star, 1);
     if (isDuplicate) PropMgr::S()->AddPropByType(item->clipType(), GetClipByStar(star));
+    // Saved at once, so that quitting the hard way can neither take a paid draw back nor offer it again.
+    PlayerInfoMgr::Save();
     UIMgr::S()->OpenPanel(UIID::DrawConfirmPanel, Args{item, config.iD(), star, isDuplicate});
     Events::Send<PurchaseItemFinishEvent>();
 }

@@ -104,6 +104,7 @@ void DoubleIncomePanel::OnClickGet() {
         data.SetDoubleIncomeRemainTime();
         DoubleIncomeCtrl::S()->CheckAndSetNodeCount();
         DoubleIncomeCtrl::S()->SetStatus(data.GetActiveNodeCount());
+        PlayerInfoMgr::Save();  // A watched video is paid on disk, not only until the next timed save.
         Events::Send<DoubleIncomeBeginEvent>();
         if (panel) panel->OnBought();
     });
@@ -131,6 +132,7 @@ void DoubleSpeedPanel::ShowSeconds(int seconds) {
 void DoubleSpeedPanel::OnClickGet() {
     AdsMgr::S()->PlayRewardAd("OnClickDoubleSpeed", [panel = Handle(this)](bool) {
         PlayerInfoMgr::data()->SetDoubleSpeedRemainTime();
+        PlayerInfoMgr::Save();
         Events::Send<DoubleSpeedBeginEvent>();
         if (panel) panel->OnBought();
     });

@@ -16,9 +16,11 @@ namespace {
 
 using BigIntToShortHelper::BigToShortString;
 
-// The coins are paid whether or not their popup is still there to see them off.
+// The coins are paid whether or not their popup is still there to see them off, and saved at once: the player has
+// watched a video or waited for them.
 void PayCoins(const BigInteger& coins, Handle<PopupPanel> popup) {
     PropMgr::S()->AddPropByType(Define::PropType::Coin, coins);
+    PlayerInfoMgr::Save();
     AudioMgr::S()->PlaySound("sound_coin");
     if (!popup) return;
     if (const auto worldUI = WorldUIPanel::S()) worldUI->AllocateCoinUIRandom(popup->Object().GetPosition());
@@ -59,8 +61,8 @@ void GetCoinPanel::OnUpdate() {
 
 void GetCoinPanel::OnClickGet() {
     AdsMgr::S()->PlayRewardAd("OnClickGetAdsCoin", [coins = m_AddCoin, panel = Handle(this)](bool) {
-        PayCoins(coins, panel);
         PlayerInfoMgr::data()->CleanAdCoinCount();
+        PayCoins(coins, panel);
     });
 }
 

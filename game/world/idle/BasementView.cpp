@@ -113,8 +113,14 @@ void BasementView::Init(std::shared_ptr<BasementData> data) {
 }
 
 void BasementView::OfferGuideSteps() {
-    TestGuideMgr::S()->TriggerTestGuide({this, &BasementView::OnClickUnlcok},
-                                        {TestGuideMgr::Type::FirstUnlcokFriend, m_BtnUnlock->GetObject()});
+    // A factory bought before its step came up leaves nothing to point at: a copy of the hidden button would offer to
+    // sell it again. The step counts as done, and the ones after it follow.
+    if (IsUnlocked()) {
+        TestGuideMgr::S()->PassTestGuide(TestGuideMgr::Type::FirstUnlcokFriend);
+    } else {
+        TestGuideMgr::S()->TriggerTestGuide({this, &BasementView::OnClickUnlcok},
+                                            {TestGuideMgr::Type::FirstUnlcokFriend, m_BtnUnlock->GetObject()});
+    }
     TestGuideMgr::S()->TriggerTestGuide({this, &BasementView::OnClickUpgrade},
                                         {TestGuideMgr::Type::FirstUpgradeFriend, m_BtnUpgrade->GetObject()});
 }

@@ -136,6 +136,18 @@ TEST_F(TestGuideTest, ADayIsOpenedOnlyOnThatDayAndALostOneLeadsToTheWorkbench) {
     EXPECT_EQ(Taps(SecondOpen), 1);
 }
 
+// A factory can be bought on the first day, before its step comes up. The step then has nothing to show, and the day
+// after's step is the one that opens.
+TEST_F(TestGuideTest, TheUnlockStepOfAFactoryAlreadyBoughtIsPassedUnseen) {
+    Rearm({FirstUnlcokFriend, SecondOpen});
+    Record().UnlcokBasement(0);
+    Record().currentIdleLevel = 2;
+    SceneLogicMgr::S()->ChangeScene(SceneEnum::Home);
+    Play("until LoadingPanel\ngone LoadingPanel\nuntil TestGuidePanel");
+    EXPECT_EQ(Taps(FirstUnlcokFriend), 1);
+    Play("expect TestGuidePanel.m_TxtTips A new day, and more zombies. Let's go!");
+}
+
 // At a start after a while away, the offline earnings open over the home: the home's step waits for them to close, and
 // its target then opens the battle's screen on top.
 TEST_F(TestGuideTest, TheHomesStepWaitsForTheOfflineEarningsToClose) {

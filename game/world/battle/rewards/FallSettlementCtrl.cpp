@@ -55,6 +55,9 @@ std::vector<FallInfo> FallSettlementCtrl::FallSettlement(int mapLv, Define::Leve
     std::vector<FallInfo> list;
     if (levelResult == Define::LevelResult::Victory) VictorySettlement(mapLv, list);
     if (levelResult == Define::LevelResult::Defeated) DefeatedSettlement(mapLv, list);
+    // What the battle paid, and the day that it won, are on disk before the cards are shown: a crash or a kill in
+    // the minute up to the next timed save would otherwise take them back.
+    PlayerInfoMgr::Save();
     return list;
 }
 

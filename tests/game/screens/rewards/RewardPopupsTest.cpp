@@ -156,5 +156,21 @@ TEST_F(RewardPopups, AVideoPaysEvenIfItsPopupHasClosed) {
     EXPECT_EQ(Record().GetDiamond(), 60);
 }
 
+TEST_F(RewardPopups, WhatAVideoPaysIsOnDiskAtOnce) {
+    const auto watch = [this](UIID id, std::string_view button, const Args& args = {}) {
+        SCOPED_TRACE(EnumeratorName(id));
+        Open(id, args);
+        Watch(Format("{0}.{1}", EnumeratorName(id), button));
+        // The start of the game has saved, so there is a record on disk; the question is how old it is.
+        const std::shared_ptr<GameData> saved = SavedRecord();
+        EXPECT_EQ(saved->GetCoins(), Record().GetCoins());
+        return saved;
+    };
+    EXPECT_GT(watch(UIID::GetCoinPanel, "m_BtnGet")->GetFreeCoinTime(), 0);
+    watch(UIID::OfflineRewardsPanel, "m_BtnGetDouble", {600});
+    EXPECT_GT(watch(UIID::DoubleSpeedPanel, "m_BtnGet")->GetDoubleSpeedRemainTime(), 590);
+    EXPECT_GT(watch(UIID::DoubleIncomePanel, "m_BtnGet")->GetDoubleIncomeRemainTime(), 890);
+}
+
 }  // namespace
 }  // namespace Torvane::Game

@@ -87,6 +87,17 @@ TEST_F(Store, ADoubleTapBuysOneBoxAndOneRedraw) {
     EXPECT_EQ(BoxesOpened(), 2u);
 }
 
+TEST_F(Store, ADrawIsOnDiskBeforeItIsShown) {
+    OpenStore(Row(kTimerBox).price());
+    Tap(Buy(kTimerBox));
+    ASSERT_EQ(BoxesOpened(), 1u);
+    const std::shared_ptr<GameData> saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetDiamond(), 0);
+    EXPECT_EQ(saved->propDatas.saveDatas().size(), Record().propDatas.saveDatas().size());
+    EXPECT_EQ(saved->gameStoreDatas.GetData(Row(kTimerBox).iD())->boxRemainTime, Saved(kTimerBox).boxRemainTime);
+}
+
 TEST(RedrawPrice, RoundsHalvesUp) {
     EXPECT_EQ(DrawConfirmPanel::GetRedrawPrice(150), 135);
     EXPECT_EQ(DrawConfirmPanel::GetRedrawPrice(25), 23);

@@ -99,5 +99,19 @@ TEST_F(SettlementTest, ADefeatPaysForAtLeastFiveKillsAndKeepsTheDay) {
     EXPECT_EQ(Record().currentIdleLevel, 1);
 }
 
+TEST_F(SettlementTest, WhatABattlePaysIsOnDiskBeforeItsCardsAreShown) {
+    FpsBattleData::S()->deadEnemyCount = 6;
+    FallSettlementCtrl().FallSettlement(1, LevelResult::Defeated);
+    std::shared_ptr<GameData> saved = SavedRecord();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetCoins(), Coins());
+
+    Win({.fixed = "0,7,1;1,2,1", .count = "2,1"});
+    saved = SavedRecord();
+    EXPECT_EQ(saved->GetCoins(), Coins());
+    EXPECT_EQ(saved->GetDiamond(), Record().GetDiamond());
+    EXPECT_EQ(saved->currentIdleLevel, 2);
+}
+
 }  // namespace
 }  // namespace Torvane::Game
