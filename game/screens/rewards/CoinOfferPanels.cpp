@@ -112,7 +112,10 @@ void OfflineRewardsPanel::OnClickGetDouble() {
 }
 
 void OfflineRewardsPanel::Pay(Claim& claim, const BigInteger& coins, Handle<OfflineRewardsPanel> panel) {
-    if (!std::exchange(claim.isPaid, true)) PayCoins(coins, panel);
+    if (std::exchange(claim.isPaid, true)) return;
+    PayCoins(coins, panel);
+    // The time away was stamped off as the game started, so a crash before the next save would lose these for good.
+    PlayerInfoMgr::Save();
 }
 
 }  // namespace Torvane::Game

@@ -56,6 +56,16 @@ TEST_F(RewardPopups, AVideoDoublesOfflineCoinsUnlessTheyWereCollectedMeanwhile) 
     EXPECT_EQ(CoinsGained(), OfflineCoins(600) * 3);
 }
 
+TEST_F(RewardPopups, CollectedOfflineCoinsAreSavedAtOnce) {
+    for (const char* button : {"m_BtnGet", "m_BtnGetDouble"}) {
+        Open(UIID::OfflineRewardsPanel, {600});
+        PlayerInfoMgr::dataDirtyRecorder()->SetIsDirty(false);
+        Watch(Format("OfflineRewardsPanel.{0}", button));
+        EXPECT_GT(CoinsGained(), 0) << button;
+        EXPECT_FALSE(PlayerInfoMgr::dataDirtyRecorder()->GetIsDirty()) << button;
+    }
+}
+
 TEST_F(RewardPopups, AResumeKeepsTheLargerUnclaimedAmount) {
     Play(R"(suspend 600
             until OfflineRewardsPanel
