@@ -17,7 +17,8 @@ namespace {
 using BigIntToShortHelper::BigToShortString;
 
 // The coins are paid whether or not their popup is still there to see them off, and saved at once: the player has
-// watched a video or waited for them.
+// watched a video or waited for them, and the offline earnings' time away is already stamped off on disk, so a crash
+// before the next timed save would lose those for good.
 void PayCoins(const BigInteger& coins, Handle<PopupPanel> popup) {
     PropMgr::S()->AddPropByType(Define::PropType::Coin, coins);
     PlayerInfoMgr::Save();
@@ -112,10 +113,7 @@ void OfflineRewardsPanel::OnClickGetDouble() {
 }
 
 void OfflineRewardsPanel::Pay(Claim& claim, const BigInteger& coins, Handle<OfflineRewardsPanel> panel) {
-    if (std::exchange(claim.isPaid, true)) return;
-    PayCoins(coins, panel);
-    // The time away was stamped off as the game started, so a crash before the next save would lose these for good.
-    PlayerInfoMgr::Save();
+    if (!std::exchange(claim.isPaid, true)) PayCoins(coins, panel);
 }
 
 }  // namespace Torvane::Game
