@@ -220,6 +220,9 @@ void Application::SetPaused(bool paused) {
 
 void Application::SetFocused(bool focused) {
     if (std::exchange(State().focused, focused) == focused) return;
+    // A window that is hidden or left while the button is held never hears it let go, and would aim and fire on its
+    // return with the button up. A phone ends a touch there too.
+    if (!focused) Input::QueuePointerRelease();
     World::Get().NotifyFocus(focused);
     Prefs::Save();
 }

@@ -1,5 +1,7 @@
 #include "game/world/fx/GameCamMgr.h"
 
+#include <algorithm>
+
 #include "engine/animation/CameraShaker.h"
 #include "engine/app/App.h"
 #include "engine/app/Time.h"
@@ -28,14 +30,30 @@ void GameCamMgr::OnSingletonInit() {
     Log::i("InitCameraMgr");
 }
 
-void GameCamMgr::AdjustCamSize() {
+namespace {
+
+float Tallness() {
     constexpr float kReferenceRatio = 1.778f;
-    const float tallness = Engine::Screen::GetSize().y / Engine::Screen::GetSize().x / kReferenceRatio;
+    return Engine::Screen::GetSize().y / Engine::Screen::GetSize().x / kReferenceRatio;
+}
+
+}  // namespace
+
+void GameCamMgr::AdjustCamSize() {
+    const float tallness = Tallness();
     if (!m_Cam->IsOrthographic()) {
-        Object().SetLocalPosition(Object().GetLocalPosition() * Vector3(1, 1, tallness));
-    } else if (tallness > 1) {
-        m_Cam->SetOrthographicSize(m_BaseSize * tallness);
+        // Relative to the last fit, so that fitting again after the window changed shape starts from the scene's own
+        // place and not from the last fit's.
+        const Vector3 before = Object().GetPosition();
+        Object().SetLocalPosition(Object().GetLocalPosition() * Vector3(1, 1, tallness / m_FittedTallness));
+        // A followed target would pull the rig back to where it was.
+        if (m_TrsCamTarget && m_OpenFollow)
+            m_TrsCamTarget->SetPosition(m_TrsCamTarget->GetPosition() + camPosition() - before);
+    } else if (tallness > 1 || m_Fitted) {
+        m_Cam->SetOrthographicSize(m_BaseSize * std::max(tallness, 1.0f));
     }
+    m_FittedTallness = tallness;
+    m_Fitted = true;
 }
 
 Engine::Rect GameCamMgr::GetScreenRect() const {
@@ -50,6 +68,8 @@ void GameCamMgr::ResetCam() {
 }
 
 void GameCamMgr::OnLateUpdate() {
+    // A phone's screen keeps its shape, but a desktop window can be resized at any time.
+    if (m_Fitted && Tallness() != m_FittedTallness) AdjustCamSize();
     if (!m_TrsCamTarget || !m_OpenFollow) return;
     SetCamPosition(
         Engine::Lerp(camPosition(), m_TrsCamTarget->GetPosition() + m_Offset, m_SmoothSpeed * Engine::Time::Delta()));

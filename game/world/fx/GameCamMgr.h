@@ -22,7 +22,8 @@ public:
     void OnSingletonInit() override;
 
     // Keeps the width of the view on a screen of another shape than 9:16. A perspective rig does that by moving
-    // along its local z, so the scene puts what it looks at on the plane z = 0.
+    // along its local z, so the scene puts what it looks at on the plane z = 0. Once called, it fits the view again
+    // whenever the screen changes shape.
     void AdjustCamSize();
 
     Handle<Engine::Camera> gameplayCamera() const { return m_Cam; }
@@ -64,6 +65,8 @@ private:
     Vector3 m_OriginPos{};
     Vector3 m_OriginRotate{};
     float m_BaseSize = 0;
+    float m_FittedTallness = 1;
+    bool m_Fitted = false;
     float m_ScreenHeight = 0;
     float m_ScreenWidth = 0;
 };

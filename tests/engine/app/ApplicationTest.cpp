@@ -200,6 +200,17 @@ TEST_F(ApplicationTest, ATapWithinOneFrameIsNotLost) {
     EXPECT_EQ(Input::GetPointerDelta(), Vector2(3, 4));
 }
 
+TEST_F(ApplicationTest, APressIsLetGoWhenTheWindowIsLeft) {
+    Input::QueuePointerPress({1, 1});
+    Step();
+    m_App.Suspend(1);
+    Step();
+    EXPECT_TRUE(Input::WasPointerReleased() && !Input::IsPointerDown());
+    Input::QueuePointerMove({4, 5});
+    Step();
+    EXPECT_FALSE(Input::IsPointerDown()) << "moving the mouse on its return drags nothing";
+}
+
 TEST_F(ApplicationTest, AWideWindowHasBarsAtTheSides) {
     m_App.Resize(1000, 800);
     EXPECT_EQ(Screen::GetViewport(), (Rect{200, 0, 600, 800}));

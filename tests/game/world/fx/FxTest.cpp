@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/render/Camera.h"
 #include "engine/render/EffectPool.h"
 #include "engine/render/ParticleSystem.h"
@@ -26,6 +28,24 @@ TEST_F(FxTest, TheCameraKeepsItsWidthOnATallScreen) {
         EXPECT_NEAR(camera->GetOrthographicSize(), orthographic ? 6.093f : 5, 1e-3);
         EXPECT_NEAR(rig->GetPosition().z, orthographic ? -10 : -12.186f, 1e-3);
         Engine::DestroyNow(rig);
+    }
+}
+
+// A window can change shape after the scene has started; a phone's screen can't.
+TEST_F(FxTest, TheCameraFitsAgainWhenTheWindowChangesShape) {
+    m_App.Resize(1080, 1921);
+    const auto rig = Spawn(
+        "{position: [0, 0, -10], GameCamMgr: {m_Cam: Lens, m_Offset: [0, 0, 0], m_OpenFollow: true}, children: "
+        "[{name: Lens, Camera: {}}]}");
+    const auto target = Spawn("{position: [0, 0, -10]}");
+    GameCamMgr::S()->SetTargeter(target);
+    GameCamMgr::S()->AdjustCamSize();
+    for (const auto& [width, height, z] :
+         {std::tuple{1080, 2340, -12.186f}, {1080, 1921, -10.f}, {540, 1170, -12.186f}}) {
+        m_App.Resize(width, height);
+        Step(2);
+        EXPECT_NEAR(rig->GetPosition().z, z, 1e-2) << width << "x" << height;
+        EXPECT_NEAR(target->GetPosition().z, z, 1e-2) << "the followed target keeps the rig there";
     }
 }
 
