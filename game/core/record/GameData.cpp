@@ -262,7 +262,12 @@ void GameData::CleanAdCoinCount() {
 
 void GameData::SetFreeCoinCD() { Store(strNextFreeCoinTime, Moment::FromNow(kFreeCoinCooldown)); }
 
-int GameData::GetFreeCoinTime() const { return Moment::SecondsUntil(strNextFreeCoinTime).value_or(0); }
+int GameData::GetFreeCoinTime() const {
+    const int seconds = Moment::SecondsUntil(strNextFreeCoinTime).value_or(0);
+    // The cooldown ends a minute after the offer is taken. An end further off than that was stamped before the clock
+    // was put back, and would hold the offer for as long as the clock went back: the minute has been waited.
+    return seconds > kFreeCoinCooldown ? 0 : seconds;
+}
 
 void GameData::SetDoubleSpeedRemainTime() { Store(strSpeedRemainTime, Moment::FromNow(kDoubleSpeedTime)); }
 

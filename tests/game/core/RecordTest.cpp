@@ -348,6 +348,20 @@ TEST_F(RecordTest, BoostsFollowTheCalendar) {
     EXPECT_EQ(Record().GetDoubleIncomeRemainTime(), 900);
 }
 
+TEST_F(RecordTest, TheFreeCoinsWaitAMinuteWhateverTheClockDoes) {
+    LoadRecord();
+    Record().CleanAdCoinCount();
+    EXPECT_GE(Record().GetFreeCoinTime(), 59);
+    MoveClock(30);
+    EXPECT_GT(Record().GetFreeCoinTime(), 0);
+    MoveClock(31);
+    EXPECT_LE(Record().GetFreeCoinTime(), 0);
+
+    Record().CleanAdCoinCount();
+    MoveClock(-3 * 3600);
+    EXPECT_LE(Record().GetFreeCoinTime(), 0);
+}
+
 TEST_F(RecordTest, FullTurboLastsUntilItHasDrained) {
     LoadRecord();
     BasementData factory(0);

@@ -67,6 +67,18 @@ TEST_F(PreparationTest, CandidatesComeStrongestFirstAndGoIntoTheSelectedSlot) {
     EXPECT_TRUE(WorldUIPanel::S()->isCloseEft);
 }
 
+TEST_F(PreparationTest, TheWarehouseOpenedOverItLeavesTheBaseCoveredWhenItCloses) {
+    Prepare(2);
+    Play("tap TopInfoPanel.m_BtnDiamond\nuntil WarehousePanel.m_BtnSort 2\ntap WarehousePanel.m_btnClose");
+    Play("gone WarehousePanel 1\nwait 0.1");
+    EXPECT_FALSE(IsShown("TopInfoPanel.m_BtnSetting"));
+    EXPECT_FALSE(WorldUIPanel::S()->isCloseEft);
+
+    Play("tap StartBattlePanel.m_BtnClose\nwait 0.5");
+    EXPECT_TRUE(IsShown("TopInfoPanel.m_BtnSetting"));
+    EXPECT_TRUE(WorldUIPanel::S()->isCloseEft);
+}
+
 TEST_F(PreparationTest, TheWeaponChoiceShowsBothSlotsAfterAChoiceAndStopsOnlyABattle) {
     PropMgr::S()->AddWeaponById(kSmg, 1, 1);
     PropMgr::S()->AddWeaponById(kRailgun, 1, 1);
