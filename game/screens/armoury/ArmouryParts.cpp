@@ -1,5 +1,8 @@
 #include "game/screens/armoury/ArmouryParts.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -24,12 +27,17 @@ Handle<SceneObject> AddStatRow(Handle<SceneObject> pattern, Handle<SceneObject> 
 }
 
 int FindNeighbourFactory(int id, bool isNext) {
-    const auto neighbour = PlayerInfoMgr::data()->basementDatas.GetData(id + (isNext ? 1 : -1));
-    if (neighbour && neighbour->lv != 0) return neighbour->id;
     const auto unlocked = PropMgr::S()->GetUnlockFriendData();
     if (unlocked.empty()) return id;
-    // Factories can be unlocked in any order, so the first one may still be locked.
-    return (isNext ? unlocked.front() : unlocked.back())->id;
+    // Factories can be unlocked in any order, so the neighbour may lie past locked ones, and the first one may still
+    // be locked.
+    if (isNext) {
+        const auto after = std::ranges::find_if(unlocked, [id](const auto& factory) { return factory->id > id; });
+        return (after == unlocked.end() ? unlocked.front() : *after)->id;
+    }
+    const auto backwards = unlocked | std::views::reverse;
+    const auto before = std::ranges::find_if(backwards, [id](const auto& factory) { return factory->id < id; });
+    return (before == backwards.end() ? unlocked.back() : *before)->id;
 }
 
 bool BuyFactoryLevel(BasementSaveData& factory) {

@@ -71,6 +71,12 @@ void BoostPanel::OnUpdate() {
     m_Timer -= Engine::Time::Delta();
 }
 
+void BoostPanel::OnApplicationPause(bool paused) {
+    if (paused || !m_IsClickGetBtn) return;
+    m_TimeRemain = GetSavedSeconds();
+    m_Timer = 0;
+}
+
 void BoostPanel::ShowCountdown() {
     if (m_TimeRemain <= 0) m_IsClickGetBtn = false;
     ShowSeconds(m_TimeRemain);

@@ -36,6 +36,8 @@ protected:
 private:
     void OnUIInit() override;
     void OnUpdate() override;
+    // The countdown steps with the frames, which stop while the game is suspended.
+    void OnApplicationPause(bool paused) override;
     void ShowCountdown();
 
     Handle<Engine::Button> m_BtnClose;

@@ -30,6 +30,10 @@ void BoostEnter::OnUpdate() {
     if (m_ObjRunning) m_ObjRunning->SetActive(m_LastTime > 0);
 }
 
+void BoostEnter::OnApplicationPause(bool paused) {
+    if (!paused) m_LastTime = GetSavedSeconds();
+}
+
 // The countdown changes once a second, and formatting it in every frame cost more than the rest of the button.
 void BoostEnter::Show(int seconds) {
     if (std::exchange(m_Shown, seconds) != seconds) ShowSeconds(seconds);

@@ -14,8 +14,8 @@ class Text;
 
 namespace Torvane::Game {
 
-// A boost's button on the idle screen, with its countdown. It reads the record when the screen opens and when the
-// boost begins, and counts game time in between.
+// A boost's button on the idle screen, with its countdown. It reads the record when the screen opens, when the
+// boost begins and when the game comes back from a suspend, and counts game time in between.
 class BoostEnter : public Engine::Component {
 public:
     // The screen calls these as it is made, opened and closed.
@@ -36,6 +36,8 @@ protected:
 
 private:
     void OnUpdate() override;
+    // The frames don't count the time spent suspended, and the boost may have run out in it.
+    void OnApplicationPause(bool paused) override;
     void OnBegin(int key, const Args& args);
     // Only this writes the countdown.
     void Show(int seconds);

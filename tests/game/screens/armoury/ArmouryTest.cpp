@@ -3,6 +3,7 @@
 #include "game/core/UIID.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/ValueExtensions.h"
+#include "game/screens/armoury/ArmouryParts.h"
 #include "game/screens/armoury/UpgradePropPanel.h"
 #include "game/screens/armoury/UpgradePropStarPanel.h"
 #include "game/screens/armoury/WarehousePanel.h"
@@ -107,6 +108,13 @@ TEST_F(ArmouryTest, ASoldierIsLevelledAndBrowsingSkipsLockedFactories) {
 
     Play("tap UpgradePropPanel.m_BtnClose\nwait 1");
     EXPECT_TRUE(WorldUIPanel::S()->isCloseEft);
+}
+
+TEST_F(ArmouryTest, BrowsingReachesEveryFactoryWhenSomeWereSkippedOver) {
+    for (const int id : {0, 1, 4}) Factory(id).AddLv();
+    const std::tuple<int, bool, int> steps[] = {{0, true, 1},  {1, true, 4},  {4, true, 0},
+                                                {0, false, 4}, {4, false, 1}, {1, false, 0}};
+    for (const auto& [from, isNext, to] : steps) EXPECT_EQ(FindNeighbourFactory(from, isNext), to) << from << isNext;
 }
 
 TEST_F(ArmouryTest, RepeatedTapsBuyOneStar) {
