@@ -31,11 +31,8 @@ void TestGuideMgr::Init() {
 
 void TestGuideMgr::TriggerTestGuide(Run<> callback, const Args& args) {
     if (args.empty()) return;
-    const int step = static_cast<int>(args.Get<Type>(0));
-    // A step's own action may ask for it again, before its tap has been counted.
-    if (GetTaps(step) != 0 || step == m_Performing) return;
-    const auto config = TDTestGuideConfigTable::GetData(step);
-    if (!config || GetTaps(config->lastID()) < 1 || UIMgr::S()->FindPanel(UIID::TestGuidePanel)) return;
+    const auto config = FindDueStep(static_cast<int>(args.Get<Type>(0)));
+    if (!config || UIMgr::S()->FindPanel(UIID::TestGuidePanel)) return;
     // A battle goes on behind the loading screen, which waits in game time. Its steps are left for the next battle.
     if (config->isPause() && !config->isUI() && SceneLogicMgr::S()->isLoading()) return;
     m_Callback = std::move(callback);
@@ -43,12 +40,10 @@ void TestGuideMgr::TriggerTestGuide(Run<> callback, const Args& args) {
 }
 
 void TestGuideMgr::PassTestGuide(Type type) {
-    const int step = static_cast<int>(type);
-    if (GetTaps(step) != 0 || step == m_Performing) return;
-    const auto config = TDTestGuideConfigTable::GetData(step);
-    if (!config || GetTaps(config->lastID()) < 1) return;
-    SetTaps(step, config->callbackCount());
-    DataAnalysisMgr::S()->CustomEvent("test_guide", std::to_string(step));
+    const auto config = FindDueStep(static_cast<int>(type));
+    if (!config) return;
+    SetTaps(config->iD(), config->callbackCount());
+    LogFinished(config->iD());
 }
 
 void TestGuideMgr::OnClickCallback(const TDTestGuideConfig& config) {
@@ -64,7 +59,16 @@ void TestGuideMgr::OnClickCallback(const TDTestGuideConfig& config) {
     // A crash must not leave the step done and what it bought lost.
     PlayerInfoMgr::Save();
     SetTaps(step, taps);
-    if (finished) DataAnalysisMgr::S()->CustomEvent("test_guide", std::to_string(step));
+    if (finished) LogFinished(step);
 }
+
+std::shared_ptr<const TDTestGuideConfig> TestGuideMgr::FindDueStep(int step) const {
+    // A step's own action may ask for it again, before its tap has been counted.
+    if (GetTaps(step) != 0 || step == m_Performing) return nullptr;
+    auto config = TDTestGuideConfigTable::GetData(step);
+    return config && GetTaps(config->lastID()) >= 1 ? config : nullptr;
+}
+
+void TestGuideMgr::LogFinished(int step) { DataAnalysisMgr::S()->CustomEvent("test_guide", std::to_string(step)); }
 
 }  // namespace Torvane::Game

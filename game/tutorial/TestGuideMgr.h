@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "game/Common.h"
@@ -59,6 +60,10 @@ public:
     static void SetTaps(int step, int taps);
 
 private:
+    // The step's row, while it is pending and the one before it is done; null otherwise.
+    std::shared_ptr<const TDTestGuideConfig> FindDueStep(int step) const;
+    static void LogFinished(int step);
+
     Run<> m_Callback;
     std::optional<int> m_Performing;  // The step whose callback is running.
 };
