@@ -1,8 +1,8 @@
 #include <iostream>
 
 #include "bench/FrameBench.h"
-#include "game/core/EventID.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/events/EventID.h"
 #include "pellam/kernel/EventSystem.h"
 #include "tools/drive/Driver.h"
 

@@ -1,7 +1,7 @@
 #include "game/tables/TDDataValue.h"
 
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "pellam/sdk/net/CloudMgr.h"
 
 namespace Torvane::Game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 #include "pellam/tables/Table.h"
 
 namespace Torvane::Game {

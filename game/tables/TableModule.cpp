@@ -1,7 +1,7 @@
 #include "game/tables/TableModule.h"
 
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/tables/GameTables.h"
 #include "pellam/kernel/EnumReflection.h"
 #include "pellam/kernel/actors/AbstractActor.h"

@@ -2,10 +2,10 @@
 
 #include "base/Console.h"
 #include "engine/app/Prefs.h"
-#include "game/core/Define.h"
 #include "game/core/UIID.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
+#include "game/enums/Define.h"
 #include "game/tables/TDTestGuideConfig.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/ui/UIMgr.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "game/Common.h"
-#include "game/screens/widgets/ClosingPanel.h"
 #include "game/tutorial/TestGuideMgr.h"
+#include "game/widgets/ClosingPanel.h"
 
 namespace Engine {
 class Button;

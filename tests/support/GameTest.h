@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/core/EventID.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/events/EventID.h"
 #include "tests/support/PlayTest.h"
 
 namespace Testing {

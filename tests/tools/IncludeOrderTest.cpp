@@ -161,6 +161,21 @@ void CheckInner(const fs::path& root, const std::string& folder, const Layers& p
     }
 }
 
+// A part is a folder, or a file directly in the big folder: a file inside a sub-folder would give that sub-folder a
+// layer of its own beside the rest of it, and the folders would no longer show the order.
+void CheckParts(const fs::path& root, const std::string& folder, const Layers& parts,
+                std::vector<std::string>& faults) {
+    for (const auto& [part, layer] : parts) {
+        const fs::path path = root / folder / part;
+        if (fs::is_directory(path)) continue;
+        const bool file = fs::exists(fs::path(path).concat(".h")) || fs::exists(fs::path(path).concat(".cpp"));
+        if (!file)
+            faults.push_back("docs/architecture.md: " + folder + "/ has no part " + part);
+        else if (part.find('/') != std::string::npos)
+            faults.push_back("docs/architecture.md: " + folder + "/" + part + " is a file inside a sub-folder");
+    }
+}
+
 std::vector<std::string> CheckIncludeOrder(const fs::path& root) {
     const std::optional<std::string> text = Base::ReadFile(root / "docs/architecture.md");
     if (!text) return {"docs/architecture.md: missing"};
@@ -171,6 +186,7 @@ std::vector<std::string> CheckIncludeOrder(const fs::path& root) {
     CheckTop(root, ReadTable(lines), faults);
     for (const auto& [folder, parts] : *inner) {
         if (!fs::is_directory(root / folder)) faults.push_back("docs/architecture.md: there is no folder " + folder);
+        CheckParts(root, folder, parts, faults);
         CheckInner(root, folder, parts, faults);
     }
     std::ranges::sort(faults);
@@ -194,7 +210,7 @@ TEST(IncludeOrder, ATinyTreeShowsEachKindOfFault) {
           "# Architecture\n\n| Folder | Holds |\n|---|---|\n| `base/` | |\n"
           "| `engine/` | |\n| `app/`, `tools/` | |\n\n"
           "## Layers inside the big folders\n\n```text\n"
-          "engine/  Math < app < scene, render < Register\n```\n");
+          "engine/  Math < app < scene, render, app/Clock < Register, Gone\n```\n");
     Write(root / "base/Text.h", "#include \"engine/Math.h\"\n");
     Write(root / "engine/Math.h", "#include \"base/Text.h\"\n#include <vector>\n");
     Write(root / "engine/app/App.h", "#include \"engine/Math.h\"\n\n#include \"engine/scene/Scene.h\"\n");
@@ -202,6 +218,7 @@ TEST(IncludeOrder, ATinyTreeShowsEachKindOfFault) {
     Write(root / "engine/render/Draw.h", "#include \"engine/scene/Scene.h\"\n");
     Write(root / "engine/Register.cpp", "#include \"engine/render/Draw.h\"\n#include \"tools/Tool.h\"\n");
     Write(root / "engine/audio/Mixer.cpp", "#include \"engine/Math.h\"\n");
+    Write(root / "engine/app/Clock.h", "");
     Write(root / "app/Main.cpp",
           "#include \"engine/Register.h\"\n#include \"tests/Test.h\"\n#include \"tools/Tool.h\"\n");
     Write(root / "tools/Tool.h", "");
@@ -211,6 +228,8 @@ TEST(IncludeOrder, ATinyTreeShowsEachKindOfFault) {
                 ElementsAre("app/Main.cpp:2: includes tests/Test.h, which the table doesn't list",
                             "app/Main.cpp:3: includes tools/Tool.h, which shares its row",
                             "base/Text.h:1: includes engine/Math.h, which comes after it",
+                            "docs/architecture.md: engine/ has no part Gone",
+                            "docs/architecture.md: engine/app/Clock is a file inside a sub-folder",
                             "engine/Register.cpp:2: includes tools/Tool.h, which comes after it",
                             "engine/app/App.h:3: includes engine/scene/Scene.h, which is above it",
                             "engine/audio/Mixer.cpp: belongs to no part of engine/",

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 #include "pellam/kernel/BigInteger.h"
 #include "pellam/kernel/Singleton.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 
 namespace Torvane::Game {
 

@@ -5,10 +5,10 @@
 
 #include "engine/app/Prefs.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/record/Moment.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/tables/TDPropBase.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/ResLoader.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Common.h"
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 #include "pellam/kernel/BigInteger.h"
 #include "pellam/kernel/MonoSingleton.h"
 

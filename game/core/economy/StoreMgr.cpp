@@ -1,11 +1,11 @@
 #include "game/core/economy/StoreMgr.h"
 
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/WeightedDraw.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/ui/UIMgr.h"
 

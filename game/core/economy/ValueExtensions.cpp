@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "base/Numeric.h"
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 #include "game/tables/TDDataValue.h"
 #include "pellam/kernel/RandomHelper.h"
 

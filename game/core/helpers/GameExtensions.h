@@ -7,7 +7,7 @@
 
 #include "engine/Random.h"
 #include "game/Common.h"
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 
 namespace Engine {
 class Animator;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/ValueExtensions.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/tables/TDBasement.h"
 #include "game/tables/TDPropBase.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/Define.h"
 #include "game/core/record/RecordPart.h"
+#include "game/enums/Define.h"
 #include "pellam/kernel/BigInteger.h"
 
 namespace Torvane::Game {

@@ -5,11 +5,11 @@
 
 #include "base/Numeric.h"
 #include "base/Parse.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/Moment.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/tables/TDLevel.h"
 #include "game/tables/TDPropBase.h"
 #include "game/tables/TDTask.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/Numeric.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/ValueExtensions.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 
 namespace Torvane::Game {

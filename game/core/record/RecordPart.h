@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/Common.h"
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 #include "pellam/kernel/files/JsonArchive.h"
 #include "pellam/save/IDataClass.h"
 

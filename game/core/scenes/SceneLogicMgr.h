@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "game/core/Define.h"
 #include "game/core/scenes/IGameModule.h"
+#include "game/enums/Define.h"
 #include "pellam/kernel/MonoSingleton.h"
 
 namespace Torvane::Game {

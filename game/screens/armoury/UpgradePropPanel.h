@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 #include "game/screens/armoury/ArmouryParts.h"
-#include "game/screens/widgets/ClosingPanel.h"
+#include "game/widgets/ClosingPanel.h"
 #include "pellam/kernel/BigInteger.h"
 
 namespace Engine {

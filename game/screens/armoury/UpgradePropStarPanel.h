@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Common.h"
-#include "game/screens/widgets/ClosingPanel.h"
+#include "game/widgets/ClosingPanel.h"
 
 namespace Engine {
 class Button;

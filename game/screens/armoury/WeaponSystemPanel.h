@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/screens/armoury/ArmouryParts.h"
-#include "game/screens/widgets/ClosingPanel.h"
+#include "game/widgets/ClosingPanel.h"
 
 namespace Engine {
 class Image;

@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 
 namespace Engine {
 class Button;

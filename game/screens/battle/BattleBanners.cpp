@@ -4,9 +4,9 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/Time.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/UIID.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/ui/UIMgr.h"
 

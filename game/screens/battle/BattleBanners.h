@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/core/Events.h"
-#include "game/screens/widgets/ClosingPanel.h"
+#include "game/events/Events.h"
+#include "game/widgets/ClosingPanel.h"
 #include "pellam/kernel/Timer.h"
 
 namespace Engine {

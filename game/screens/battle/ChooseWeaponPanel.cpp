@@ -7,13 +7,13 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/screens/cards/ListItems.h"
 
 namespace Torvane::Game {

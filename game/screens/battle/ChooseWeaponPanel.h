@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/core/Events.h"
-#include "game/screens/widgets/PopupPanel.h"
+#include "game/events/Events.h"
+#include "game/widgets/PopupPanel.h"
 
 namespace Engine {
 class Button;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 #include "pellam/ui/AbstractAnimPanel.h"
 
 namespace Engine {

@@ -1,9 +1,9 @@
 #include "game/screens/battle/StartBattleItems.h"
 
 #include "engine/ui/controls/Button.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/screens/cards/PropCardItemBase.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "pellam/kernel/EventSystem.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 
 namespace Engine {
 class Button;

@@ -6,18 +6,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollArea.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/screens/battle/StartBattleItems.h"
 #include "game/screens/cards/ListItems.h"
 #include "game/screens/cards/PropCardItemBase.h"
 #include "game/screens/home/HomeCover.h"
-#include "game/screens/widgets/PopupPanel.h"
 #include "game/tables/TDLevel.h"
 #include "game/tutorial/TestGuideMgr.h"
+#include "game/widgets/PopupPanel.h"
 
 namespace Torvane::Game {
 namespace {

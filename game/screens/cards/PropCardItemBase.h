@@ -4,8 +4,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "game/core/Define.h"
-#include "game/core/Events.h"
+#include "game/enums/Define.h"
+#include "game/events/Events.h"
 #include "pellam/kernel/BigInteger.h"
 
 namespace Engine {

@@ -4,14 +4,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/screens/cards/ListItems.h"
-#include "game/screens/widgets/PopupPanel.h"
 #include "game/tables/TDLevel.h"
 #include "game/tables/TDPropBase.h"
+#include "game/widgets/PopupPanel.h"
 
 namespace Torvane::Game {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/UIID.h"
 #include "game/core/record/PlayerInfoMgr.h"
-#include "game/screens/widgets/PopupPanel.h"
 #include "game/tables/TDHomeBottom.h"
+#include "game/widgets/PopupPanel.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/Common.h"
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 #include "pellam/ui/AbstractPanel.h"
 
 namespace Engine {

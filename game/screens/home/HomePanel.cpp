@@ -3,10 +3,10 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {

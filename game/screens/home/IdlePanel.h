@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/Common.h"
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 #include "pellam/ui/AbstractPanel.h"
 #include "pellam/ui/world/WorldUI.h"
 

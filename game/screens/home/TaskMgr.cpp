@@ -1,10 +1,10 @@
 #include "game/screens/home/TaskMgr.h"
 
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tables/TDTask.h"
 #include "pellam/kernel/Timer.h"

@@ -2,9 +2,9 @@
 
 #include "engine/animation/ClipEventListener.h"
 #include "game/Common.h"
-#include "game/core/Define.h"
-#include "game/core/Events.h"
 #include "game/core/record/FallInfo.h"
+#include "game/enums/Define.h"
+#include "game/events/Events.h"
 #include "game/world/battle/rewards/FallSettlementCtrl.h"
 #include "pellam/ui/AbstractAnimPanel.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/core/Define.h"
-#include "game/screens/widgets/PopupPanel.h"
+#include "game/enums/Define.h"
+#include "game/widgets/PopupPanel.h"
 
 namespace Engine {
 class Button;

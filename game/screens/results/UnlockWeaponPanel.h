@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/screens/widgets/PopupPanel.h"
+#include "game/widgets/PopupPanel.h"
 
 namespace Engine {
 class Button;

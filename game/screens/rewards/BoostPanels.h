@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/screens/widgets/PopupPanel.h"
+#include "game/widgets/PopupPanel.h"
 
 namespace Engine {
 class Button;

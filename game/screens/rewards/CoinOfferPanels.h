@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/screens/widgets/PopupPanel.h"
+#include "game/widgets/PopupPanel.h"
 #include "pellam/kernel/BigInteger.h"
 
 namespace Engine {

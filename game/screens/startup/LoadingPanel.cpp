@@ -3,8 +3,8 @@
 #include "base/StartTrace.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "pellam/kernel/RandomHelper.h"
 #include "pellam/kernel/Timer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 #include "pellam/ui/AbstractPanel.h"
 
 namespace Engine {

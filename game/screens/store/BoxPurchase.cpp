@@ -3,7 +3,7 @@
 #include "game/core/economy/PropMgr.h"
 #include "game/core/economy/StoreMgr.h"
 #include "game/core/record/GameStoreSaveData.h"
-#include "game/screens/widgets/PopupPanel.h"
+#include "game/widgets/PopupPanel.h"
 #include "pellam/ads/AdsMgr.h"
 
 namespace Torvane::Game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
-#include "game/screens/widgets/PopupPanel.h"
+#include "game/widgets/PopupPanel.h"
 
 namespace Engine {
 class Button;

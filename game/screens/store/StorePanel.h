@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/screens/store/StoreItems.h"
-#include "game/screens/widgets/PopupPanel.h"
+#include "game/widgets/PopupPanel.h"
 
 namespace Torvane::Game {
 

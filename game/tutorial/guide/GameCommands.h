@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/core/Events.h"
 #include "game/core/UIID.h"
+#include "game/events/Events.h"
 #include "pellam/guide/GuideCommands.h"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/Common.h"
-#include "game/core/EventID.h"
 #include "game/core/scenes/SceneLogicMgr.h"
+#include "game/events/EventID.h"
 #include "pellam/guide/GuideTriggers.h"
 
 namespace Torvane::Game {

@@ -1,6 +1,6 @@
 #include "game/world/battle/EntityBase.h"
 
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 #include "game/world/battle/EntityMgr.h"
 
 namespace Torvane::Game {

@@ -4,9 +4,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "game/core/Define.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
+#include "game/enums/Define.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 
 namespace Torvane::Game {
 

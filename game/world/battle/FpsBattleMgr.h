@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "game/core/Events.h"
 #include "game/core/scenes/IGameModule.h"
+#include "game/events/Events.h"
 
 namespace Engine {
 struct Gesture;

@@ -1,8 +1,8 @@
 #include "game/world/battle/GoodsBase.h"
 
-#include "game/core/Events.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/events/Events.h"
 #include "game/world/idle/IdleCoinEffect.h"
 #include "game/world/shared/WorldOverlay.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"

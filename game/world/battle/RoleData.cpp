@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/tables/TDEnemy.h"
 #include "game/tables/TDLevel.h"
 #include "game/world/battle/EntityBase.h"

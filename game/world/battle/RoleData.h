@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/Common.h"
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 #include "pellam/kernel/BigInteger.h"
 
 namespace Torvane::Game {

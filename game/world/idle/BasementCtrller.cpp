@@ -1,18 +1,18 @@
 #include "game/world/idle/BasementCtrller.h"
 
 #include "engine/scene/Template.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/record/BasementData.h"
 #include "game/core/record/BasementSaveData.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/tables/TDBasement.h"
 #include "game/tables/TDPropBase.h"
-#include "game/world/Staging.h"
 #include "game/world/idle/BasementModel.h"
 #include "game/world/idle/BasementRole.h"
 #include "game/world/idle/BasementView.h"
 #include "game/world/idle/Boosts.h"
+#include "game/world/staging/Staging.h"
 
 namespace Torvane::Game {
 

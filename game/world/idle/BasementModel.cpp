@@ -2,7 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
-#include "game/world/Staging.h"
+#include "game/world/staging/Staging.h"
 
 namespace Torvane::Game {
 

@@ -9,8 +9,8 @@
 #include "game/core/record/BasementData.h"
 #include "game/core/record/BasementSaveData.h"
 #include "game/tables/TDPropBase.h"
-#include "game/world/Staging.h"
 #include "game/world/idle/BasementCtrller.h"
+#include "game/world/staging/Staging.h"
 #include "pellam/kernel/Timer.h"
 
 namespace Torvane::Game {

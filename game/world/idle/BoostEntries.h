@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "game/core/EventID.h"
+#include "game/events/EventID.h"
 #include "pellam/kernel/Events.h"
 
 namespace Engine {

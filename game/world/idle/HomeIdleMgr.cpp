@@ -3,13 +3,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Gestures.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
-#include "game/world/Staging.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/world/fx/GameCamMgr.h"
 #include "game/world/idle/BasementCtrller.h"
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleCoinEffect.h"
+#include "game/world/staging/Staging.h"
 #include "pellam/resources/ResLoader.h"
 
 namespace Torvane::Game {

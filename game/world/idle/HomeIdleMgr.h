@@ -5,8 +5,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "game/core/Events.h"
 #include "game/core/scenes/IGameModule.h"
+#include "game/events/Events.h"
 
 namespace Engine {
 struct Gesture;

@@ -6,7 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 
 namespace Pellam {
 class ResLoader;

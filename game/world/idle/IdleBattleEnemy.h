@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 #include "game/world/idle/IdleBattleUnit.h"
 #include "pellam/kernel/BigInteger.h"
 

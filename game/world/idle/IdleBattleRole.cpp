@@ -4,19 +4,19 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/helpers/GameExtensions.h"
 #include "game/core/record/BasementSaveData.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/tables/TDPropBase.h"
-#include "game/world/Staging.h"
 #include "game/world/idle/IdleBattleCtrller.h"
 #include "game/world/idle/IdleBattleEnemy.h"
 #include "game/world/idle/IdleBulletBase.h"
 #include "game/world/shared/HeldGun.h"
 #include "game/world/shared/Tags.h"
 #include "game/world/shared/WorldOverlay.h"
+#include "game/world/staging/Staging.h"
 
 namespace Torvane::Game {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/helpers/GameExtensions.h"
-#include "game/world/Staging.h"
+#include "game/world/staging/Staging.h"
 #include "pellam/kernel/Timer.h"
 
 namespace Torvane::Game {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 
 namespace Torvane::Game {
 

@@ -1,7 +1,7 @@
 #include "reserve/game/battle/LaserRule.h"
 
 #include "engine/physics/Physics.h"
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 #include "game/screens/worldui/WorldUIPanel.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/battle/player/Victims.h"

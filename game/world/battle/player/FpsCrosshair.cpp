@@ -2,8 +2,8 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Image.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/world/shared/WorldOverlay.h"
 
 namespace Torvane::Game {

@@ -1,16 +1,16 @@
 #include "game/world/battle/player/FpsPlayerBase.h"
 
-#include "game/core/Events.h"
 #include "game/core/combat/BattleData.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/record/PlayerInfoMgr.h"
-#include "game/world/Staging.h"
+#include "game/events/Events.h"
 #include "game/world/battle/FpsBattleMgr.h"
 #include "game/world/battle/Presentation.h"
 #include "game/world/battle/RoleData.h"
 #include "game/world/battle/player/FpsCrosshair.h"
 #include "game/world/battle/player/FpsPlayerRender.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
+#include "game/world/staging/Staging.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/resources/audio/AudioMgr.h"
 

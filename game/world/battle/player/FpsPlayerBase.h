@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 #include "game/world/battle/EntityBase.h"
 
 namespace Pellam {

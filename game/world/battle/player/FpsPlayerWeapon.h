@@ -6,7 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/Common.h"
-#include "game/core/Define.h"
+#include "game/enums/Define.h"
 #include "game/world/shared/HeldGun.h"
 #include "pellam/kernel/BigInteger.h"
 

@@ -6,12 +6,12 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "game/core/EventID.h"
-#include "game/core/Events.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
+#include "game/events/EventID.h"
+#include "game/events/Events.h"
 #include "game/tables/TDPropBase.h"
-#include "game/world/Staging.h"
+#include "game/world/staging/Staging.h"
 #include "pellam/kernel/EventSystem.h"
 
 namespace Torvane::Game {

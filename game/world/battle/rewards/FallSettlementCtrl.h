@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/Common.h"
-#include "game/core/Define.h"
 #include "game/core/record/FallInfo.h"
+#include "game/enums/Define.h"
 #include "game/tables/TDLevel.h"
 
 namespace Torvane::Game {

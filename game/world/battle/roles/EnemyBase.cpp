@@ -1,9 +1,9 @@
 #include "game/world/battle/roles/EnemyBase.h"
 
 #include "engine/physics/Physics.h"
-#include "game/core/Events.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/BattleData.h"
+#include "game/events/Events.h"
 #include "game/tables/TDEnemy.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "game/world/battle/EntityMgr.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 #include "game/world/battle/roles/RoleBase.h"
 #include "game/world/shared/EnemyCol.h"
 

@@ -3,7 +3,6 @@
 #include "engine/physics/Physics.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/record/BasementSaveData.h"
-#include "game/world/Staging.h"
 #include "game/world/battle/RoleData.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
 #include "game/world/battle/roles/EnemyBase.h"
@@ -11,6 +10,7 @@
 #include "game/world/battle/roles/RoleStates.h"
 #include "game/world/idle/IdleBulletBase.h"
 #include "game/world/shared/Tags.h"
+#include "game/world/staging/Staging.h"
 
 namespace Torvane::Game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 #include "game/world/battle/EntityBase.h"
 #include "pellam/kernel/BigInteger.h"
 

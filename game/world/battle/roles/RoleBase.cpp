@@ -1,7 +1,7 @@
 #include "game/world/battle/roles/RoleBase.h"
 
 #include "engine/navigation/NavAgent.h"
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 #include "game/world/battle/RoleData.h"
 #include "game/world/battle/roles/RoleRender.h"
 #include "game/world/battle/roles/RoleStates.h"

@@ -9,10 +9,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/record/BasementSaveData.h"
-#include "game/world/Staging.h"
 #include "game/world/battle/Presentation.h"
 #include "game/world/battle/RoleData.h"
 #include "game/world/battle/roles/FriendBase.h"
+#include "game/world/staging/Staging.h"
 #include "pellam/kernel/RandomHelper.h"
 
 namespace Torvane::Game {

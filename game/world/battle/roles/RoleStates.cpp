@@ -1,10 +1,9 @@
 #include "game/world/battle/roles/RoleStates.h"
 
 #include "engine/scene/Template.h"
-#include "game/core/Events.h"
 #include "game/core/record/BasementSaveData.h"
+#include "game/events/Events.h"
 #include "game/tables/TDEnemy.h"
-#include "game/world/Staging.h"
 #include "game/world/battle/EntityMgr.h"
 #include "game/world/battle/RoleData.h"
 #include "game/world/battle/player/FpsPlayerWeapon.h"
@@ -13,6 +12,7 @@
 #include "game/world/battle/roles/MeteoriteBase.h"
 #include "game/world/battle/roles/RoleRender.h"
 #include "game/world/idle/IdleBulletBase.h"
+#include "game/world/staging/Staging.h"
 
 namespace Torvane::Game {
 

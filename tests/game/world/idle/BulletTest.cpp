@@ -2,10 +2,10 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "game/world/Staging.h"
 #include "game/world/battle/roles/EnemyBase.h"
 #include "game/world/idle/IdleBattleEnemy.h"
 #include "game/world/idle/IdleBulletBase.h"
+#include "game/world/staging/Staging.h"
 #include "tests/support/GameTest.h"
 
 namespace Torvane::Game {

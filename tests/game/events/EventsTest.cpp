@@ -1,4 +1,4 @@
-#include "game/core/Events.h"
+#include "game/events/Events.h"
 
 #include "tests/support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/widgets/PressAndHoldButton.h"
+#include "game/widgets/PressAndHoldButton.h"
 
 #include "engine/app/Time.h"
 #include "engine/render/Sprite.h"

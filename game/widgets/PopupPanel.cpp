@@ -1,4 +1,4 @@
-#include "game/screens/widgets/PopupPanel.h"
+#include "game/widgets/PopupPanel.h"
 
 #include "engine/ui/AnimatedElement.h"
 #include "pellam/resources/audio/AudioMgr.h"

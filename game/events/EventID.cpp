@@ -1,4 +1,4 @@
-#include "game/core/EventID.h"
+#include "game/events/EventID.h"
 
 #include "pellam/kernel/EnumReflection.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/widgets/ShowFps.h"
+#include "game/widgets/ShowFps.h"
 
 #include "engine/app/Time.h"
 

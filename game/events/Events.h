@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/Common.h"
-#include "game/core/EventID.h"
+#include "game/events/EventID.h"
 #include "pellam/kernel/BigInteger.h"
 #include "pellam/kernel/Events.h"
 

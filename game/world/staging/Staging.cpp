@@ -1,4 +1,4 @@
-#include "game/world/Staging.h"
+#include "game/world/staging/Staging.h"
 
 #include <stdexcept>
 

@@ -3,10 +3,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/screens/widgets/CameraEffectBase.h"
-#include "game/screens/widgets/LoopingMotions.h"
-#include "game/screens/widgets/PressAndHoldButton.h"
-#include "game/screens/widgets/ShowFps.h"
+#include "game/widgets/CameraEffectBase.h"
+#include "game/widgets/LoopingMotions.h"
+#include "game/widgets/PressAndHoldButton.h"
+#include "game/widgets/ShowFps.h"
 #include "tests/support/EngineTest.h"
 
 namespace Torvane::Game {

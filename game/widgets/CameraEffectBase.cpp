@@ -1,4 +1,4 @@
-#include "game/screens/widgets/CameraEffectBase.h"
+#include "game/widgets/CameraEffectBase.h"
 
 #include "engine/render/Material.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/widgets/Scalers.h"
+#include "game/widgets/Scalers.h"
 
 #include "engine/app/App.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "game/screens/widgets/LoopingMotions.h"
+#include "game/widgets/LoopingMotions.h"
 
 #include "engine/Random.h"
 #include "engine/tween/Tweens.h"
