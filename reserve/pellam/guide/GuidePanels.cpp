@@ -1,4 +1,4 @@
-#include "pellam/guide/GuidePanels.h"
+#include "reserve/pellam/guide/GuidePanels.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

@@ -1,10 +1,9 @@
-#include "pellam/guide/GuideCommands.h"
+#include "reserve/pellam/guide/GuideCommands.h"
 
 #include "base/Parse.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
-#include "pellam/guide/GuideNames.h"
 #include "pellam/kernel/EventPayloads.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/Timer.h"
@@ -12,6 +11,7 @@
 #include "pellam/resources/audio/AudioMgr.h"
 #include "pellam/ui/AbstractPanel.h"
 #include "pellam/ui/UIMgr.h"
+#include "reserve/pellam/guide/GuideNames.h"
 
 namespace Pellam {
 namespace {

@@ -1,9 +1,12 @@
 #pragma once
 
+// Kept in reserve: part of the framework's guide engine, which nothing in the game starts. The tutorial that players
+// meet is TestGuideMgr's.
+
 #include <vector>
 
-#include "pellam/guide/GuideContracts.h"
 #include "pellam/kernel/Events.h"
+#include "reserve/pellam/guide/GuideContracts.h"
 
 namespace Pellam {
 

@@ -1,12 +1,15 @@
 #pragma once
 
+// Kept in reserve: part of the game's side of the framework's guide engine, which nothing in the game starts. The
+// tutorial that players meet is TestGuideMgr's.
+
 #include <optional>
 #include <string>
 
 #include "game/Common.h"
 #include "game/core/EventID.h"
 #include "game/core/scenes/SceneLogicMgr.h"
-#include "pellam/guide/GuideTriggers.h"
+#include "reserve/pellam/guide/GuideTriggers.h"
 
 namespace Torvane::Game {
 

@@ -1,9 +1,9 @@
-#include "pellam/guide/NodeFinders.h"
+#include "reserve/pellam/guide/NodeFinders.h"
 
-#include "pellam/guide/GuideNames.h"
 #include "pellam/ui/AbstractPanel.h"
 #include "pellam/ui/UIDataTable.h"
 #include "pellam/ui/UIMgr.h"
+#include "reserve/pellam/guide/GuideNames.h"
 
 namespace Pellam {
 

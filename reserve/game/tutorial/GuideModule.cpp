@@ -1,11 +1,11 @@
-#include "game/tutorial/GuideModule.h"
+#include "reserve/game/tutorial/GuideModule.h"
 
 #include "game/core/UIID.h"
-#include "game/tutorial/guide/GameCommands.h"
-#include "game/tutorial/guide/GameTriggers.h"
-#include "pellam/guide/GuideMgr.h"
-#include "pellam/guide/GuideNames.h"
 #include "pellam/save/AppConfig.h"
+#include "reserve/game/tutorial/guide/GameCommands.h"
+#include "reserve/game/tutorial/guide/GameTriggers.h"
+#include "reserve/pellam/guide/GuideMgr.h"
+#include "reserve/pellam/guide/GuideNames.h"
 
 namespace Torvane::Game {
 

@@ -1,15 +1,15 @@
-#include "pellam/guide/GuideMgr.h"
+#include "reserve/pellam/guide/GuideMgr.h"
 
 #include <ranges>
 
-#include "pellam/guide/Guide.h"
-#include "pellam/guide/GuideCommands.h"
-#include "pellam/guide/GuideNames.h"
-#include "pellam/guide/GuideTriggers.h"
-#include "pellam/guide/NodeFinders.h"
 #include "pellam/save/DataRecord.h"
 #include "pellam/tables/GuideTables.h"
 #include "pellam/ui/AbstractAnimPanel.h"
+#include "reserve/pellam/guide/Guide.h"
+#include "reserve/pellam/guide/GuideCommands.h"
+#include "reserve/pellam/guide/GuideNames.h"
+#include "reserve/pellam/guide/GuideTriggers.h"
+#include "reserve/pellam/guide/NodeFinders.h"
 
 namespace Pellam {
 

@@ -1,10 +1,10 @@
-#include "pellam/guide/GuideNames.h"
+#include "reserve/pellam/guide/GuideNames.h"
 
 #include <map>
 
 #include "base/Text.h"
 #include "base/TypeName.h"
-#include "pellam/guide/GuideContracts.h"
+#include "reserve/pellam/guide/GuideContracts.h"
 
 namespace Pellam::GuideNames {
 namespace {

@@ -1,4 +1,4 @@
-#include "pellam/guide/GuideFactories.h"
+#include "reserve/pellam/guide/GuideFactories.h"
 
 #include "base/Parse.h"
 #include "base/Text.h"

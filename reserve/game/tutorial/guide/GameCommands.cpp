@@ -1,11 +1,10 @@
-#include "game/tutorial/guide/GameCommands.h"
+#include "reserve/game/tutorial/guide/GameCommands.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/Gestures.h"
 #include "engine/ui/controls/ScrollArea.h"
 #include "game/core/EventID.h"
 #include "game/core/Events.h"
-#include "game/tutorial/guide/GuideWordPanels.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/app/AppLoopMgr.h"
@@ -13,6 +12,7 @@
 #include "pellam/ui/FloatMessage.h"
 #include "pellam/ui/UIMgr.h"
 #include "pellam/ui/layout/TweenHelper.h"
+#include "reserve/game/tutorial/guide/GuideWordPanels.h"
 
 namespace Torvane::Game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/tutorial/guide/GameTriggers.h"
+#include "reserve/game/tutorial/guide/GameTriggers.h"
 
 #include "pellam/kernel/EnumReflection.h"
 #include "pellam/kernel/Helper.h"

@@ -1,8 +1,11 @@
 #pragma once
 
+// Kept in reserve: part of the game's side of the framework's guide engine, which nothing in the game starts. The
+// tutorial that players meet is TestGuideMgr's.
+
 #include "game/Common.h"
-#include "pellam/guide/GuidePanels.h"
 #include "pellam/ui/AbstractAnimPanel.h"
+#include "reserve/pellam/guide/GuidePanels.h"
 
 namespace Engine {
 class Image;

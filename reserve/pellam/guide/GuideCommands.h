@@ -1,10 +1,13 @@
 #pragma once
 
+// Kept in reserve: part of the framework's guide engine, which nothing in the game starts. The tutorial that players
+// meet is TestGuideMgr's.
+
 #include <string>
 #include <vector>
 
-#include "pellam/guide/GuideContracts.h"
 #include "pellam/ui/PanelTypes.h"
+#include "reserve/pellam/guide/GuideContracts.h"
 
 namespace Engine {
 class Button;

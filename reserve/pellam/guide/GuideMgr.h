@@ -1,10 +1,13 @@
 #pragma once
 
+// Kept in reserve: part of the framework's guide engine, which nothing in the game starts. The tutorial that players
+// meet is TestGuideMgr's.
+
 #include <vector>
 
 #include "base/TypeName.h"
-#include "pellam/guide/GuideFactories.h"
 #include "pellam/kernel/MonoSingleton.h"
+#include "reserve/pellam/guide/GuideFactories.h"
 
 namespace Pellam {
 

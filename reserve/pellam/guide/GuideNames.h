@@ -1,5 +1,8 @@
 #pragma once
 
+// Kept in reserve: part of the framework's guide engine, which nothing in the game starts. The tutorial that players
+// meet is TestGuideMgr's.
+
 #include <functional>
 #include <span>
 #include <string>

@@ -1,8 +1,11 @@
 #pragma once
 
+// Kept in reserve: part of the framework's guide engine, which nothing in the game starts. The tutorial that players
+// meet is TestGuideMgr's.
+
 #include <vector>
 
-#include "pellam/guide/GuideContracts.h"
+#include "reserve/pellam/guide/GuideContracts.h"
 
 // Triggers report and commands complete from inside their own start, so any call here may end the guide that it
 // belongs to. Whoever calls into a guide or a step holds a copy of its pointer.

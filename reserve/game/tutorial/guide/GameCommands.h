@@ -1,9 +1,12 @@
 #pragma once
 
+// Kept in reserve: part of the game's side of the framework's guide engine, which nothing in the game starts. The
+// tutorial that players meet is TestGuideMgr's.
+
 #include "game/Common.h"
 #include "game/core/Events.h"
 #include "game/core/UIID.h"
-#include "pellam/guide/GuideCommands.h"
+#include "reserve/pellam/guide/GuideCommands.h"
 
 namespace Engine {
 struct Gesture;

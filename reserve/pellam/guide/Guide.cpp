@@ -1,10 +1,10 @@
-#include "pellam/guide/Guide.h"
+#include "reserve/pellam/guide/Guide.h"
 
-#include "pellam/guide/GuideFactories.h"
-#include "pellam/guide/GuideMgr.h"
 #include "pellam/kernel/EventPayloads.h"
 #include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/tables/GuideTables.h"
+#include "reserve/pellam/guide/GuideFactories.h"
+#include "reserve/pellam/guide/GuideMgr.h"
 
 namespace Pellam {
 namespace {

@@ -1,8 +1,8 @@
-#include "pellam/guide/GuideTriggers.h"
+#include "reserve/pellam/guide/GuideTriggers.h"
 
-#include "pellam/guide/GuideNames.h"
 #include "pellam/ui/UIDataTable.h"
 #include "pellam/ui/UIMgr.h"
+#include "reserve/pellam/guide/GuideNames.h"
 
 namespace Pellam {
 

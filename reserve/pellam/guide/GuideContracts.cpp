@@ -1,8 +1,8 @@
-#include "pellam/guide/GuideContracts.h"
+#include "reserve/pellam/guide/GuideContracts.h"
 
 #include "base/TypeName.h"
-#include "pellam/guide/Guide.h"
 #include "pellam/kernel/Helper.h"
+#include "reserve/pellam/guide/Guide.h"
 
 namespace Pellam {
 

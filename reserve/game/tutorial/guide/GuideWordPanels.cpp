@@ -1,4 +1,4 @@
-#include "game/tutorial/guide/GuideWordPanels.h"
+#include "reserve/game/tutorial/guide/GuideWordPanels.h"
 
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -9,11 +9,11 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventID.h"
 #include "game/core/Events.h"
-#include "pellam/guide/GuideContracts.h"
 #include "pellam/kernel/Helper.h"
 #include "pellam/kernel/extensions/RenderExtensions.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/UIMgr.h"
+#include "reserve/pellam/guide/GuideContracts.h"
 
 namespace Torvane::Game {
 namespace {

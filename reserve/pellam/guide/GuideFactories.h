@@ -1,11 +1,14 @@
 #pragma once
 
+// Kept in reserve: part of the framework's guide engine, which nothing in the game starts. The tutorial that players
+// meet is TestGuideMgr's.
+
 #include <functional>
 #include <map>
 #include <string>
 
-#include "pellam/guide/GuideContracts.h"
 #include "pellam/kernel/Singleton.h"
+#include "reserve/pellam/guide/GuideContracts.h"
 
 namespace Pellam {
 
