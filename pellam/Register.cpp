@@ -1,7 +1,6 @@
 #include "pellam/Register.h"
 
 #include "pellam/ads/Register.h"
-#include "pellam/guide/Register.h"
 #include "pellam/kernel/Register.h"
 #include "pellam/resources/Register.h"
 #include "pellam/save/Register.h"
@@ -20,7 +19,6 @@ void RegisterPellam() {
     RegisterTables();
     RegisterSave();
     RegisterUI();
-    RegisterGuide();
     RegisterSdk();
     RegisterAds();
 }

@@ -9,7 +9,6 @@
 #include "game/core/modules/UIDataModule.h"
 #include "game/flow/GameMgr.h"
 #include "game/tables/TableModule.h"
-#include "game/tutorial/GuideModule.h"
 #include "pellam/ads/AdsMgr.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/kernel/RandomHelper.h"
@@ -55,7 +54,6 @@ class InitModuleNode final : public ExecuteNode {
         game->AddCom<UIDataModule>();
         game->AddCom<InputModule>();
         game->AddCom<CommonResModule>();
-        game->AddCom<GuideModule>();
         ColorModule::S()->Init();
         SetIsFinish(true);
     }

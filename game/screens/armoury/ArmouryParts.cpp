@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/combat/ValueItems.h"
 #include "game/core/economy/PropMgr.h"
+#include "game/core/economy/Purchases.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/events/EventID.h"
 #include "game/events/Events.h"
@@ -40,16 +41,20 @@ int FindNeighbourFactory(int id, bool isNext) {
     return (before == backwards.end() ? unlocked.back() : *before)->id;
 }
 
-bool BuyFactoryLevel(BasementSaveData& factory) {
-    if (factory.lv <= 0) return false;
-    const bool atLimit = factory.lv >= factory.GetConfig()->maxLv();
-    if (atLimit || !PropMgr::S()->UsePropByType(Define::PropType::Coin, factory.GetUpgradePrice())) {
-        ShowRefusal(TDLanguageTable::Get(atLimit ? "max_lv" : "not_enough_coin"));
-        return false;
+bool Answer(PurchaseResult result) {
+    switch (result) {
+        case PurchaseResult::Done: return true;
+        case PurchaseResult::AtLimit: ShowRefusal(TDLanguageTable::Get("max_lv")); break;
+        case PurchaseResult::TooFewCoins: ShowRefusal(TDLanguageTable::Get("not_enough_coin")); break;
+        case PurchaseResult::TooFewClips: ShowRefusal(TDLanguageTable::Get("not_enough_clip")); break;
+        default: break;
     }
-    factory.AddLv();
+    return false;
+}
+
+bool SellFactoryLevel(BasementSaveData& factory) {
+    if (!Answer(BuyFactoryLevel(factory, FactoryCounter::Screen))) return false;
     AudioMgr::S()->PlaySound(factory.IsUpStage() ? "sound_star" : "sound_upgrade");
-    Events::Send(UpdateBasementEvent{factory.id});
     return true;
 }
 

@@ -12,6 +12,7 @@ class SpriteAtlas;
 namespace Torvane::Game {
 
 class BasementSaveData;
+enum class PurchaseResult;
 struct WapeonValueItem;
 
 // Adds a copy of `pattern` to `list` and fills its Icon, Name and Value, and its AddValue if it has one.
@@ -20,9 +21,11 @@ Handle<SceneObject> AddStatRow(Handle<SceneObject> pattern, Handle<SceneObject> 
 
 // The unlocked factory after or before this one, going round at the ends. It may be the same one.
 int FindNeighbourFactory(int id, bool isNext);
-// Pays for the factory's next level, raises it and sends the event; or tells the player why not.
-// A locked factory is left alone: only unlocking it grants its items.
-bool BuyFactoryLevel(BasementSaveData& factory);
+// Gives whether a purchase of these screens was made, and otherwise tells the player why not. A locked factory's level
+// is refused without a word: these screens show only unlocked factories.
+bool Answer(PurchaseResult result);
+// Buys the factory's next level from one of these screens, with its sound; or tells the player why not.
+bool SellFactoryLevel(BasementSaveData& factory);
 
 // Changes what a block of a screen shows by sliding: a copy of the old contents leaves on one side while the
 // refilled block comes in from the other. The arrows that browse are hidden meanwhile.

@@ -13,6 +13,7 @@
 #include "game/core/UIID.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
+#include "game/core/economy/Purchases.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/PlayerInfoMgr.h"
@@ -28,15 +29,10 @@
 #include "game/world/fx/RenderCamMgr.h"
 #include "game/world/idle/BasementRole.h"
 #include "pellam/resources/audio/AudioMgr.h"
-#include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
 namespace {
-
-BigInteger PriceOfNextLevel(const PropSaveData& weapon) {
-    return ValueExtensions::UpgradePropPrice(weapon.lv, BigInteger(weapon.GetConfig()->upgradePrice()));
-}
 
 Handle<SceneObject> PutOnStage(const Engine::Template& model, Vector3 position, Vector3 degrees, float scale) {
     const Handle<SceneObject> copy = model.Instantiate(RenderCamMgr::S()->transFreaksRoot());
@@ -130,7 +126,7 @@ void UpgradePropPanel::OnUpdateWeapon(const UpdateWeaponEvent& /*event*/) {
 }
 
 void UpgradePropPanel::OnClickUpgrade() {
-    if (m_RoleSavedata ? BuyFactoryLevel(*m_RoleSavedata) : m_PropSaveData && BuyWeaponLevel()) {
+    if (m_RoleSavedata ? SellFactoryLevel(*m_RoleSavedata) : m_PropSaveData && SellWeaponLevel()) {
         if (m_IsRole) UpdateRoleInfo();
         m_ParUpgrade->Object().SetActive(true);
         m_ParUpgrade->Play();
@@ -140,15 +136,9 @@ void UpgradePropPanel::OnClickUpgrade() {
     }
 }
 
-bool UpgradePropPanel::BuyWeaponLevel() {
-    const bool atLimit = m_PropSaveData->lv >= m_PropSaveData->maxLv;
-    if (atLimit || !PropMgr::S()->UsePropByType(Define::PropType::Coin, PriceOfNextLevel(*m_PropSaveData))) {
-        ShowRefusal(TDLanguageTable::Get(atLimit ? "max_lv" : "not_enough_coin"));
-        return false;
-    }
-    m_PropSaveData->AddLv();
+bool UpgradePropPanel::SellWeaponLevel() {
+    if (!Answer(BuyWeaponLevel(*m_PropSaveData))) return false;
     AudioMgr::S()->PlaySound("sound_upgrade");
-    SendEvent(UpdateWeaponEvent{m_PropSaveData->id});
     return true;
 }
 
@@ -226,7 +216,7 @@ void UpgradePropPanel::UpdateWeaponInfo() {
     m_ImgQuality->Object().SetActive(true);
     m_ImgQuality->SetSprite(PropMgr::S()->GetPropCardBg3(row->quality()));
     m_TxtQuality->SetText(QualityName(row->quality()));
-    ShowLevel(weapon.lv, weapon.maxLv, PriceOfNextLevel(weapon));
+    ShowLevel(weapon.lv, weapon.maxLv, WeaponLevelPrice(weapon));
 
     const int need = ValueExtensions::AdvancePropClipNum(weapon.star);
     const std::string progress = Format("{0}/{1}", weapon.clip, need);

@@ -47,7 +47,7 @@ private:
     void ShowItem();
     void SetMoveCloneInfo(bool isNext);
     std::shared_ptr<PropSaveData> FindNeighbourWeapon(bool isNext) const;
-    bool BuyWeaponLevel();
+    bool SellWeaponLevel();
 
     std::shared_ptr<Engine::Template> LoadModel(const std::string& name);
     void UpdateWeaponModel();

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/UIID.h"
 #include "game/core/combat/WeaponData.h"
+#include "game/core/economy/Purchases.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/events/EventID.h"
@@ -17,8 +18,6 @@
 #include "pellam/kernel/Timer.h"
 #include "pellam/kernel/extensions/TimeExtensions.h"
 #include "pellam/resources/audio/AudioMgr.h"
-#include "pellam/sdk/analytics/DataAnalysisMgr.h"
-#include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/UIMgr.h"
 
 namespace Torvane::Game {
@@ -99,8 +98,7 @@ void UpgradePropStarPanel::UpdateInfoValue() {
 
 void UpgradePropStarPanel::OnClickAdvance() {
     if (!m_PropSaveData || UIMgr::S()->HasPanelActiveInScene(UIID::UpgradePropStarSuccessPanel)) return;
-    if (m_PropSaveData->clip < ValueExtensions::AdvancePropClipNum(m_PropSaveData->star))
-        return ShowRefusal(TDLanguageTable::Get("not_enough_clip"));
+    if (!Answer(CanRaiseStar(*m_PropSaveData))) return;
     UIMgr::S()->OpenTopPanel(UIID::UpgradePropStarSuccessPanel, {}, {m_PropSaveData->id, false});
 }
 
@@ -141,11 +139,8 @@ void UpgradePropStarSuccessPanel::ShowWeaponAnim() {
 
 void UpgradePropStarSuccessPanel::Advance(int tick) {
     PropSaveData& weapon = *m_PropSaveData;
-    if (!weapon.Advance()) return ShowClose(tick);
+    if (RaiseStar(weapon) != PurchaseResult::Done) return ShowClose(tick);
     AudioMgr::S()->PlaySound("sound_star");
-    SendEvent(UpdateWeaponEvent{weapon.id});
-    DataAnalysisMgr::S()->CustomEventDic("weapon_advance",
-                                         {{"id", Base::ToString(weapon.id)}, {"star", Base::ToString(weapon.star)}});
     m_PropCard->Init(weapon, true, true);
     UpdateInfoValue();
 }

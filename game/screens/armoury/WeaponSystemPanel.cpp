@@ -74,7 +74,7 @@ void WeaponSystemPanel::SetShowInfo(bool isUpdateProp) {
 
 void WeaponSystemPanel::OnClickUpgrade() {
     const auto factory = PlayerInfoMgr::data()->basementDatas.GetData(m_Id);
-    if (factory && BuyFactoryLevel(*factory)) SetShowInfo(true);
+    if (factory && SellFactoryLevel(*factory)) SetShowInfo(true);
 }
 
 void WeaponSystemPanel::SetMoveCloneInfo(bool isNext) {

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollArea.h"
 #include "game/core/economy/PropMgr.h"
+#include "game/core/economy/Purchases.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
 #include "game/events/EventID.h"
@@ -24,9 +25,6 @@ namespace {
 
 using Slot = StartBattleChooseItem;
 using Step = TestGuideMgr::Type;
-
-constexpr int kDayStamina = 1;
-constexpr int kBossDayStamina = 5;
 
 }  // namespace
 
@@ -66,7 +64,7 @@ void StartBattlePanel::OnPanelOpen(const Args& /*args*/) {
     const int day = PlayerInfoMgr::data()->currentIdleLevel;
     m_LevelConfig = TDLevelTable::GetData(day);
     m_TxtDay->SetText(Format("DAY.{0}", day));
-    m_TxtStrength->SetText(Base::ToString(StaminaPrice()));
+    m_TxtStrength->SetText(Base::ToString(BattleStaminaPrice(*m_LevelConfig)));
     m_ObjBossDay->SetActive(m_LevelConfig->isBoss());
 
     RegisterEvent(this, &StartBattlePanel::OnChooseStartBattleTitle);
@@ -108,10 +106,7 @@ void StartBattlePanel::OnClickFight() {
     // The scene change would be dropped, and the stamina paid for nothing.
     if (SceneLogicMgr::S()->isLoading()) return;
 
-    if (!PropMgr::S()->UsePropByType(Define::PropType::Stamina, StaminaPrice())) {
-        ShowRefusal("Not enough strength");
-        return;
-    }
+    if (PayForBattle(*m_LevelConfig) != PurchaseResult::Done) return ShowRefusal("Not enough strength");
     HideSelfWithAnim();
     SceneLogicMgr::S()->ChangeScene(SceneEnum::FpsMap01);
 }
@@ -171,7 +166,5 @@ Engine::Routine StartBattlePanel::StartUI() {
     guide.TriggerTestGuide({card, &PropCardItemBase::OnClickUpgrade},
                            Args{Step::FirstClickWeaponUpgrade, card->btnUpgrade()->GetObject()});
 }
-
-int StartBattlePanel::StaminaPrice() const { return m_LevelConfig->isBoss() ? kBossDayStamina : kDayStamina; }
 
 }  // namespace Torvane::Game

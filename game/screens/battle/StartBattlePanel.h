@@ -38,7 +38,6 @@ private:
     template <class Record>
     void ShowCandidates(const std::vector<std::shared_ptr<Record>>& records, int slot);
     Engine::Routine StartUI();
-    int StaminaPrice() const;
 
     std::vector<std::shared_ptr<Engine::SpriteAtlas>> m_Atlas;
     Handle<StartBattlePropItem> m_CardTemplate;

@@ -7,6 +7,7 @@
 #include "game/core/UIID.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
+#include "game/core/economy/Purchases.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/PlayerInfoMgr.h"
@@ -58,7 +59,7 @@ void PropCardItemBase::Init(const PropSaveData& record, bool withoutUpgrade, boo
     m_TxtUpgradeProgress->SetText(Format("{0}/{1}", record.clip, need));
     m_SldUpgradeProgress->SetValue(static_cast<float>(record.clip) / static_cast<float>(need));
 
-    const BigInteger price = ValueExtensions::UpgradePropPrice(lv, BigInteger(row->upgradePrice()));
+    const BigInteger price = WeaponLevelPrice(record);
     const bool hasClips = record.clip > need;
     ShowTips(hasClips, hasClips || PlayerInfoMgr::data()->GetCoins() > price);
 

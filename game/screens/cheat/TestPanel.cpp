@@ -4,20 +4,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
-#include "game/core/economy/PropMgr.h"
+#include "game/core/economy/Cheats.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/events/EventID.h"
 #include "game/events/Events.h"
 #include "game/screens/cards/ListItems.h"
-#include "game/tables/TDLevel.h"
 #include "game/tables/TDPropBase.h"
 #include "game/widgets/PopupPanel.h"
 
 namespace Torvane::Game {
 namespace {
-
-constexpr int kStaminaGift = 100000;
-constexpr int kClipGift = 10000;
 
 std::optional<BigInteger> ParseAmount(std::string_view text) {
     try {
@@ -41,7 +37,7 @@ void TestPropItem::Init(int id, int star, const std::string& name) {
     m_BtnAdd->clicked.Add({this, &TestPropItem::OnClickAdd});
 }
 
-void TestPropItem::OnClickAdd() { PlayerInfoMgr::data()->propDatas.AddProp(m_Id, m_Star, 1); }
+void TestPropItem::OnClickAdd() { Cheats::GrantItem(m_Id, m_Star); }
 
 void TestPanel::Describe(Engine::Fields<TestPanel>& fields) {
     fields.Inherit<AbstractPanel>();
@@ -69,7 +65,7 @@ void TestPanel::OnUIInit() {
     int star = 0;
     for (const auto& button :
          {m_BtnUnlcokAllProp1, m_BtnUnlcokAllProp2, m_BtnUnlcokAllProp3, m_BtnUnlcokAllProp4, m_BtnUnlcokAllProp5}) {
-        button->clicked.Add([star = ++star] { GrantAll(star); });
+        button->clicked.Add([star = ++star] { Cheats::GrantAll(star); });
     }
 }
 
@@ -98,21 +94,8 @@ void TestPanel::OnClickSave() {
     const std::optional<BigInteger> coins = ParseAmount(m_Ipt3->GetText());
     const std::optional<int> diamonds = Base::ParseInt(m_Ipt4->GetText());
     if (!day || !coins || !diamonds) return ShowRefusal("The day, coins and diamonds must be numbers.");
-
-    // The grants that follow mark the record dirty.
-    PlayerInfoMgr::data()->currentIdleLevel = std::clamp(*day, 1, TDLevelTable::count());
-    PropMgr::S()->AddPropByType(Define::PropType::Coin, *coins);
-    PropMgr::S()->AddPropByType(Define::PropType::Diamond, *diamonds);
-    PropMgr::S()->AddPropByType(Define::PropType::Stamina, kStaminaGift);
-    SendEvent<StageProgressEvent>();
+    Cheats::SetUp(*day, *coins, *diamonds);
     CloseSelfPanel();
-}
-
-void TestPanel::GrantAll(int star) {
-    for (const auto& item : TDPropBaseTable::dataList()) {
-        PropMgr::S()->AddPropById(item->iD(), 1, star);
-        if (star == 1) PlayerInfoMgr::data()->propDatas.AddPropClip(item->iD(), kClipGift);
-    }
 }
 
 }  // namespace Torvane::Game

@@ -40,7 +40,6 @@ private:
     void OnClose() override;
     // Changes nothing unless all three fields hold numbers.
     void OnClickSave();
-    static void GrantAll(int star);
 
     Handle<Engine::Button> m_BtnSave;
     Handle<Engine::Button> m_BtnClose;

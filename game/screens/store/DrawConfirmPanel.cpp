@@ -9,6 +9,7 @@
 #include "engine/ui/UITweens.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/economy/PropMgr.h"
+#include "game/core/economy/Purchases.h"
 #include "game/core/economy/StoreMgr.h"
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/screens/cards/ListItems.h"
@@ -150,7 +151,7 @@ void DrawConfirmPanel::Present() {
 }
 
 void DrawConfirmPanel::OnClickRedraw() {
-    if (m_Data) BuyBox(m_GameStoreConfig, m_Data, m_DisPrice);
+    if (m_Data) ExplainStoreRefusal(BuyBox(m_GameStoreConfig, m_Data, m_DisPrice));
 }
 
 void DrawConfirmPanel::OnClickConfirm() {

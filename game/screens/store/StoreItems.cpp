@@ -7,7 +7,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "game/core/economy/PropMgr.h"
+#include "game/core/economy/Purchases.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/PlayerInfoMgr.h"
@@ -116,10 +116,7 @@ void StoreBoxItem::ShowAvailability() {
                                            : m_AtlasList.at(kDiamondAtlas)->Find("qianji_icon_zuanshi_2@2x"));
 }
 
-void StoreBoxItem::OnClickBuy() {
-    if (m_Data->curItemAdNum == 0) return ShowRefusal("Today's count is consumed, please wait for tomorrow!");
-    BuyBox(m_GameStoreConfig, m_Data, m_Price);
-}
+void StoreBoxItem::OnClickBuy() { ExplainStoreRefusal(BuyBox(m_GameStoreConfig, m_Data, m_Price)); }
 
 void StoreCashItem::Describe(Engine::Fields<StoreCashItem>& fields) {
     fields.Inherit<StoreItem>();
@@ -137,10 +134,9 @@ void StoreCashItem::Init(std::shared_ptr<GameStoreSaveData> data, const Atlases&
 }
 
 void StoreCashItem::OnClickBuy() {
-    if (!SpendDiamonds(m_Price)) return;
+    const PurchaseResult result = BuyCoinPack(m_Price, m_AddCoin);
+    if (result != PurchaseResult::Done) return ExplainStoreRefusal(result);
     if (const auto worldUI = WorldUIPanel::S()) worldUI->AllocateCoinUIRandom(Object().GetPosition());
-    PropMgr::S()->AddPropByType(Define::PropType::Coin, m_AddCoin);
-
     AudioMgr::S()->PlaySound("sound_coin");
     Engine::Tweens::CompleteAll(m_ImgIconRes->GetObject());
     Engine::Tweens::PunchScale(m_ImgIconRes->GetObject(), Vector3(kPackJump), kPackJumpSeconds);

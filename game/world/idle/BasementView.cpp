@@ -13,6 +13,7 @@
 #include "game/core/UIID.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/economy/PropMgr.h"
+#include "game/core/economy/Purchases.h"
 #include "game/core/helpers/BigIntToShortHelper.h"
 #include "game/core/record/BasementData.h"
 #include "game/core/record/PlayerInfoMgr.h"
@@ -25,7 +26,6 @@
 #include "pellam/kernel/CustomExtensions.h"
 #include "pellam/kernel/Timer.h"
 #include "pellam/resources/audio/AudioMgr.h"
-#include "pellam/sdk/analytics/DataAnalysisMgr.h"
 #include "pellam/tables/TDLanguage.h"
 #include "pellam/ui/FloatMessage.h"
 #include "pellam/ui/UIMgr.h"
@@ -176,25 +176,23 @@ void BasementView::Unlcok() {
 void BasementView::ShowTips() { m_ObjTips->SetActive(PlayerInfoMgr::data()->isLose); }
 
 void BasementView::OnClickUnlcok() {
-    if (IsUnlocked() || !Pay(BigInteger(m_Data->config->unlockPrice()))) return;
-    const int id = m_Data->saveData->id;
-    PlayerInfoMgr::data()->UnlcokBasement(id);
-    AudioMgr::S()->PlaySound("sound_unlock");
-    Events::Send(UnlockBasementEvent{id});
-    DataAnalysisMgr::S()->CustomEvent("basement_unlock", id);
+    // The factory's own answer to its unlock comes through the event, in Unlcok.
+    const PurchaseResult result = UnlockFactory(*m_Data->saveData);
+    if (result == PurchaseResult::TooFewCoins) return Refuse("not_enough_coin");
+    if (result == PurchaseResult::Done) AudioMgr::S()->PlaySound("sound_unlock");
 }
 
 void BasementView::OnClickUpgrade() {
-    if (!IsUnlocked()) return;
     BasementSaveData& factory = *m_Data->saveData;
-    if (factory.lv >= m_Data->config->maxLv()) return Refuse("max_lv");
-    if (!Pay(factory.GetUpgradePrice())) return;
-
-    factory.AddLv();
+    switch (BuyFactoryLevel(factory, FactoryCounter::World)) {
+        case PurchaseResult::Done: break;
+        case PurchaseResult::AtLimit: return Refuse("max_lv");
+        case PurchaseResult::TooFewCoins: return Refuse("not_enough_coin");
+        default: return;
+    }
     AudioMgr::S()->PlaySound(factory.IsUpStage() ? "sound_star" : "sound_upgrade");
     Staging::ShowEffect(m_ParUseCoin);
     UpdateLvInfo();
-    Events::Send<UnlockBasementEvent>();
 }
 
 void BasementView::OnClickSystem() {
@@ -202,12 +200,6 @@ void BasementView::OnClickSystem() {
 }
 
 bool BasementView::IsUnlocked() const { return m_Data->saveData->lv > 0; }
-
-bool BasementView::Pay(const BigInteger& price) {
-    if (PropMgr::S()->UsePropByType(Define::PropType::Coin, price)) return true;
-    Refuse("not_enough_coin");
-    return false;
-}
 
 void BasementView::UpdateUIShow() {
     m_ObjUnlock->SetActive(IsUnlocked());

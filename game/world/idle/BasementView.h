@@ -50,7 +50,6 @@ private:
     void OnDestroy() override;
 
     bool IsUnlocked() const;
-    static bool Pay(const BigInteger& price);
     void OfferGuideSteps();
 
     void UpdateUIShow();

@@ -2,11 +2,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollArea.h"
-#include "game/tutorial/GuideModule.h"
-#include "game/tutorial/guide/GameCommands.h"
-#include "game/tutorial/guide/GameTriggers.h"
-#include "pellam/guide/GuideMgr.h"
 #include "pellam/save/AppConfig.h"
+#include "reserve/game/tutorial/GuideModule.h"
+#include "reserve/game/tutorial/guide/GameCommands.h"
+#include "reserve/game/tutorial/guide/GameTriggers.h"
+#include "reserve/pellam/guide/GuideMgr.h"
 #include "tests/support/PanelTest.h"
 
 using namespace Torvane::Game;

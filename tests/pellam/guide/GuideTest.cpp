@@ -1,10 +1,10 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
-#include "pellam/guide/GuideMgr.h"
-#include "pellam/guide/GuideNames.h"
-#include "pellam/guide/GuidePanels.h"
 #include "pellam/save/DataRecord.h"
+#include "reserve/pellam/guide/GuideMgr.h"
+#include "reserve/pellam/guide/GuideNames.h"
+#include "reserve/pellam/guide/GuidePanels.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/Process.h"
 

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace Pellam {
-
-void RegisterGuide();
-
-}  // namespace Pellam
