@@ -403,14 +403,39 @@ TEST_F(RecordTest, TheFreeCoinsWaitAMinuteWhateverTheClockDoes) {
     EXPECT_LE(Record().GetFreeCoinTime(), 0);
 }
 
-TEST_F(RecordTest, FullTurboLastsUntilItHasDrained) {
+// The bar stays full until the amount has drained, but only a full amount halves the build time.
+TEST_F(RecordTest, TurboFactorFollowsTheAmountAndTheFullStateLastsUntilItHasDrained) {
     LoadRecord();
     BasementData factory(0);
-    for (const auto& [amount, factor] :
-         {std::pair(50.f, 2.f / 3), {108.f, 0.5f}, {50.f, 0.5f}, {-1.f, 1.f}, {50.f, 2.f / 3}}) {
-        factory.SetTurbo(amount);
-        EXPECT_EQ(factory.turboValue, factor) << amount;
+    struct Step {
+        float amount;
+        float stored;
+        float factor;
+        bool isFull;
+    };
+    constexpr float kFull = 0.5f, kPart = 2.f / 3;
+    // In this order, on one factory: up from nothing, down from full, and up again.
+    const Step steps[] = {{0, 0, 1, false},
+                          {0.01f, 0.01f, kPart, false},
+                          {50, 50, kPart, false},
+                          {99.99f, 99.99f, kPart, false},
+                          {100, 100, kFull, true},
+                          {108, 108, kFull, true},
+                          {99.99f, 99.99f, kPart, true},
+                          {50, 50, kPart, true},
+                          {0.01f, 0.01f, kPart, true},
+                          {0, 0, 1, false},
+                          {50, 50, kPart, false},
+                          {250, 250, kFull, true},
+                          {-3, 0, 1, false},
+                          {99, 99, kPart, false}};
+    for (const Step& step : steps) {
+        factory.SetTurbo(step.amount);
+        EXPECT_EQ(factory.turbo(), step.stored) << step.amount;
+        EXPECT_EQ(factory.turboValue, step.factor) << step.amount;
+        EXPECT_EQ(factory.isTurbo, step.isFull) << step.amount;
     }
+    EXPECT_EQ(kPart, 0.6666667f);
 }
 
 }  // namespace
