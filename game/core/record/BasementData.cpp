@@ -15,7 +15,8 @@ void BasementData::SetTurbo(float value) {
     constexpr float kPartFactor = 2.0f / 3;
     m_Turbo = std::max(value, 0.0f);
     isTurbo = m_Turbo >= maxTurbo || (isTurbo && m_Turbo > 0);
-    turboValue = isTurbo ? kFullFactor : m_Turbo > 0 ? kPartFactor : 1;
+    // The full factor needs the full amount: while a full turbo drains, the bar stays full but the pace is partial.
+    turboValue = m_Turbo >= maxTurbo ? kFullFactor : m_Turbo > 0 ? kPartFactor : 1;
 }
 
 }  // namespace Torvane::Game

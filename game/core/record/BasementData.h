@@ -13,7 +13,8 @@ public:
     const std::shared_ptr<WeaponData>& weaponData() const { return saveData->GetWeaponData(); }
 
     float turbo() const { return m_Turbo; }
-    // Once the amount has reached maxTurbo, the turbo stays full until it has drained to 0.
+    // Once the amount has reached maxTurbo, isTurbo stays set until it has drained to 0. The workers take half their
+    // time at maxTurbo or more, two thirds below it, and all of it at 0.
     void SetTurbo(float value);
 
     std::shared_ptr<const TDBasement> config;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/Format.h"
 #include "base/Numeric.h"
 #include "base/Parse.h"
+#include "base/Text.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "game/core/record/Moment.h"
 #include "game/core/record/PlayerInfoMgr.h"
@@ -32,13 +34,39 @@ constexpr float kCashScale = 1000;
 
 int SaturatedSum(int a, int b) { return Base::ToInt(static_cast<double>(a) + b); }
 
+// No amount in play comes near this many digits: the largest rewards of the last day have about fifteen. Reading and
+// writing the text cost the square of its length, and it is written at every change: a million digits took seconds
+// each time. So a saved amount is held below this, as the counters are held in their range.
+constexpr size_t kMostAmountDigits = 10'000;
+
+// What a warning quotes of a saved text, which may be of any length.
+std::string Quote(std::string_view text) {
+    constexpr size_t kQuoted = 40;
+    return text.size() <= kQuoted ? std::string(text)
+                                  : Base::Format("{0}... ({1} characters)", text.substr(0, kQuoted), text.size());
+}
+
 // One unreadable amount is no reason to give up the rest of the record.
 BigInteger ReadAmount(const std::string& text, int whenMissing) {
     if (text.empty()) return whenMissing;
+    std::string_view digits = Base::TrimView(text);
+    const bool isNegative = digits.starts_with('-');
+    if (isNegative) digits.remove_prefix(1);
+    if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        Log::w("The saved amount '{0}' is not a number", Quote(text));
+        return whenMissing;
+    }
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.size() > kMostAmountDigits) {
+        static const BigInteger largest(std::string(kMostAmountDigits, '9'));
+        Log::w("The saved amount '{0}' has {1} digits, and is kept at the largest of {2}", Quote(text), digits.size(),
+               kMostAmountDigits);
+        return isNegative ? -largest : largest;
+    }
     try {
         return BigInteger(text);
     } catch (const std::logic_error&) {
-        Log::w("The saved amount '{0}' is not a number", text);
+        Log::w("The saved amount '{0}' is not a number", Quote(text));
         return whenMissing;
     }
 }

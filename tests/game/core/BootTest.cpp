@@ -1,12 +1,15 @@
 #include "base/File.h"
 #include "engine/app/Prefs.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/UIID.h"
 #include "game/core/economy/PropMgr.h"
 #include "game/core/scenes/SceneLogicMgr.h"
 #include "game/screens/home/TopInfoPanel.h"
+#include "game/screens/startup/LoadingPanel.h"
 #include "game/screens/startup/PrivacyPanel.h"
 #include "pellam/kernel/CustomExtensions.h"
 #include "pellam/kernel/Run.h"
@@ -112,6 +115,30 @@ TEST_F(BootTest, OneSceneChangeAtATimeTakesTheTopBarThereAndBack) {
     Play("until LoadingPanel 1\ngone LoadingPanel 3\nuntil TopInfoPanel.m_BtnSetting 0");
     EXPECT_EQ(SceneLogicMgr::S()->LastSceneEnum(), SceneEnum::FpsMap01);
     EXPECT_NE(UIMgr::S()->FindPanel(UIID::IdlePanel), nullptr);
+}
+
+// The loading page waits closed for the next change of scene, without the largest picture of the game.
+TEST_F(BootTest, TheLoadingPageIsKeptOnceClosedAndHoldsItsStreetOnlyWhileOpen) {
+    const auto street = [](const Handle<LoadingPanel>& page) {
+        return page->Object().Find("Street")->GetComponent<Engine::Image>()->GetSprite();
+    };
+    m_Driver.Boot();
+    Play("until LoadingPanel");
+    const Handle<LoadingPanel> page = Engine::Scenes::FindComponent<LoadingPanel>();
+    const std::weak_ptr<Engine::Sprite> shown = street(page);
+    ASSERT_FALSE(shown.expired());
+
+    Play("until IdlePanel\ngone LoadingPanel\nwait 0.1");
+    ASSERT_TRUE(page) << "not kept";
+    EXPECT_EQ(street(page), nullptr);
+    EXPECT_TRUE(shown.expired());
+
+    SceneLogicMgr::S()->ChangeScene(SceneEnum::FpsMap01);
+    Play("until LoadingPanel 1");
+    EXPECT_EQ(Engine::Scenes::FindComponent<LoadingPanel>(), page);
+    ASSERT_TRUE(street(page));
+    EXPECT_EQ(street(page)->GetTexture()->GetHeight(), 1632);
+    Play("gone LoadingPanel 3");
 }
 
 TEST_F(BootTest, SplashCallsBackOnceWhetherItRunsOutOrIsSkipped) {

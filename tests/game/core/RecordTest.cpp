@@ -242,6 +242,47 @@ TEST_F(RecordTest, NonsenseInASaveGivesPlayableValues) {
     EXPECT_EQ(Record().curTaskID, 4);
 }
 
+// No player comes near ten thousand digits, and a save of many more took minutes to read and seconds for each change.
+TEST_F(RecordTest, AnAmountOfMoreDigitsThanTheRecordKeepsIsHeldAtItsLargestAndTheRestAreExact) {
+    constexpr size_t kMost = 10'000;
+    const auto digits = [](size_t count, char first) {
+        std::string text(1, first);
+        while (text.size() < count) text += "0123456789";
+        return text.substr(0, count);
+    };
+    const std::string longest = digits(kMost, '7');
+    WriteSave(Format(R"({{"strCoins":"{0}","strExp":"{1}","gameToken":"-{2}"}})", digits(1'000'000, '1'),
+                     std::string(500'000, '0') + longest, digits(kMost + 1, '2')));
+    LoadRecord();
+
+    const BigInteger largest(std::string(kMost, '9'));
+    EXPECT_EQ(Record().GetCoins(), largest);
+    EXPECT_EQ(Record().strCoins, largest.ToString());
+    EXPECT_EQ(Record().GetExp(), BigInteger(longest));
+    EXPECT_EQ(Record().GetTokenCount(), -largest);
+    EXPECT_TRUE(m_Log.Has("has 1000000 digits"));
+    EXPECT_TRUE(m_Log.Has("has 10001 digits"));
+
+    // From there play goes on exactly.
+    EXPECT_TRUE(Record().AddCoin(1));
+    EXPECT_EQ(Record().strCoins, "1" + std::string(kMost, '0'));
+    EXPECT_TRUE(Record().UseCoin(BigInteger(longest)));
+    EXPECT_EQ(Record().GetCoins(), largest + 1 - BigInteger(longest));
+    PlayerInfoMgr::Save();
+    EXPECT_THAT(ReadSave(), HasSubstr(Format(R"("strCoins":"{0}")", Record().GetCoins())));
+}
+
+TEST_F(RecordTest, ALongTextThatIsNoNumberIsQuotedShortAndGivesTheStartingCoins) {
+    WriteSave(Format(R"({{"strCoins":"{0}x"}})", std::string(1'000'000, '5')));
+    LoadRecord();
+    EXPECT_EQ(Record().GetCoins(), 1000);
+    const auto lines = m_Log.GetLines(Base::Severity::Warning);
+    const auto warning =
+        std::ranges::find_if(lines, [](const auto& line) { return line.find("not a number") != line.npos; });
+    ASSERT_NE(warning, lines.end());
+    EXPECT_LT(warning->size(), 200);
+}
+
 TEST_F(RecordTest, AChangeAnywhereMarksTheRecordAndARefusalDoesNot) {
     LoadRecord();
     PlayerInfoMgr::Save();
@@ -362,14 +403,39 @@ TEST_F(RecordTest, TheFreeCoinsWaitAMinuteWhateverTheClockDoes) {
     EXPECT_LE(Record().GetFreeCoinTime(), 0);
 }
 
-TEST_F(RecordTest, FullTurboLastsUntilItHasDrained) {
+// The bar stays full until the amount has drained, but only a full amount halves the build time.
+TEST_F(RecordTest, TurboFactorFollowsTheAmountAndTheFullStateLastsUntilItHasDrained) {
     LoadRecord();
     BasementData factory(0);
-    for (const auto& [amount, factor] :
-         {std::pair(50.f, 2.f / 3), {108.f, 0.5f}, {50.f, 0.5f}, {-1.f, 1.f}, {50.f, 2.f / 3}}) {
-        factory.SetTurbo(amount);
-        EXPECT_EQ(factory.turboValue, factor) << amount;
+    struct Step {
+        float amount;
+        float stored;
+        float factor;
+        bool isFull;
+    };
+    constexpr float kFull = 0.5f, kPart = 2.f / 3;
+    // In this order, on one factory: up from nothing, down from full, and up again.
+    const Step steps[] = {{0, 0, 1, false},
+                          {0.01f, 0.01f, kPart, false},
+                          {50, 50, kPart, false},
+                          {99.99f, 99.99f, kPart, false},
+                          {100, 100, kFull, true},
+                          {108, 108, kFull, true},
+                          {99.99f, 99.99f, kPart, true},
+                          {50, 50, kPart, true},
+                          {0.01f, 0.01f, kPart, true},
+                          {0, 0, 1, false},
+                          {50, 50, kPart, false},
+                          {250, 250, kFull, true},
+                          {-3, 0, 1, false},
+                          {99, 99, kPart, false}};
+    for (const Step& step : steps) {
+        factory.SetTurbo(step.amount);
+        EXPECT_EQ(factory.turbo(), step.stored) << step.amount;
+        EXPECT_EQ(factory.turboValue, step.factor) << step.amount;
+        EXPECT_EQ(factory.isTurbo, step.isFull) << step.amount;
     }
+    EXPECT_EQ(kPart, 0.6666667f);
 }
 
 }  // namespace

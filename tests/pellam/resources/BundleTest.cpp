@@ -235,6 +235,8 @@ TEST_F(BundleTest, TheStartPagesPicturesGoWithTheLastOfThemAndComeBack) {
     auto logoPage = ResLoader::Allocate("Logo");
     ASSERT_TRUE(logoPage->LoadSync<Engine::Template>("Resources/UI/Panels/LogoPanel/LogoPanel"));
     ASSERT_TRUE(m_Loader->LoadSync<Engine::Template>("LoadingPanel"));
+    // The loading page loads its street itself, from a bundle of its own.
+    ASSERT_TRUE(m_Loader->LoadSync<Engine::Sprite>("loading_street"));
     std::vector<std::weak_ptr<Engine::Asset>> atlases;
     for (const std::string_view name : {"LogoAtlas", "LogoBackdropAtlas", "LoadingAtlas"}) {
         atlases.push_back(Engine::Assets::Find(name));
@@ -250,9 +252,8 @@ TEST_F(BundleTest, TheStartPagesPicturesGoWithTheLastOfThemAndComeBack) {
     for (const auto& atlas : atlases) EXPECT_TRUE(atlas.expired());
 
     m_Loader = ResLoader::Allocate("Again");
-    const auto page = m_Loader->LoadSync<Engine::Template>("LoadingPanel");
-    ASSERT_TRUE(page);
-    const auto street = page->GetRoot()->Find("Street")->GetComponent<Engine::Image>()->GetSprite();
+    ASSERT_TRUE(m_Loader->LoadSync<Engine::Template>("LoadingPanel"));
+    const auto street = m_Loader->LoadSync<Engine::Sprite>("loading_street");
     ASSERT_TRUE(street);
     EXPECT_EQ(street->GetTexture()->GetHeight(), 1632);
 }
