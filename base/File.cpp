@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
+#include "base/Format.h"
 #include "base/Text.h"
 
 namespace Base {
@@ -66,19 +68,54 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return file.Get() >= 0 && (fsync(file.Get()) == 0 || errno == EINVAL);
 }
 
+// Up to the end, or nothing once there are more than `maxBytes`.
+std::optional<std::string> ReadRest(int descriptor, std::size_t maxBytes) {
+    std::string bytes;
+    std::array<char, 1 << 16> block;
+    while (true) {
+        const ssize_t count = read(descriptor, block.data(), block.size());
+        if (count == 0) return bytes;
+        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (bytes.size() > maxBytes) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
+    }
+}
+
+std::optional<std::string> Refuse(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) return std::nullopt;
-    std::string bytes;
-    std::array<char, 1 << 16> block;
-    while (true) {
-        const ssize_t count = read(file.Get(), block.data(), block.size());
-        if (count == 0) return bytes;
-        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
-        if (count < 0 && errno != EINTR) return std::nullopt;
-    }
+    return ReadRest(file.Get(), std::string().max_size());
+}
+
+std::optional<std::string> ReadStoredFile(const std::filesystem::path& path, std::size_t maxBytes, std::string* error) {
+    const std::string longer = Format("it is longer than {0} bytes", maxBytes);
+    const auto failed = [&] { return Refuse(error, errno == EFBIG ? longer : std::generic_category().message(errno)); };
+    const auto check = [&](const struct stat& status) -> std::optional<std::string> {
+        if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+        if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return longer;
+        return std::nullopt;
+    };
+    // Opening a FIFO waits for a writer, and opening a device may do something, so the kind is learnt first. The file
+    // may still be swapped before it is opened, so the open file, opened without waiting, is checked again, and the
+    // bound holds while it is read, in case it grows.
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return failed();
+    if (const auto reason = check(status)) return Refuse(error, *reason);
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0) return failed();
+    if (const auto reason = check(status)) return Refuse(error, *reason);
+    std::optional<std::string> bytes = ReadRest(file.Get(), maxBytes);
+    return bytes ? bytes : failed();
 }
 
 bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes, std::string* error) {

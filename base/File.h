@@ -11,6 +11,13 @@ namespace Base {
 // The whole file, or nothing when it can't be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+// The whole of a file that the program wrote itself, such as a save: a regular file, through any links, of at most
+// `maxBytes`. Anything else is not read at all, so that a FIFO doesn't keep the caller waiting and a device doesn't
+// fill the memory. Nothing when the file is missing, of another kind, longer or can't be read; `error`, when given,
+// then says why.
+std::optional<std::string> ReadStoredFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                          std::string* error = nullptr);
+
 // Writes a temporary file beside `path`, syncs it and renames it, making the folders it needs. Whatever fails,
 // and whenever the process dies, `path` holds either its old bytes or the new ones. On failure the answer is
 // false and `error`, when given, says why.

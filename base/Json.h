@@ -11,9 +11,14 @@ namespace Base {
 // recurse, so a text that nests without end would use up the stack.
 inline constexpr int kMaxJsonDepth = 64;
 
-// The one reader of JSON text from files, packages and peers: one pass, in time and memory that grow with the length
-// of the text, whatever its shape. Json is nlohmann::json or nlohmann::ordered_json; the second keeps members in the
-// order of the text. A name given twice keeps its first place and its last value.
+// The one reader of JSON text from files, packages and peers: one pass (two for a text with a number too large), in
+// time and memory that grow with the length of the text, whatever its shape. Json is nlohmann::json or
+// nlohmann::ordered_json; the second keeps members in the order of the text. A name given twice keeps its first place
+// and its last value.
+//
+// A number too large for a double is no reason to lose the rest of the text: it reads as a discarded value
+// (is_discarded()), which is of no type that a reader asks for, so that the reader of its member takes it for a value
+// of the wrong kind. Such a value can't be written back as JSON.
 //
 // Throws Json::parse_error for text that isn't JSON, trailing text included, and JsonTooDeep for text that nests
 // deeper than kMaxJsonDepth.

@@ -19,6 +19,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr double kRetrySeconds = 5;
+// Far more than the game writes, yet never so much that reading it takes long.
+constexpr std::size_t kMaxFileBytes = 16 << 20;
 
 struct Store {
     std::filesystem::path file;
@@ -42,6 +44,21 @@ void Set(std::string_view key, Json value) {
     g_Store.changed = true;
 }
 
+// A number too large to read is a malformed value of its own key, which reads as the key's default: the rest of the
+// file is good.
+void DropOverflows(Json& json) {
+    if (!json.is_object()) return;
+    for (auto member = json.begin(); member != json.end();) {
+        if (!member->is_discarded()) {
+            ++member;
+            continue;
+        }
+        Base::Console::Warning(
+            Base::Format("The preference {0} holds a number too large to read, so it has its default", member.key()));
+        member = json.erase(member);
+    }
+}
+
 bool IsFlatObject(const Json& json) {
     return json.is_object() &&
            std::ranges::all_of(json, [](const Json& value) { return value.is_number() || value.is_string(); });
@@ -54,11 +71,16 @@ void Open(const std::filesystem::path& file) {
     g_Store = {file};
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return;
-    Json json = Base::TryReadJson<Json>(Base::ReadFile(file).value_or("")).value_or(Json());
+    std::string unreadable;
+    const std::optional<std::string> text = Base::ReadStoredFile(file, kMaxFileBytes, &unreadable);
+    Json json = text ? Base::TryReadJson<Json>(*text).value_or(Json()) : Json();
+    DropOverflows(json);
     if (IsFlatObject(json)) {
         g_Store.values = std::move(json);
     } else if (const auto kept = Base::KeepAside(file)) {
-        Base::Console::Warning("The preferences were damaged. They are kept as " + kept->string());
+        Base::Console::Warning(text ? "The preferences were damaged. They are kept as " + kept->string()
+                                    : Base::Format("The preferences can't be read, as {0}. They are kept as {1}",
+                                                   unreadable, kept->string()));
     } else {
         Base::Console::Error("The preferences are damaged and can't be moved, so they won't be written");
         Close();

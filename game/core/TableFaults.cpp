@@ -1,7 +1,11 @@
 #include "game/core/TableFaults.h"
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/BundleFile.h"
+#include "engine/scene/Template.h"
 #include "game/core/combat/PropBuffData.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/tables/GameTables.h"
@@ -84,6 +88,28 @@ void CheckBattles(TableFaults& faults) {
     }
 }
 
+// Play loads these templates by name, and can't go on without one.
+void CheckTemplates(TableFaults& faults) {
+    using Engine::BundleFile;
+    std::unordered_set<std::string> templates;
+    for (const std::string& name : Engine::Assets::List(Engine::Template::kKind))
+        templates.insert(BundleFile::KeyOf(name));
+    const auto require = [&](const auto& row, const std::string& name) {
+        faults.Require(templates.contains(BundleFile::KeyOf(name)), row, "there is no template '{0}'", name);
+    };
+    for (const auto& item : TDPropBaseTable::dataList()) {
+        if (item->type() == PropType::Weapon) require(*item, item->model());
+        if (item->type() != PropType::RoleWeapon) continue;
+        for (const char* form : {"", "_clothes", "_battle", "_fps"}) require(*item, item->roleModel() + form);
+        require(*item, item->model());
+        require(*item, item->bulletModel());
+    }
+    for (const auto& enemy : TDEnemyTable::dataList()) {
+        if (!enemy->effect().empty()) require(*enemy, enemy->effect());
+        require(*enemy, enemy->model());
+    }
+}
+
 }  // namespace
 
 std::string TableFault::ToString() const {
@@ -107,6 +133,7 @@ std::vector<TableFault> FindFatalTableFaults() {
     CheckItems(faults);
     CheckFactories(faults);
     CheckBattles(faults);
+    CheckTemplates(faults);
     return faults.list();
 }
 

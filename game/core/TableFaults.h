@@ -50,8 +50,8 @@ private:
     std::vector<TableFault> m_List;
 };
 
-// What in the loaded tables would crash or stall a game. The start-up asks, since a downloaded table may have replaced
-// a packed one. The packer asks too, and adds the rules of good design.
+// What in the loaded tables would crash or stall a game, a template that the package lacks included. The start-up asks,
+// since a downloaded table may have replaced a packed one. The packer asks too, and adds the rules of good design.
 std::vector<TableFault> FindFatalTableFaults();
 
 }  // namespace Torvane::Game

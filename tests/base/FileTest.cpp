@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,36 @@
 
 namespace Base {
 namespace {
+
+// Only what the program itself could have written is read: a FIFO would wait for ever for a writer, and a device
+// would fill the memory.
+TEST(File, AStoredFileIsARegularFileOfBoundedLength) {
+    const auto folder = Testing::TempFolder() / "stored";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(WriteFileSafely(folder / "save", "12345"));
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zeros");
+    std::filesystem::create_symlink(folder / "save", folder / "link");
+    const struct {
+        const char* name;
+        std::size_t maxBytes;
+        std::optional<std::string> read;
+        const char* error;
+    } cases[] = {
+        {"save", 5, "12345", ""},
+        {"link", 5, "12345", ""},
+        {"save", 4, std::nullopt, "it is longer than 4 bytes"},
+        {"fifo", 5, std::nullopt, "it is not a regular file"},
+        {"zeros", 5, std::nullopt, "it is not a regular file"},
+        {".", 5, std::nullopt, "it is not a regular file"},
+        {"missing", 5, std::nullopt, "No such file or directory"},
+    };
+    for (const auto& [name, maxBytes, read, expected] : cases) {
+        std::string error;
+        EXPECT_EQ(ReadStoredFile(folder / name, maxBytes, &error), read) << name;
+        EXPECT_EQ(error, expected) << name;
+    }
+}
 
 TEST(File, AFailedWriteLeavesTheOldFileAndNothingElse) {
     const auto file = Testing::TempFolder() / "new folder" / "save";

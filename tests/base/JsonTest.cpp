@@ -36,6 +36,35 @@ TEST(Json, RefusesWhatIsNotJsonOrNestsTooDeeply) {
     }
 }
 
+// A number too large for a double spoils only its own value, which is of no kind that a reader asks for.
+TEST(Json, ANumberTooLargeIsDiscardedAndTheRestIsRead) {
+    const std::string huge = "1" + std::string(400, '0');
+    const OrderedJson read = ReadJson<OrderedJson>(R"({"a":1e400,"b":[-1E+999,2,")" + std::string("\\\"1e400") +
+                                                   R"(",1e-400,)" + huge + R"(],"c":0.5,"d":1e308})");
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_TRUE(read["a"].is_discarded());
+    ASSERT_EQ(read["b"].size(), 5u);
+    EXPECT_TRUE(read["b"][0].is_discarded());
+    EXPECT_EQ(read["b"][1], 2);
+    EXPECT_EQ(read["b"][2], "\"1e400");
+    EXPECT_EQ(read["b"][3], 0.0);
+    EXPECT_TRUE(read["b"][4].is_discarded());
+    EXPECT_EQ(read["c"], 0.5);
+    EXPECT_EQ(read["d"], 1e308);
+    EXPECT_TRUE(ReadJson<Json>("-1e400").is_discarded());
+
+    // Text that isn't JSON stays refused, at the place where it goes wrong.
+    for (const std::string bad : {"[1e400,]", "[1e400 1]", "{\"a\":1e400,\"b\"}"}) {
+        EXPECT_THROW(ReadJson<OrderedJson>(bad), OrderedJson::parse_error) << bad;
+        EXPECT_FALSE(TryReadJson<Json>(bad)) << bad;
+    }
+    try {
+        ReadJson<Json>("[1e400,]");
+    } catch (const Json::parse_error& error) {
+        EXPECT_EQ(error.byte, 8u);
+    }
+}
+
 // Each element and member costs the same however many came before, which a reader that looks back over the open
 // container would not: at this length that would take minutes.
 TEST(Json, ReadsAVeryLongListAndObject) {

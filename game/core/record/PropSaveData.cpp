@@ -79,19 +79,30 @@ PropBuffData PropSaveData::GetValue() const { return {id, star}; }
 
 PropBuffData PropSaveData::GetNextValue() const { return {id, std::min(star, Define::MAX_STAR - 1) + 1}; }
 
-void PropSaveData::UpdateMaxLv() {
+void PropSaveData::UpdateMaxLv() { maxLv = TableMaxLv(); }
+
+int PropSaveData::TableMaxLv() const {
     // Not WeaponData(*this), which takes the star from the list: a new item isn't in it yet.
     WeaponData weapon(TDPlayerWeaponTable::Find(id));
     if (weapon.config()) {
         const PropBuffData values = GetValue();
         for (const PropValueItem& value : values.lstValue()) weapon.UpadteBaseData(value);
     }
-    maxLv = weapon.maxLevel();
+    return weapon.maxLevel();
+}
+
+void PropSaveData::ClampLevels() {
+    // A level beyond the table's is none that play could reach, and the sums of the next level's values would
+    // overflow at the ends of int.
+    const int most = std::max(TableMaxLv(), 1);
+    lv = std::clamp(lv, 1, most);
+    maxLv = std::clamp(maxLv, 1, most);
 }
 
 void PropSaveDatas::InitDatas() {
     BindStored<TDPropBaseTable>("an item", [](PropSaveData& item, const auto& row) {
         if (!Define::IsOwnedItem(row->type())) return false;
+        item.ClampLevels();
         // The screens list the items by this copy of the row's type.
         KeepSavedId(item.type, item.type == row->type(), row->type(), Format("the type of item {0}", item.id));
         return true;

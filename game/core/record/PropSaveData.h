@@ -35,8 +35,13 @@ public:
     int maxLv = 100;  // At the present star.
     bool firstShow = false;
 
+    // Brings a saved level and maximum level into the range that the tables give the item at its star, as loading a
+    // save does.
+    void ClampLevels();
+
 private:
     void UpdateMaxLv();
+    int TableMaxLv() const;
 };
 
 // Everything that the player owns.

@@ -16,6 +16,8 @@ namespace {
 constexpr uint32_t kBinaryMark = 0x31524C50;  // "PLR1"
 
 constexpr std::string_view kJsonFailed = "DeserializeJson Failed!";
+// Far more than any record that the game writes, yet never so much that reading it takes long.
+constexpr std::size_t kMaxJsonFileBytes = 16 << 20;
 constexpr std::string_view kJsonWithoutPath = "DeserializeJson Without Valid Path.";
 
 bool Check(bool condition, std::string_view warning) {
@@ -72,7 +74,14 @@ void SerializeHelper::WriteJsonBehind(const std::string& path, const JsonWriter&
 std::shared_ptr<void> SerializeHelper::ReadJsonFile(const std::string& path, bool encry, JsonReader read) {
     std::error_code error;
     if (!Check(!path.empty(), kJsonWithoutPath) || !std::filesystem::exists(path, error)) return nullptr;
-    return ReadJson([&] { return Base::ReadFile(path); }, encry, read);
+    return ReadJson(
+        [&] {
+            std::string error;
+            std::optional<std::string> bytes = Base::ReadStoredFile(path, kMaxJsonFileBytes, &error);
+            if (!bytes) throw std::runtime_error(Format("Can't read {0}, as {1}", path, error));
+            return bytes;
+        },
+        encry, read);
 }
 
 std::shared_ptr<void> SerializeHelper::ReadJsonStream(std::unique_ptr<std::istream> stream, bool encry,

@@ -2,6 +2,8 @@
 #include <csignal>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "base/File.h"
 #include "base/FileWriter.h"
 #include "base/Text.h"
@@ -185,6 +187,38 @@ TEST_F(ApplicationTest, DamagedPreferencesAreKept) {
         Prefs::Open(file);
         EXPECT_FALSE(Prefs::Has("a"));
         EXPECT_EQ(Base::ReadFile(file.string() + ".unreadable" + std::to_string(++number)), damaged);
+    }
+}
+
+TEST_F(ApplicationTest, ANumberTooLargeInThePreferencesReadsAsTheDefault) {
+    const fs::path file = Testing::DataFolder() / "prefs.json";
+    ASSERT_TRUE(Base::WriteFileSafely(file, R"({"big": 1e400, "whole": 3, "real": -1e999, "text": "1e400"})"));
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("big", 7), 7);
+    EXPECT_FALSE(Prefs::Has("big"));
+    EXPECT_EQ(Prefs::GetFloat("real", 2), 2);
+    EXPECT_EQ(Prefs::GetInt("whole"), 3);
+    EXPECT_EQ(Prefs::GetString("text"), "1e400");
+    EXPECT_EQ(m_Log.Count("too large to read"), 2);
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable1"));
+}
+
+// Nothing but a regular file is read: a FIFO would hold up the start for ever, and a device would fill the memory.
+TEST_F(ApplicationTest, PreferencesThatAreNoFileAreKeptAside) {
+    const fs::path file = Testing::DataFolder() / "prefs.json";
+    const auto make = [&](int kind) {
+        if (kind == 0) return mkfifo(file.c_str(), 0600) == 0;
+        if (kind == 1) return fs::create_symlink("/dev/zero", file), true;
+        return Base::WriteFileSafely(file, "{\"a\": \"" + std::string(20 << 20, 'a') + "\"}");
+    };
+    for (int kind = 0; kind < 3; ++kind) {
+        ASSERT_TRUE(make(kind));
+        Prefs::Open(file);
+        EXPECT_FALSE(Prefs::Has("a"));
+        const fs::path kept = file.string() + ".unreadable" + std::to_string(kind + 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << kind;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << kind;
+        EXPECT_TRUE(m_Log.Has("The preferences can't be read, as it is")) << kind;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/screens/startup/PrivacyPanel.h"
 #include "pellam/kernel/CustomExtensions.h"
 #include "pellam/kernel/Run.h"
+#include "pellam/tables/TableMetaData.h"
 #include "pellam/ui/UIDataTable.h"
 #include "pellam/ui/UIMgr.h"
 #include "pellam/ui/UIRoot.h"
@@ -42,18 +43,29 @@ TEST_F(BootTest, StartsInOrderAndReachesHomeWithinThreeSeconds) {
     EXPECT_EQ(m_Log.Count("Parse Success"), 22);
 }
 
-TEST_F(BootTest, BrokenOverrideTableEndsTheStartAndLeavesTheSave) {
+// A template that the package lacks would only show in play, when a factory or a battle first needs it.
+class BootOverrideTest : public BootTest, public testing::WithParamInterface<std::array<const char*, 5>> {};
+
+TEST_P(BootOverrideTest, BrokenOverrideTableEndsTheStartAndLeavesTheSave) {
+    const auto [table, row, column, value, reason] = GetParam();
     AllowError("");
     WriteSave(R"({"strCoins":"77"})");
     const auto save = Base::ReadFile(PlayerInfoMgr::dataFilePath());
-    ASSERT_TRUE(Base::WriteFileSafely(Testing::DataFolder() / "Res/config/DataValue.txt",
-                                      Testing::WithCell(Testing::ReadTable("DataValue"), "player_exp", "ID", "other")));
+    ASSERT_TRUE(Base::WriteFileSafely(Testing::DataFolder() / "Res" / Pellam::TableHelper::GetTableFilePath(table),
+                                      Testing::WithCell(Testing::ReadTable(table), row, column, value)));
     m_Driver.Boot();
     ASSERT_TRUE(StepUntil([&] { return m_App.GetAbortReason().has_value(); }, 5));
-    EXPECT_THAT(*m_App.GetAbortReason(), testing::HasSubstr("config/DataValue.txt:1: there is no row player_exp"));
+    EXPECT_THAT(*m_App.GetAbortReason(), testing::HasSubstr(reason));
     m_App.Quit();
     EXPECT_EQ(Base::ReadFile(PlayerInfoMgr::dataFilePath()), save);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, BootOverrideTest,
+                         testing::Values(std::array{"DataValue", "player_exp", "ID", "other",
+                                                    "config/DataValue.txt:1: there is no row player_exp"},
+                                         std::array{"PropBase", "1010100", "Model", "inf",
+                                                    "config/PropBase.txt:10: there is no template 'inf'"},
+                                         std::array{"Enemy", "1", "Model", "inf", "there is no template 'inf'"}));
 
 TEST_F(BootTest, TruncatedSaveStartsAFreshGameAndIsKept) {
     AllowError("");

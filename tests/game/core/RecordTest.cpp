@@ -1,8 +1,11 @@
+#include <limits>
+
 #include "base/File.h"
 #include "base/FileWriter.h"
 #include "base/Text.h"
 #include "engine/app/Time.h"
 #include "engine/scene/Scene.h"
+#include "game/core/combat/WeaponData.h"
 #include "game/core/record/BasementData.h"
 #include "game/core/scenes/SceneLogicMgr.h"
 #include "game/tables/GameTables.h"
@@ -281,6 +284,23 @@ TEST_F(RecordTest, ALongTextThatIsNoNumberIsQuotedShortAndGivesTheStartingCoins)
         std::ranges::find_if(lines, [](const auto& line) { return line.find("not a number") != line.npos; });
     ASSERT_NE(warning, lines.end());
     EXPECT_LT(warning->size(), 200);
+}
+
+// A level at either end of int would overflow where the next level's values are worked out.
+TEST_F(RecordTest, SavedItemLevelsAreHeldToTheTablesRange) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    WriteSave(Format(R"({{"propDatas":{{"saveDatas":[{{"id":{0},"lv":{2},"maxLv":{2},"star":1}},)"
+                     R"({{"id":{1},"lv":{3},"maxLv":{3},"star":1}}]}}}})",
+                     kPistol, kSmg, kMost, kLeast));
+    LoadRecord();
+    for (const int id : {kPistol, kSmg}) {
+        PropSaveData& item = *Record().propDatas.GetData(id);
+        const int tableMost = WeaponData(item).maxLevel();
+        EXPECT_EQ(item.lv, id == kPistol ? tableMost : 1) << id;
+        EXPECT_EQ(item.maxLv, id == kPistol ? tableMost : 1) << id;
+        item.AddLv();
+        EXPECT_LE(item.lv, tableMost);
+    }
 }
 
 TEST_F(RecordTest, AChangeAnywhereMarksTheRecordAndARefusalDoesNot) {

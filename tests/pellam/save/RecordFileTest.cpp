@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include "base/FileWriter.h"
 #include "base/Hash.h"
 #include "pellam/kernel/EventSystem.h"
+#include "pellam/kernel/files/EncryptUtil.h"
 #include "pellam/save/DataClassHandler.h"
 #include "pellam/save/ItemPair.h"
 #include "tests/support/EngineTest.h"
@@ -154,6 +156,38 @@ TEST_F(RecordFileTest, EverySaveThatCannotBeUsedIsKept) {
         EXPECT_EQ(Stored(suffix), saves[i]);
         EXPECT_TRUE(m_Log.Has(m_Path + suffix));
     }
+}
+
+// A number too large to read is a malformed value of its member: ignored as the member is unknown, and refused like
+// any value of the wrong kind where it is known.
+TEST_F(RecordFileTest, ANumberTooLargeSpoilsOnlyAMemberThatIsRead) {
+    AllowError("");
+    ASSERT_TRUE(Base::WriteFileSafely(m_Path, CipherConfig::Load()->Encrypt(R"({"coins":5,"later":[1e400]})")));
+    EXPECT_EQ(Launch()->coins, 5);
+    EXPECT_FALSE(std::filesystem::exists(m_Path + ".unreadable1"));
+    const std::string known = CipherConfig::Load()->Encrypt(R"({"coins":1e400})");
+    ASSERT_TRUE(Base::WriteFileSafely(m_Path, known));
+    EXPECT_EQ(Launch()->coins, Wallet::kStartingCoins);
+    EXPECT_EQ(Stored(".unreadable1"), known);
+}
+
+// A FIFO would hold up the start for ever, and a device would fill the memory.
+TEST_F(RecordFileTest, ASaveThatIsNoFileIsKeptAside) {
+    AllowError("");
+    std::filesystem::create_directories(RecordFile::Folder());
+    ASSERT_EQ(mkfifo(m_Path.c_str(), 0600), 0);
+    {
+        Launch run;
+        EXPECT_EQ(run->coins, Wallet::kStartingCoins);
+        run.Save(3);
+    }
+    EXPECT_EQ(Launch()->coins, 3);
+    std::filesystem::remove(m_Path);
+    std::filesystem::create_symlink("/dev/zero", m_Path);
+    EXPECT_EQ(Launch()->coins, Wallet::kStartingCoins);
+    for (const char* kept : {".unreadable1", ".unreadable2"})
+        EXPECT_TRUE(std::filesystem::is_symlink(m_Path + kept) || std::filesystem::is_fifo(m_Path + kept)) << kept;
+    EXPECT_TRUE(m_Log.Has("it is not a regular file"));
 }
 
 TEST_F(RecordFileTest, ASaveStaysInPlaceWhenNotEvenANewRecordWorks) {

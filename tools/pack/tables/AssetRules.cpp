@@ -33,15 +33,8 @@ void RequireSprite(TableFaults& faults, const TDPropBase& item, std::string_view
     faults.Require(atlas && atlas->Find(name), item, "there is no sprite '{0}' in the atlas {1}", name, atlasName);
 }
 
-void CheckSoldier(TableFaults& faults, const TDPropBase& item) {
-    for (const char* form : {"", "_clothes", "_battle", "_fps"})
-        RequireAsset<Template>(faults, item, item.roleModel() + form);
-    RequireAsset<Template>(faults, item, item.model());
-    RequireAsset<Template>(faults, item, item.bulletModel());
-}
-
+// The templates are the start's to check (FindFatalTableFaults).
 void CheckBattleWeapon(TableFaults& faults, const TDPropBase& item) {
-    RequireAsset<Template>(faults, item, item.model());
     RequireAsset<Engine::AudioClip>(faults, item, item.audio());
     RequireAsset<AnimatorController>(faults, item, item.animatorProp());
     if (item.isDouble()) RequireAsset<AnimatorController>(faults, item, item.animatorProp() + "_L");
@@ -63,12 +56,10 @@ void CheckItem(TableFaults& faults, const TDPropBase& item) {
     }
     if (item.type() == PropType::Weapon) return CheckBattleWeapon(faults, item);
     RequireSprite(faults, item, "RoleRole", item.roleRes());
-    if (item.type() == PropType::RoleWeapon) CheckSoldier(faults, item);
 }
 
 void CheckEnemy(TableFaults& faults, const TDEnemy& enemy) {
-    if (!enemy.effect().empty()) RequireAsset<Template>(faults, enemy, enemy.effect());
-    const auto model = RequireAsset<Template>(faults, enemy, enemy.model());
+    const auto model = Engine::Assets::Find<Template>(enemy.model());
     const bool isDragon = model && std::ranges::any_of(model->GetRoot()->Components(), [](const auto& component) {
                               return component->GetClass().name == "EnemyBossDragon";
                           });

@@ -5,7 +5,7 @@
 namespace Pack {
 
 // Checks that every asset which the loaded tables name is in the package, and is of the kind that the game takes it
-// for.
+// for. The templates are checked at the start (FindFatalTableFaults), since play can't go on without them.
 void CheckAssetRules(Torvane::Game::TableFaults& faults);
 
 }  // namespace Pack
