@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/screens/home/TopInfoPanel.h"
@@ -62,6 +63,7 @@ void WorldUIPanel::Describe(Engine::Fields<WorldUIPanel>& fields) {
     fields.Required("m_Enemy", &WorldUIPanel::m_Enemy);
     fields.Required("m_HpSlider", &WorldUIPanel::m_HpSlider);
     fields.Required("m_Weakness", &WorldUIPanel::m_Weakness);
+    fields.Required("m_View", &WorldUIPanel::m_View);
 }
 
 std::vector<WorldUIPanel::Pool> WorldUIPanel::ListPools() const {
@@ -104,7 +106,7 @@ void WorldUIPanel::BeforDestroy() {
 
 template <class Widget>
 Handle<Widget> WorldUIPanel::Follow(std::string_view pool, Handle<SceneObject> target, Handle<SceneObject> parent) {
-    const Handle<Widget> widget = Take<Widget>(pool, parent ? parent : GetObject());
+    const Handle<Widget> widget = Take<Widget>(pool, parent ? parent : m_View);
     if (widget) widget->Bind(target);
     return widget;
 }
@@ -166,7 +168,8 @@ void WorldUIPanel::AllocateAddDiamond(Handle<SceneObject> position, const BigInt
 }
 
 Handle<WorldWidget> WorldUIPanel::AllocateCoinUI(Handle<SceneObject> position, Handle<SceneObject> parent) {
-    const auto coin = isCloseEft ? Follow<WorldUI_Coin>(kWorldCoin, position, parent) : nullptr;
+    // A coin rises from the world to the top bar, over whatever lies between, so it is not cut to the world's view.
+    const auto coin = isCloseEft ? Follow<WorldUI_Coin>(kWorldCoin, position, parent ? parent : GetObject()) : nullptr;
     if (!coin) return nullptr;
     const WidgetLoan flight(coin);
     coin->SetValue(false);
@@ -219,6 +222,22 @@ void WorldUIPanel::AllocateStrengthUIRandomLow(Vector3 position, Handle<SceneObj
 
 void WorldUIPanel::AllocateClipUIRandom(Vector3 position, int type, int count, Handle<SceneObject> parent) {
     Burst<WorldUI_Clip>(kClip, std::min(count, kMostClips), position, parent, type);
+}
+
+void WorldUIPanel::SetWorldView(std::optional<Engine::Rect> view) {
+    const Handle<Engine::UIRect> rect = Engine::UIRect::Ensure(m_View);
+    const std::optional<Engine::Rect> panel = Engine::GetScreenRect(Object());
+    const Handle<Engine::Canvas> canvas = Engine::Canvas::Of(Object());
+    if (!view || !panel || !canvas || !(canvas->GetScaleFactor() > 0)) {
+        if (rect->GetOffsetMin() != Vector2(0) || rect->GetOffsetMax() != Vector2(0)) rect->SetOffsets({}, {});
+        return;
+    }
+    // The view's rectangle fills the panel, brought in by how far each side of the view lies inside the panel's.
+    const float perUnit = canvas->GetScaleFactor();
+    const Vector2 min = glm::max(view->GetMin() - panel->GetMin(), Vector2(0)) / perUnit;
+    const Vector2 max = glm::min(view->GetMax() - panel->GetMax(), Vector2(0)) / perUnit;
+    // It is told in every frame, and a change of rectangle lays the branch out again.
+    if (min != rect->GetOffsetMin() || max != rect->GetOffsetMax()) rect->SetOffsets(min, max);
 }
 
 void WorldUIPanel::ShowBonusText() {

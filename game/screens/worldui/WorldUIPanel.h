@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
     void AllocateEnemyHp();
     void HideEnemyHp() override;
 
+    // The part of the screen, in pixels from the bottom left, where the world is seen between the screens that lie over
+    // it. What follows a point of the world is cut to it, so that it never covers them; nothing means the whole screen.
+    // Icons that fly to the top bar and the battle's own marks are not cut.
+    void SetWorldView(std::optional<Engine::Rect> view);
+
     bool showsCoins() const override { return isCloseEft; }
     Handle<SceneObject> layer() const override { return GetObject(); }
 
@@ -88,6 +94,7 @@ private:
     static inline Handle<WorldUIPanel> s_Instance;
 
     std::vector<IdleHit> m_IdleHits;  // The numbers on show over idle enemies, by the enemy.
+    Handle<SceneObject> m_View;       // Where the widgets that follow the world go: it cuts them to the world's view.
 
     std::vector<std::shared_ptr<Engine::SpriteAtlas>> m_Atlas;
     Handle<WorldUI_Tokens> m_TokensSmall;
