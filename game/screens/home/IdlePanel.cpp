@@ -125,7 +125,8 @@ void IdlePanel::OnUpdate() {
 
 void IdlePanel::OnLateUpdate() {
     const Handle<GameCamMgr> camera = GameCamMgr::Existing();
-    if (!camera) return;
+    // A closed panel lingers until the end of its frame, and would hand the overlay its bars again.
+    if (!camera || !hasOpen()) return;
     const bool isScrolledDown = camera->Object().GetLocalPosition().y < kScrolledDownHeight;
     const bool isBandOn = m_ObjTopMask->Object().IsActiveSelf();
 

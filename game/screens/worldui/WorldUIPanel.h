@@ -63,7 +63,8 @@ public:
     void SetWorldView(std::optional<Engine::Rect> view);
 
     bool showsCoins() const override { return isCloseEft; }
-    Handle<SceneObject> layer() const override { return GetObject(); }
+    // The crosshair goes in with the widgets that follow the world, under those that come after it.
+    Handle<SceneObject> layer() const override { return m_View; }
 
     // Whether coins may fly out of the world. A screen that covers the base turns it off while it is open.
     bool isCloseEft = true;
