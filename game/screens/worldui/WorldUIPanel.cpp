@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Modifiers.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/screens/home/TopInfoPanel.h"
@@ -96,6 +97,7 @@ void WorldUIPanel::OnUIInit() {
 
 void WorldUIPanel::OnOpen() {
     AbstractPanel::OnOpen();
+    SetWorldView(std::nullopt);
     m_TxtBonus->Object().SetLocalScale(Vector3(0));
 }
 
@@ -228,7 +230,12 @@ void WorldUIPanel::SetWorldView(std::optional<Engine::Rect> view) {
     const Handle<Engine::UIRect> rect = Engine::UIRect::Ensure(m_View);
     const std::optional<Engine::Rect> panel = Engine::GetScreenRect(Object());
     const Handle<Engine::Canvas> canvas = Engine::Canvas::Of(Object());
-    if (!view || !panel || !canvas || !(canvas->GetScaleFactor() > 0)) {
+    const Handle<Engine::ClipMask> clip = m_View->GetComponent<Engine::ClipMask>();
+    // Without a view nothing is cut, not even what reaches past the screen's edges, so the picture is as it would be
+    // without the mask.
+    const bool isCut = view && panel && canvas && canvas->GetScaleFactor() > 0;
+    if (clip->IsEnabled() != isCut) clip->SetEnabled(isCut);
+    if (!isCut) {
         if (rect->GetOffsetMin() != Vector2(0) || rect->GetOffsetMax() != Vector2(0)) rect->SetOffsets({}, {});
         return;
     }
