@@ -112,7 +112,7 @@ void IdlePanel::OnOpen() {
 
 void IdlePanel::OnClose() {
     AbstractPanel::OnClose();
-    if (const auto worldUI = WorldUIPanel::S()) worldUI->SetWorldView(std::nullopt);
+    if (const auto worldUI = WorldUIPanel::S()) worldUI->SetWorldCover(std::nullopt);
     m_DoubleSpeed->Close();
     m_DoubleIncome->Close();
     StopAllRoutines();
@@ -153,13 +153,14 @@ void IdlePanel::OnLateUpdate() {
 void IdlePanel::ShowWorldBetweenBars() {
     const Handle<WorldUIPanel> worldUI = WorldUIPanel::S();
     if (!worldUI) return;
-    // The top bar and the wave's row end the header. The band below them only darkens the world.
+    // The top bar and the wave's row end the header. The band below them only darkens the world. Measured from the
+    // panel's own edges, which also holds while it is parked out of sight.
     const std::optional<Engine::Rect> top = Engine::GetScreenRect(*m_TxtStage->Object().GetParent());
     const std::optional<Engine::Rect> dock = Engine::GetScreenRect(*m_BtnGo->Object().GetParent());
     const std::optional<Engine::Rect> screen = Engine::GetScreenRect(Object());
-    if (!top || !dock || !screen) return worldUI->SetWorldView(std::nullopt);
-    worldUI->SetWorldView(Engine::Rect::FromCorners({screen->GetMin().x, dock->GetMax().y},
-                                                    {screen->GetMax().x, std::max(top->GetMin().y, dock->GetMax().y)}));
+    if (!top || !dock || !screen) return worldUI->SetWorldCover(std::nullopt);
+    worldUI->SetWorldCover(WorldUIPanel::Cover{.top = screen->GetMax().y - top->GetMin().y,
+                                               .bottom = dock->GetMax().y - screen->GetMin().y});
 }
 
 void IdlePanel::OnStageProgress(const StageProgressEvent& /*event*/) {

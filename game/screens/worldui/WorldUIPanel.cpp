@@ -97,7 +97,7 @@ void WorldUIPanel::OnUIInit() {
 
 void WorldUIPanel::OnOpen() {
     AbstractPanel::OnOpen();
-    SetWorldView(std::nullopt);
+    SetWorldCover(std::nullopt);
     m_TxtBonus->Object().SetLocalScale(Vector3(0));
 }
 
@@ -226,23 +226,17 @@ void WorldUIPanel::AllocateClipUIRandom(Vector3 position, int type, int count, H
     Burst<WorldUI_Clip>(kClip, std::min(count, kMostClips), position, parent, type);
 }
 
-void WorldUIPanel::SetWorldView(std::optional<Engine::Rect> view) {
+void WorldUIPanel::SetWorldCover(std::optional<Cover> cover) {
     const Handle<Engine::UIRect> rect = Engine::UIRect::Ensure(m_View);
-    const std::optional<Engine::Rect> panel = Engine::GetScreenRect(Object());
     const Handle<Engine::Canvas> canvas = Engine::Canvas::Of(Object());
     const Handle<Engine::ClipMask> clip = m_View->GetComponent<Engine::ClipMask>();
-    // Without a view nothing is cut, not even what reaches past the screen's edges, so the picture is as it would be
+    // Without a cover nothing is cut, not even what reaches past the screen's edges, so the picture is as it would be
     // without the mask.
-    const bool isCut = view && panel && canvas && canvas->GetScaleFactor() > 0;
+    const bool isCut = cover && canvas && canvas->GetScaleFactor() > 0;
     if (clip->IsEnabled() != isCut) clip->SetEnabled(isCut);
-    if (!isCut) {
-        if (rect->GetOffsetMin() != Vector2(0) || rect->GetOffsetMax() != Vector2(0)) rect->SetOffsets({}, {});
-        return;
-    }
-    // The view's rectangle fills the panel, brought in by how far each side of the view lies inside the panel's.
-    const float perUnit = canvas->GetScaleFactor();
-    const Vector2 min = glm::max(view->GetMin() - panel->GetMin(), Vector2(0)) / perUnit;
-    const Vector2 max = glm::min(view->GetMax() - panel->GetMax(), Vector2(0)) / perUnit;
+    const float perUnit = isCut ? canvas->GetScaleFactor() : 1;
+    const Vector2 min(0, isCut ? std::max(cover->bottom, 0.f) / perUnit : 0);
+    const Vector2 max(0, isCut ? -std::max(cover->top, 0.f) / perUnit : 0);
     // It is told in every frame, and a change of rectangle lays the branch out again.
     if (min != rect->GetOffsetMin() || max != rect->GetOffsetMax()) rect->SetOffsets(min, max);
 }

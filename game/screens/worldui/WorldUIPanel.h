@@ -57,10 +57,13 @@ public:
     void AllocateEnemyHp();
     void HideEnemyHp() override;
 
-    // The part of the screen, in pixels from the bottom left, where the world is seen between the screens that lie over
-    // it. What follows a point of the world is cut to it, so that it never covers them; nothing means the whole screen.
-    // Icons that fly to the top bar and the battle's own marks are not cut.
-    void SetWorldView(std::optional<Engine::Rect> view);
+    // How much of the top and the bottom of the screen, in pixels, the screens lying over the world cover. What follows
+    // a point of the world is cut to the rest, so that it never covers them; nothing means that none does. Icons that
+    // fly to the top bar and the banners of the battle are not cut.
+    struct Cover {
+        float top = 0, bottom = 0;
+    };
+    void SetWorldCover(std::optional<Cover> cover);
 
     bool showsCoins() const override { return isCloseEft; }
     // The crosshair goes in with the widgets that follow the world, under those that come after it.
