@@ -4,6 +4,7 @@
 
 #include "engine/app/Prefs.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/core/record/PlayerInfoMgr.h"
 #include "game/events/Events.h"
 #include "game/screens/home/HomePanel.h"
+#include "game/screens/worldui/WorldUIPanel.h"
 #include "game/tutorial/TestGuideMgr.h"
 #include "game/world/fx/GameCamMgr.h"
 #include "game/world/idle/BoostEntries.h"
@@ -49,8 +51,13 @@ void IdleWorldUI_go::OnCreate() {
 void IdleWorldUI_go::UpdateInfo() { m_TxtDays->SetText(std::to_string(CurrentDay())); }
 
 bool IdleWorldUI_go::IsNeedUpdate() {
-    const float highest = Engine::UIRect::Of(*canves).height / 2 - kBadgeMargin;
-    const bool isPinned = Object().GetLocalPosition().y > highest;
+    const float height = Engine::UIRect::Of(*canves).height;
+    const float highest = height / 2 - kBadgeMargin;
+    // A screen taller than the reference shows more sky above the base, which stays as far from the middle as it is
+    // on the reference screen: so the badge pins where it would there, and waits at the top of this one.
+    const Handle<Engine::Canvas> canvas = Engine::Canvas::Of(*canves);
+    const float reference = canvas ? std::min(height, canvas->GetReferenceSize().y) : height;
+    const bool isPinned = Object().GetLocalPosition().y > reference / 2 - kBadgeMargin;
     const Handle<SceneObject> holder = isPinned ? Object().GetParent()->Find("layout") : GetObject();
     if (m_TrsBg->GetParent() != holder) m_TrsBg->SetParent(holder, Engine::Keep::Local);
     m_TrsBg->SetLocalPosition({0, isPinned ? highest : 0, 0});
@@ -105,6 +112,7 @@ void IdlePanel::OnOpen() {
 
 void IdlePanel::OnClose() {
     AbstractPanel::OnClose();
+    if (const auto worldUI = WorldUIPanel::S()) worldUI->SetWorldCover(std::nullopt);
     m_DoubleSpeed->Close();
     m_DoubleIncome->Close();
     StopAllRoutines();
@@ -117,7 +125,8 @@ void IdlePanel::OnUpdate() {
 
 void IdlePanel::OnLateUpdate() {
     const Handle<GameCamMgr> camera = GameCamMgr::Existing();
-    if (!camera) return;
+    // A closed panel lingers until the end of its frame, and would hand the overlay its bars again.
+    if (!camera || !hasOpen()) return;
     const bool isScrolledDown = camera->Object().GetLocalPosition().y < kScrolledDownHeight;
     const bool isBandOn = m_ObjTopMask->Object().IsActiveSelf();
 
@@ -135,6 +144,23 @@ void IdlePanel::OnLateUpdate() {
                                                                    m_IsTopAnim = false;
                                                                }});
     }
+
+    // The boss's warning speaks of the street, and once the street is out of view it would lie across the factories.
+    if (const auto warning = UIMgr::S()->FindPanel(UIID::BossTipsPanel)) warning->SetCustomVisibleFlag(!isScrolledDown);
+    ShowWorldBetweenBars();
+}
+
+void IdlePanel::ShowWorldBetweenBars() {
+    const Handle<WorldUIPanel> worldUI = WorldUIPanel::S();
+    if (!worldUI) return;
+    // The top bar and the wave's row end the header. The band below them only darkens the world. Measured from the
+    // panel's own edges, which also holds while it is parked out of sight.
+    const std::optional<Engine::Rect> top = Engine::GetScreenRect(*m_TxtStage->Object().GetParent());
+    const std::optional<Engine::Rect> dock = Engine::GetScreenRect(*m_BtnGo->Object().GetParent());
+    const std::optional<Engine::Rect> screen = Engine::GetScreenRect(Object());
+    if (!top || !dock || !screen) return worldUI->SetWorldCover(std::nullopt);
+    worldUI->SetWorldCover(WorldUIPanel::Cover{.top = screen->GetMax().y - top->GetMin().y,
+                                               .bottom = dock->GetMax().y - screen->GetMin().y});
 }
 
 void IdlePanel::OnStageProgress(const StageProgressEvent& /*event*/) {

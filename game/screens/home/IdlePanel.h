@@ -55,6 +55,8 @@ private:
     void OnUnlcokBasement(const UnlockBasementEvent& event);
     void OnIdleCreateFinished(const IdleCreateFinishedEvent& event);
     void ShowProgress(float share, std::string text);
+    // The world's overlay shows only where the world is seen, between the header and the dock.
+    void ShowWorldBetweenBars();
     Engine::Routine OfferGuideSteps();
 
     void OnClickGiveUp();

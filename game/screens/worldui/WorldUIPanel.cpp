@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Modifiers.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/screens/home/TopInfoPanel.h"
@@ -62,6 +64,7 @@ void WorldUIPanel::Describe(Engine::Fields<WorldUIPanel>& fields) {
     fields.Required("m_Enemy", &WorldUIPanel::m_Enemy);
     fields.Required("m_HpSlider", &WorldUIPanel::m_HpSlider);
     fields.Required("m_Weakness", &WorldUIPanel::m_Weakness);
+    fields.Required("m_View", &WorldUIPanel::m_View);
 }
 
 std::vector<WorldUIPanel::Pool> WorldUIPanel::ListPools() const {
@@ -94,6 +97,7 @@ void WorldUIPanel::OnUIInit() {
 
 void WorldUIPanel::OnOpen() {
     AbstractPanel::OnOpen();
+    SetWorldCover(std::nullopt);
     m_TxtBonus->Object().SetLocalScale(Vector3(0));
 }
 
@@ -104,7 +108,7 @@ void WorldUIPanel::BeforDestroy() {
 
 template <class Widget>
 Handle<Widget> WorldUIPanel::Follow(std::string_view pool, Handle<SceneObject> target, Handle<SceneObject> parent) {
-    const Handle<Widget> widget = Take<Widget>(pool, parent ? parent : GetObject());
+    const Handle<Widget> widget = Take<Widget>(pool, parent ? parent : m_View);
     if (widget) widget->Bind(target);
     return widget;
 }
@@ -166,7 +170,8 @@ void WorldUIPanel::AllocateAddDiamond(Handle<SceneObject> position, const BigInt
 }
 
 Handle<WorldWidget> WorldUIPanel::AllocateCoinUI(Handle<SceneObject> position, Handle<SceneObject> parent) {
-    const auto coin = isCloseEft ? Follow<WorldUI_Coin>(kWorldCoin, position, parent) : nullptr;
+    // A coin rises from the world to the top bar, over whatever lies between, so it is not cut to the world's view.
+    const auto coin = isCloseEft ? Follow<WorldUI_Coin>(kWorldCoin, position, parent ? parent : GetObject()) : nullptr;
     if (!coin) return nullptr;
     const WidgetLoan flight(coin);
     coin->SetValue(false);
@@ -219,6 +224,21 @@ void WorldUIPanel::AllocateStrengthUIRandomLow(Vector3 position, Handle<SceneObj
 
 void WorldUIPanel::AllocateClipUIRandom(Vector3 position, int type, int count, Handle<SceneObject> parent) {
     Burst<WorldUI_Clip>(kClip, std::min(count, kMostClips), position, parent, type);
+}
+
+void WorldUIPanel::SetWorldCover(std::optional<Cover> cover) {
+    const Handle<Engine::UIRect> rect = Engine::UIRect::Ensure(m_View);
+    const Handle<Engine::Canvas> canvas = Engine::Canvas::Of(Object());
+    const Handle<Engine::ClipMask> clip = m_View->GetComponent<Engine::ClipMask>();
+    // Without a cover nothing is cut, not even what reaches past the screen's edges, so the picture is as it would be
+    // without the mask.
+    const bool isCut = cover && canvas && canvas->GetScaleFactor() > 0;
+    if (clip->IsEnabled() != isCut) clip->SetEnabled(isCut);
+    const float perUnit = isCut ? canvas->GetScaleFactor() : 1;
+    const Vector2 min(0, isCut ? std::max(cover->bottom, 0.f) / perUnit : 0);
+    const Vector2 max(0, isCut ? -std::max(cover->top, 0.f) / perUnit : 0);
+    // It is told in every frame, and a change of rectangle lays the branch out again.
+    if (min != rect->GetOffsetMin() || max != rect->GetOffsetMax()) rect->SetOffsets(min, max);
 }
 
 void WorldUIPanel::ShowBonusText() {

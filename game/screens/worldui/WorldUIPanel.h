@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -56,8 +57,17 @@ public:
     void AllocateEnemyHp();
     void HideEnemyHp() override;
 
+    // How much of the top and the bottom of the screen, in pixels, the screens lying over the world cover. What follows
+    // a point of the world is cut to the rest, so that it never covers them; nothing means that none does. Icons that
+    // fly to the top bar and the banners of the battle are not cut.
+    struct Cover {
+        float top = 0, bottom = 0;
+    };
+    void SetWorldCover(std::optional<Cover> cover);
+
     bool showsCoins() const override { return isCloseEft; }
-    Handle<SceneObject> layer() const override { return GetObject(); }
+    // The crosshair goes in with the widgets that follow the world, under those that come after it.
+    Handle<SceneObject> layer() const override { return m_View; }
 
     // Whether coins may fly out of the world. A screen that covers the base turns it off while it is open.
     bool isCloseEft = true;
@@ -88,6 +98,7 @@ private:
     static inline Handle<WorldUIPanel> s_Instance;
 
     std::vector<IdleHit> m_IdleHits;  // The numbers on show over idle enemies, by the enemy.
+    Handle<SceneObject> m_View;       // Where the widgets that follow the world go: it cuts them to the world's view.
 
     std::vector<std::shared_ptr<Engine::SpriteAtlas>> m_Atlas;
     Handle<WorldUI_Tokens> m_TokensSmall;

@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/economy/ValueExtensions.h"
 #include "tests/game/screens/OfferFixture.h"
@@ -103,6 +104,33 @@ TEST_F(HomeScreens, OnlyAnOpenTabTakesTheChoice) {
     EXPECT_TRUE(isChosen(Shop));
     EXPECT_FALSE(isChosen(Idle));
 }
+
+class DayBadge : public Testing::GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    DayBadge() : GameTest(OfSize(GetParam())) {}
+
+    static Engine::ApplicationOptions OfSize(std::pair<int, int> size) {
+        Engine::ApplicationOptions options = DefaultOptions();
+        std::tie(options.width, options.height) = size;
+        return options;
+    }
+};
+
+// A taller screen shows more sky over the base, and the badge must still wait in the wave's row, not in the sky.
+TEST_P(DayBadge, WaitsInTheWavesRowWhileTheStreetIsAtRest) {
+    BootToHome();
+    Wait(2);
+    const auto panel = UIMgr::S()->FindPanel(UIID::IdlePanel);
+    ASSERT_TRUE(panel);
+    const auto badge = Engine::GetScreenRect(*panel->Object().FindDescendant("Calendar"));
+    const auto row = Engine::GetScreenRect(*panel->Object().Find("Wave"));
+    ASSERT_TRUE(badge && row);
+    EXPECT_LT(std::abs(badge->GetCenter().y - row->GetCenter().y), row->height / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DayBadge,
+                         testing::Values(std::pair(540, 960), std::pair(720, 960), std::pair(540, 1200),
+                                         std::pair(447, 994)));
 
 }  // namespace
 }  // namespace Torvane::Game

@@ -4,11 +4,15 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/core/UIID.h"
 #include "game/screens/home/TopInfoPanel.h"
 #include "game/screens/worldui/WorldUIPanel.h"
+#include "game/world/fx/GameCamMgr.h"
 #include "game/world/idle/IdleCoinEffect.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
+#include "pellam/ui/UIMgr.h"
 #include "tests/support/GameTest.h"
 
 namespace Torvane::Game {
@@ -142,8 +146,11 @@ TEST_F(WorldUITest, HitsOnAnIdleEnemyAddUpInTheNumberOnShowInsteadOfPilingUp) {
 }
 
 TEST_F(WorldUITest, AMarkersArrowShowsNearTheEdgeAndGoesBackWithIt) {
+    // Markers are the battle's, where the whole screen is the world's.
+    UIMgr::S()->ClosePanelAsUIID(UIID::IdlePanel);
+    Step(2);
     const Handle<WorldWidget> marker = m_Panel->AllocateEnemyUI(m_Point);
-    const Handle<SceneObject> arrow = m_Panel->Object().Find("Arrow");
+    const Handle<SceneObject> arrow = m_Panel->Object().Find("View/Arrow");
     Step(2);
     EXPECT_EQ(arrow->GetLocalScale().x, 0);
 
@@ -184,6 +191,68 @@ TEST_F(WorldUITest, ADestroyedCoinBurstTakesBackOnlyWhatIsStillItsOwn) {
     Engine::DestroyNow(effect);
     EXPECT_TRUE(coin->Object().IsActiveInHierarchy());
     EXPECT_TRUE(label->Object().IsActiveInHierarchy());
+}
+
+// The home's header and dock lie under the overlay in the panels' order, so the overlay keeps itself off them.
+TEST_F(WorldUITest, WhatFollowsTheWorldShowsOnlyBetweenTheHomesHeaderAndDock) {
+    const auto shownAt = [&](Vector2 viewport) {
+        MovePoint(viewport);
+        const Handle<WorldWidget> label = m_Panel->AllocateHitIdleUI(m_Point, 1);
+        Wait(0.05);
+        const bool shown = Engine::IsShownOnScreen(*label->Object().GetChild(0));
+        label->Recycle();
+        return shown;
+    };
+    // A number stands a little above what it follows.
+    constexpr Vector2 kUnderHeader{0.5f, 0.9f}, kUnderDock{0.5f, -0.03f};
+    EXPECT_TRUE(shownAt({0.5f, 0.5f}));
+    EXPECT_FALSE(shownAt(kUnderHeader));
+    EXPECT_FALSE(shownAt(kUnderDock));
+
+    // A coin rises from the world to its counter in the top bar, over the header.
+    MovePoint(kUnderHeader);
+    const Handle<WorldWidget> coin = m_Panel->AllocateCoinUI(m_Point);
+    ASSERT_TRUE(coin);
+    Wait(0.05);
+    EXPECT_TRUE(Engine::IsShownOnScreen(*coin->GetObject()));
+
+    // Over the battle nothing of the home is left to keep clear of.
+    UIMgr::S()->ClosePanelAsUIID(UIID::IdlePanel);
+    Wait(0.1);
+    EXPECT_TRUE(shownAt(kUnderHeader));
+    EXPECT_TRUE(shownAt(kUnderDock));
+}
+
+// The warning of the street's boss stands where the street is, and goes once the base is scrolled down to the
+// factories.
+TEST_F(WorldUITest, TheStreetsBossWarningHidesWhileTheStreetIsOutOfView) {
+    UIMgr::S()->OpenBottomPanel(UIID::BossTipsPanel, {}, {false});
+    Wait(0.1);
+    const auto warning = UIMgr::S()->FindPanel(UIID::BossTipsPanel);
+    ASSERT_TRUE(warning);
+    EXPECT_TRUE(warning->customVisibleFlag());
+
+    const Handle<GameCamMgr> camera = GameCamMgr::Existing();
+    camera->SetFollowState(false);  // As if a drag had taken it there.
+    const Vector3 rest = camera->Object().GetLocalPosition();
+    camera->Object().SetLocalPosition(rest - Vector3(0, 10, 0));
+    Wait(0.1);
+
+    EXPECT_FALSE(warning->customVisibleFlag());
+    camera->Object().SetLocalPosition(rest);
+    Wait(0.1);
+    EXPECT_TRUE(warning->customVisibleFlag());
+}
+
+// A popup's dimming covers the world's overlay, which stays in its place among the panels.
+TEST_F(WorldUITest, APopupsMaskLiesOverTheOverlay) {
+    UIMgr::S()->OpenTopPanel(UIID::SettingPanel);
+    Wait(0.5);
+    const auto mask = UIMgr::S()->FindPanel(EngineUI::MaskPanel);
+    ASSERT_TRUE(mask);
+    const auto orderOf = [](Handle<SceneObject> object) { return Engine::Canvas::Of(*object)->GetSortingOrder(); };
+    EXPECT_LT(orderOf(m_Panel->GetObject()), orderOf(mask->GetObject()));
+    EXPECT_LT(orderOf(UIMgr::S()->FindPanel(UIID::IdlePanel)->GetObject()), orderOf(m_Panel->GetObject()));
 }
 
 }  // namespace
