@@ -15,6 +15,7 @@
 #include "game/world/battle/EntityMgr.h"
 #include "game/world/battle/FpsBattleMgr.h"
 #include "game/world/battle/player/FpsPlayerBase.h"
+#include "game/world/battle/player/Victims.h"
 #include "game/world/shared/Tags.h"
 #include "pellam/ui/AbstractPanel.h"
 #include "pellam/ui/UIMgr.h"
@@ -43,15 +44,17 @@ constexpr float kSweepPeriod = 2.5f;
 // A person. It takes twice as long to notice a threat, and goes for heads too, with a less certain hand.
 constexpr float kPersonReactionSeconds = 0.5f;
 // The finger is a spring with too little damping: it swings past the mark by about a fifth and comes back.
-constexpr float kSwingRate = 8;  // Radians a second.
+constexpr float kSwingRate = 10;  // Radians a second.
 constexpr float kSwingDamping = 0.45f;
 // Where on its target it means to aim strays this far, in pixels, and strays anew this often.
-constexpr float kSlip = 100;
+constexpr float kSlip = 10;
 constexpr float kSlipSeconds = 0.7f;
 // The hand's tremor, in pixels: a slow wander, below a second a swing, so that the view follows it.
-constexpr float kTremor = 80;
+constexpr float kTremor = 30;
 
 Vector3 CenterOf(const Engine::Collider& part) { return part.Object().TransformPoint(part.GetCenter()); }
+
+int OwnerOf(const Engine::SceneObject& part) { return Victims::OwnerOf(part); }
 
 bool IsOpen(UIID id) {
     const auto panels = UIMgr::Existing();
@@ -133,7 +136,7 @@ void Gunner::Measure(float seconds) {
         if (!Tags::IsEnemyPart(*hit.object)) continue;
         m_Figures.onTarget += seconds;
         if (Tags::IsVital(*hit.object)) m_Figures.onVital += seconds;
-        if (m_Reacting && hit.object == m_Target->GetObject()) {
+        if (m_Reacting && OwnerOf(*hit.object) == OwnerOf(m_Target->Object())) {
             m_Reacting = false;
             m_Figures.reactionSeconds += m_SinceNewTarget;
             ++m_Figures.reactions;
@@ -143,6 +146,7 @@ void Gunner::Measure(float seconds) {
 }
 
 void Gunner::Sweep() {
+    ChooseTarget(m_Battle->player()->eye()->GetPosition());  // Only for the figures: the sweep follows nothing.
     const float width = Engine::Screen::GetViewport().GetSize().x;
     m_SweepSeconds += Engine::Time::UnscaledDelta();
     const float phase = m_SweepSeconds / kSweepPeriod * 2 * std::numbers::pi_v<float>;
@@ -167,7 +171,10 @@ void Gunner::ChooseTarget(Vector3 eye) {
         nearest = distance;
         best = part;
     }
-    if (std::exchange(m_Target, best) == best) return;
+    const Handle<Engine::Collider> previous = std::exchange(m_Target, best);
+    if (previous == best) return;
+    // A person who looks from a zombie's body to its head has noticed the zombie already.
+    if (m_Aim == Aim::Person && previous && best && OwnerOf(previous->Object()) == OwnerOf(best->Object())) return;
     m_Hesitation = m_Aim == Aim::Person ? kPersonReactionSeconds : kReactionSeconds;
     m_Reacting = true;
     m_SinceNewTarget = 0;
