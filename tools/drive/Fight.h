@@ -24,12 +24,13 @@ enum class Aim {
     Practised,
     // Sweeps the view from side to side across the street at a steady pace, whatever is there.
     Blind,
-    // Aims as a person does with a thumb: it notices a new threat late, aims for the body rather than the head,
-    // swings past the mark and comes back, and its hand never quite rests.
+    // Aims as a person does with a thumb: it notices a new threat late, swings past the mark and comes back, and its
+    // hand never quite rests, so that it goes for heads but lands only some.
     Person,
 };
 
-// How an aim went, measured along the line of sight while a target was on the street.
+// How an aim went, measured along the line of sight while a target was on the street and the finger down. The share
+// of the time on a head stands for the share of hits there, since the gun fires all the time.
 struct AimFigures {
     double seconds = 0;          // With something to aim at.
     double onTarget = 0;         // Of those, with the line of sight on an enemy.
