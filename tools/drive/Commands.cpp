@@ -152,11 +152,14 @@ void Shot(Driver&, Words& words) {
 }
 
 void FightToTheEnd(Driver& driver, Words& words) {
-    const Aim aim = words.TakeIf("blind") ? Aim::Blind : Aim::Practised;
+    const Aim aim = words.TakeIf("blind") ? Aim::Blind : words.TakeIf("person") ? Aim::Person : Aim::Practised;
     const FightUntil goal = words.TakeIf("boss") ? FightUntil::BossComes : FightUntil::Decided;
     const double patience = words.TakeSeconds(kLongestFight);
-    if (!Fight(driver, patience, goal, aim))
-        throw std::runtime_error(Format("the battle wasn't decided within {0} s", patience));
+    AimFigures figures;
+    const bool decided = Fight(driver, patience, goal, aim, &figures);
+    // A person's aim is the one whose figures are worth knowing; the others are set by their constants.
+    if (aim == Aim::Person) driver.Print(figures.ToString());
+    if (!decided) throw std::runtime_error(Format("the battle wasn't decided within {0} s", patience));
 }
 
 void Restart(Driver& driver, Words& words) {

@@ -16,14 +16,19 @@
 #include "tests/game/soak/Soak.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Player.h"
+#include "tools/drive/Fight.h"
 
 namespace Torvane::Game {
 namespace {
 
 using Define::PropType;
+using Drive::Aim;
 using Engine::Time::RealSeconds;
 
 constexpr double kMinute = 60;
+// What a stranger puts up with: a day is won by the third try, and no wait at home between tries is longer.
+constexpr int kMostTries = 3;
+constexpr double kMostMinutesAtHome = 10;
 #ifdef TORVANE_SANITIZED
 constexpr int kSpendersLastDay = 6;
 #else
@@ -60,9 +65,11 @@ protected:
         bool won = false;
         bool blind = false;
         double seconds = 0;
-        BigInteger paid;         // Coins from the first shot to the last card collected.
-        BigInteger fiveMinutes;  // What the street earned in five minutes at home before it; 0 if unmeasured.
-        BigInteger weaponDps;    // The chosen weapon's, without head shots.
+        double minutesAtHome = 0;  // Since the battle before it.
+        std::string aim;           // A person's figures.
+        BigInteger paid;           // Coins from the first shot to the last card collected.
+        BigInteger fiveMinutes;    // What the street earned in five minutes at home before it; 0 if unmeasured.
+        BigInteger weaponDps;      // The chosen weapon's, without head shots.
         BigInteger friendDps;
     };
 
@@ -79,13 +86,15 @@ protected:
     static int Day() { return Record().currentIdleLevel; }
 
     // Starts in a battle, and ends with its rewards collected.
-    Battle Fight(bool blind = false) {
-        Battle battle{.day = Day(), .blind = blind};
+    Battle Fight(Aim aim = Aim::Practised) {
+        const bool blind = aim == Aim::Blind;
+        Battle battle{.day = Day(), .blind = blind, .minutesAtHome = (RealSeconds() - m_LeftBattle) / kMinute};
         if (const auto weapon = Record().GetChooseWeapon1()) battle.weaponDps = Dps(*weapon);
         if (const auto friendly = Record().GetChooseFriend()) battle.friendDps = FriendDps(*friendly);
         const BigInteger coins = Record().GetCoins();
         const double start = Engine::Time::GameSeconds();
-        Play(blind ? "fight blind" : "fight");
+        battle.aim = Play(blind ? "fight blind" : aim == Aim::Person ? "fight person" : "fight");
+        if (!battle.aim.empty() && battle.aim.back() == '\n') battle.aim.pop_back();
         battle.seconds = Engine::Time::GameSeconds() - start;
         battle.won = !Play("wait 1\ntry text VictoryPanel").empty();
         Play(
@@ -96,19 +105,23 @@ protected:
                    "try tap FallSettlementPanel.m_BtnGet\nuntil IdlePanel",
                    battle.won ? "VictoryPanel" : "DefeatedPanel"));
         battle.paid = Record().GetCoins() - coins;
-        std::cerr << Format("day {0}{1}: {2} in {3:F0} s, at minute {4:F1}\n", battle.day, blind ? " blind" : "",
-                            battle.won ? "won" : "lost", battle.seconds, RealSeconds() / 60);
+        m_LeftBattle = RealSeconds();
+        std::cerr << Format("day {0}{1}: {2} in {3:F0} s, at minute {4:F1} {5}\n", battle.day, blind ? " blind" : "",
+                            battle.won ? "won" : "lost", battle.seconds, RealSeconds() / 60, battle.aim);
         return battle;
     }
 
     // Days 1 to 3 as the tutorial leads through them, buying only what it asks for.
-    std::vector<Battle> FollowTutorial() {
+    std::vector<Battle> FollowTutorial(Aim aim = Aim::Practised) {
         m_Driver.Boot();
         std::vector<Battle> battles;
         for (int day = 1; day <= 3; ++day) {
             Play("until TestGuidePanel\ntutorial\nuntil GamingPanel\ngone LoadingPanel");
-            battles.push_back(Fight());
-            EXPECT_TRUE(battles.back().won) << "day " << day;
+            battles.push_back(Fight(aim));
+            // A person may lose one; the tutorial leads it on all the same, and the day counts as a try.
+            if (aim != Aim::Person) {
+                EXPECT_TRUE(battles.back().won) << "day " << day;
+            }
         }
         Testing::ReturnHome(m_Driver);
         return battles;
@@ -147,13 +160,15 @@ protected:
     }
 
     // It stays home for half a minute after a win. After a defeat it stays until it has bought five things, or for
-    // five minutes if it can't. Gives the five minutes' income that it saw there.
+    // five minutes if it can't; a person gives up waiting after ten. Gives the five minutes' income that it saw there.
     BigInteger Shop(bool wonLast) {
         const double arrival = RealSeconds();
         const BigInteger streetCoins = m_StreetCoins;
         double lastPurchase = arrival;
         const auto staying = [&](int wanted) {
-            const bool patient = m_Spending == Spending::Evenly || RealSeconds() < arrival + 5 * kMinute;
+            const bool patient = m_Aim == Aim::Person
+                                     ? RealSeconds() < arrival + kMostMinutesAtHome * kMinute
+                                     : m_Spending == Spending::Evenly || RealSeconds() < arrival + 5 * kMinute;
             return (wanted > 0 && patient) || RealSeconds() < arrival + kMinute / 2 || Record().GetSamina() < 5;
         };
         for (int wanted = wonLast ? 0 : 5; staying(wanted); Wait(1)) {
@@ -175,7 +190,7 @@ protected:
         for (const bool blind : {true, false}) {
             if (blind && !m_TryBlind) continue;
             Testing::EnterBattle(m_Driver);
-            battles.push_back(Fight(blind));
+            battles.push_back(Fight(blind ? Aim::Blind : Aim::Practised));
             battles.back().fiveMinutes = fiveMinutes;
             Testing::ReturnHome(m_Driver);
             if (battles.back().won) break;
@@ -191,9 +206,7 @@ protected:
         m_Spending = spending;
         m_TryBlind = true;
         std::vector<Battle> battles = FollowTutorial();
-        m_Events.SetEventSystem(EventSystem::S());
-        m_Events.Register(Torvane::Game::EventID::OnIdleEnemyDead,
-                          [this](int /*key*/, const Args& args) { OnStreetKill(args); });
+        WatchTheStreet();
         while (Day() < kSpendersLastDay) {
             std::ranges::copy(ShopAndFight(battles.back().won), std::back_inserter(battles));
             ASSERT_LE(RealSeconds(), 90 * kMinute) << "day " << Day();
@@ -217,10 +230,58 @@ protected:
                 << "day " << battle.day << " took " << battle.seconds << " s";
         }
         std::cout << Format("blind sweeps from day 5: {0} won, {1} lost\n", blindWins, blindLosses);
+        PrintTries(battles);
         PrintKit();
         // The sanitized build's short run has too few days to tell.
         if (kSpendersLastDay >= 10) {
             EXPECT_GT(blindLosses, blindWins);
+        }
+    }
+
+    // A stranger's days: it spends evenly, aims as a person does and never sweeps blind. Each day's tries are shopped
+    // for as Shop says, and a day must be won by the third.
+    std::vector<Battle> PlayAsAStranger() {
+        m_Aim = Aim::Person;
+        m_Spending = Spending::Evenly;
+        std::vector<Battle> battles = FollowTutorial(Aim::Person);
+        WatchTheStreet();
+        while (Day() < kSpendersLastDay) {
+            const int day = Day();
+            for (int tries = std::ranges::count(battles, day, &Battle::day) + 1;; ++tries) {
+                Shop(battles.back().won);
+                Testing::EnterBattle(m_Driver);
+                battles.push_back(Fight(Aim::Person));
+                Testing::ReturnHome(m_Driver);
+                if (battles.back().won) break;
+                if (tries == kMostTries) {
+                    ADD_FAILURE() << "day " << day << " was lost " << kMostTries << " times with a person's aim";
+                    PrintTries(battles);
+                    return battles;
+                }
+            }
+        }
+        PrintTries(battles);
+        PrintKit();
+        return battles;
+    }
+
+    void WatchTheStreet() {
+        m_Events.SetEventSystem(EventSystem::S());
+        m_Events.Register(Torvane::Game::EventID::OnIdleEnemyDead,
+                          [this](int /*key*/, const Args& args) { OnStreetKill(args); });
+    }
+
+    // One line a day: its tries, and the minutes spent at home before each.
+    static void PrintTries(const std::vector<Battle>& battles) {
+        for (auto first = battles.begin(); first != battles.end();) {
+            const auto last =
+                std::find_if(first, battles.end(), [&](const Battle& one) { return one.day != first->day; });
+            std::string waits;
+            for (auto one = first; one != last; ++one)
+                waits += Format("{0}{1:F1}", waits.empty() ? "" : ", ", one->minutesAtHome);
+            std::cout << Format("day {0}: {1} tries, {2}, minutes at home before them: {3}\n", first->day, last - first,
+                                std::prev(last)->won ? "won" : "lost", waits);
+            first = last;
         }
     }
 
@@ -241,6 +302,8 @@ protected:
     ~BalanceTest() override { m_Events.UnRegisterAll(); }
 
     Spending m_Spending = Spending::Evenly;
+    Aim m_Aim = Aim::Practised;
+    double m_LeftBattle = 0;
     EventRegisterHelper m_Events;
     BigInteger m_StreetCoins;
     bool m_TryBlind = false;
@@ -265,6 +328,13 @@ TEST_P(BalanceTest, OneWhoSpendsAllOnTheWeaponMustStillAim) { SpendAndFight(Spen
 
 // Its weapons stay at their first level, so its friend and its aim must carry the battles.
 TEST_P(BalanceTest, OneWhoSpendsAllOnTheFactoriesMustStillAim) { SpendAndFight(Spending::OnTheFactories); }
+
+TEST_P(BalanceTest, AStrangerWinsEachDayByTheThirdTryWithoutLongWaits) {
+    for (const Battle& battle : PlayAsAStranger()) {
+        // Going home and out again takes a few seconds of its own.
+        EXPECT_LE(battle.minutesAtHome, kMostMinutesAtHome + 0.5) << "day " << battle.day;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BalanceTest, testing::Values(1, 2, 3));
 
