@@ -39,6 +39,14 @@ void ForgetReadPages();
 void ForgetReadPages(std::string_view bytes);
 void ForgetReadPages(std::span<const std::string_view> parts);
 
+// Whether the package's file still holds what it held when it was mounted (see Base::ZipReader::IsUnchanged). The
+// first time that it doesn't, this logs it as an error. From then on nothing more is read from it: the assets that
+// are still to be decoded from it fail as damaged, and the pages of those that read their bytes again read zeros.
+// Main thread only; ForgetReadPages() asks it once a frame.
+bool IsUnchanged();
+// Whether the bytes lie in the package's file.
+bool Holds(std::string_view bytes);
+
 std::filesystem::path GetFile();
 // The package's file followed by "!/assets/". Such paths work wherever the engine takes a path to read.
 std::string GetAssetsPath();
