@@ -41,8 +41,9 @@ struct sigaction g_Previous {};
 
 // Puts zero pages over the whole range, where they stay until it is unmapped. They read as an empty file, and cost
 // no memory. A plain system call, which a signal handler may make.
-void Blank(std::uintptr_t start, std::size_t size) {
-    mmap(reinterpret_cast<void*>(start), size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+bool Blank(std::uintptr_t start, std::size_t size) {
+    return mmap(reinterpret_cast<void*>(start), size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
+           MAP_FAILED;
 }
 
 void OnBusError(int signal, siginfo_t* info, void* context) {
@@ -50,9 +51,9 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
     for (GuardedRange& range : g_Guarded) {
         const std::uintptr_t start = range.start.load();
         if (start == 0 || address < start || address - start >= range.size.load()) continue;
-        Blank(start, range.size.load());
         range.changed.load()->store(true);
-        return;  // The read is made again, and finds a zero.
+        if (Blank(start, range.size.load())) return;  // The read is made again, and finds a zero.
+        break;
     }
     // Any other is the fault it always was.
     if ((g_Previous.sa_flags & SA_SIGINFO) != 0 && g_Previous.sa_sigaction) {

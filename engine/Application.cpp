@@ -40,6 +40,7 @@ constexpr int kLeastSide = 64;
 constexpr int kMostSide = 8192;
 
 std::atomic<bool> g_Signalled = false;
+bool g_CatchesSignals = false;
 
 AppState& State() { return AppState::Get(); }
 
@@ -144,6 +145,7 @@ Application::Application(const ApplicationOptions& options) {
     // Only a start that went through has a run to end cleanly on a signal.
     if (state.window) {
         for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_Signalled = true; });
+        g_CatchesSignals = true;
     }
 }
 
@@ -286,7 +288,9 @@ void Application::End() {
     state.window.reset();
     state.dataFolder->Unlock();
     // Nothing polls for them any longer, so a signal ends the process as it would any other.
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    if (std::exchange(g_CatchesSignals, false)) {
+        for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    }
 }
 
 bool Application::IsQuitRequested() const { return State().quitRequested; }
