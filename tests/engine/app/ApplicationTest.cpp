@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "base/File.h"
 #include "base/FileWriter.h"
 #include "base/Text.h"
@@ -180,6 +184,10 @@ Ending StartWithFault(const std::string& display) {
     if (pipe2(errors, O_CLOEXEC) != 0) return {};
     const pid_t child = fork();
     if (child == 0) {
+#ifdef __SANITIZE_ADDRESS__
+        // The display's own libraries keep blocks to the end, which the leak checker would add to the line.
+        __lsan_disable();
+#endif
         dup2(errors[1], STDERR_FILENO);
         setenv("DISPLAY", display.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
