@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -24,25 +27,90 @@ using ZipPointer = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 // 1 January 2020, in the format's own encoding.
 constexpr zip_uint16_t kFixedDate = (40 << 9) | (1 << 5) | 1;
 
+// The mappings that the handler of SIGBUS knows, each a slot that it reads without a lock. A slot's address is set
+// last when it is filled, and cleared first when it is emptied.
+struct GuardedRange {
+    std::atomic<std::uintptr_t> start = 0;
+    std::atomic<std::size_t> size = 0;
+    std::atomic<std::atomic<bool>*> changed = nullptr;
+};
+constexpr std::size_t kMostGuarded = 16;
+std::array<GuardedRange, kMostGuarded> g_Guarded;
+std::mutex g_Guarding;
+struct sigaction g_Previous {};
+
+// Puts zero pages over the whole range, where they stay until it is unmapped. They read as an empty file, and cost
+// no memory. A plain system call, which a signal handler may make.
+bool Blank(std::uintptr_t start, std::size_t size) {
+    return mmap(reinterpret_cast<void*>(start), size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
+           MAP_FAILED;
+}
+
+void OnBusError(int signal, siginfo_t* info, void* context) {
+    const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+    for (GuardedRange& range : g_Guarded) {
+        const std::uintptr_t start = range.start.load();
+        if (start == 0 || address < start || address - start >= range.size.load()) continue;
+        range.changed.load()->store(true);
+        if (Blank(start, range.size.load())) return;  // The read is made again, and finds a zero.
+        break;
+    }
+    // Any other is the fault it always was.
+    if ((g_Previous.sa_flags & SA_SIGINFO) != 0 && g_Previous.sa_sigaction) {
+        g_Previous.sa_sigaction(signal, info, context);
+    } else if (g_Previous.sa_handler != SIG_DFL && g_Previous.sa_handler != SIG_IGN) {
+        g_Previous.sa_handler(signal);
+    } else {
+        std::signal(SIGBUS, SIG_DFL);  // And the read, made again, ends the process.
+    }
+}
+
 // The whole file, mapped for reading. Empty when it can't be.
+//
+// Pages of a mapped file that are read after another program has cut the file short end the reader with SIGBUS, and
+// those of a file written over in place show the new bytes. Both befall a package that is being updated, or copied
+// onto a full disk, while the game runs, which drops the pages that it has read every frame and reads them again.
+// Copying the file into memory, or reading each part of it with pread, would rid us of the signal, but the first
+// costs the memory that the mapping saves and the second a copy of every asset's bytes, for a fault that a mapping
+// can tell itself: the mapping keeps its file open, and once the file's size or time of change is not what it was, or
+// a read faults past its end, zero pages are put over the whole mapping, and it reports the change. A handler of
+// SIGBUS does that for addresses in such a mapping only, and hands on every other SIGBUS as before.
 class Mapping {
 public:
-    explicit Mapping(const std::filesystem::path& path) {
-        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (file < 0) return;
-        if (const off_t size = lseek(file, 0, SEEK_END); size > 0) {
-            void* start = mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, file, 0);
-            if (start != MAP_FAILED) m_Bytes = {static_cast<const char*>(start), static_cast<std::size_t>(size)};
-        }
-        close(file);
+    explicit Mapping(const std::filesystem::path& path) : m_File(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (m_File < 0 || fstat(m_File, &m_Opened) != 0 || m_Opened.st_size <= 0) return;
+        const auto size = static_cast<std::size_t>(m_Opened.st_size);
+        void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, m_File, 0);
+        if (start == MAP_FAILED) return;
+        m_Bytes = {static_cast<const char*>(start), size};
+        Guard();
     }
     Mapping(const Mapping&) = delete;
     Mapping& operator=(const Mapping&) = delete;
     ~Mapping() {
-        if (!m_Bytes.empty()) munmap(const_cast<char*>(m_Bytes.data()), m_Bytes.size());
+        if (!m_Bytes.empty()) {
+            Unguard();
+            munmap(const_cast<char*>(m_Bytes.data()), m_Bytes.size());
+        }
+        if (m_File >= 0) close(m_File);
     }
 
     std::string_view Get() const { return m_Bytes; }
+
+    bool IsUnchanged() const {
+        if (m_Changed) return false;
+        struct stat now {};
+        if (m_Bytes.empty() || fstat(m_File, &now) != 0) return true;
+        if (now.st_size == m_Opened.st_size && now.st_mtim.tv_sec == m_Opened.st_mtim.tv_sec &&
+            now.st_mtim.tv_nsec == m_Opened.st_mtim.tv_nsec) {
+            return true;
+        }
+        Blank(reinterpret_cast<std::uintptr_t>(m_Bytes.data()), m_Bytes.size());
+        m_Changed = true;
+        return false;
+    }
+
+    bool Holds(std::string_view part) const { return FindBlocks(part).has_value(); }
 
     void Forget() const {
         const std::string_view whole[] = {m_Bytes};
@@ -86,7 +154,36 @@ private:
         return std::pair(first, end);
     }
 
+    void Guard() {
+        const std::scoped_lock lock(g_Guarding);
+        static const bool installed = [] {
+            struct sigaction action {};
+            action.sa_sigaction = OnBusError;
+            action.sa_flags = SA_SIGINFO;
+            sigemptyset(&action.sa_mask);
+            return sigaction(SIGBUS, &action, &g_Previous) == 0;
+        }();
+        if (!installed) return;
+        for (GuardedRange& range : g_Guarded) {
+            if (range.start != 0) continue;
+            range.size = m_Bytes.size();
+            range.changed = &m_Changed;
+            range.start = reinterpret_cast<std::uintptr_t>(m_Bytes.data());
+            return;
+        }
+    }
+
+    void Unguard() {
+        const std::scoped_lock lock(g_Guarding);
+        for (GuardedRange& range : g_Guarded) {
+            if (range.changed == &m_Changed) range.start = 0;
+        }
+    }
+
+    int m_File;
+    struct stat m_Opened {};
     std::string_view m_Bytes;
+    mutable std::atomic<bool> m_Changed = false;
 };
 
 std::uint32_t ReadLittle(std::string_view bytes, std::size_t at, std::size_t size) {
@@ -168,6 +265,7 @@ std::unique_ptr<ZipReader> ZipReader::Open(const std::filesystem::path& path) {
 }
 
 std::optional<std::string_view> ZipReader::View(std::string_view name, Check check) const {
+    if (!IsUnchanged()) return std::nullopt;
     const auto found = m_Archive->indices.find(name);
     if (found == m_Archive->indices.end() || found->second >= m_Archive->headerOffsets.size()) return std::nullopt;
     zip_stat_t entry;
@@ -187,6 +285,10 @@ std::optional<std::string_view> ZipReader::View(std::string_view name, Check che
 std::shared_ptr<const void> ZipReader::GetMapping() const { return m_Archive->mapping; }
 
 void ZipReader::ForgetReadPages() const { m_Archive->mapping->Forget(); }
+
+bool ZipReader::IsUnchanged() const { return m_Archive->mapping->IsUnchanged(); }
+
+bool ZipReader::Holds(std::string_view bytes) const { return m_Archive->mapping->Holds(bytes); }
 
 void ZipReader::ForgetReadPages(std::span<const std::string_view> parts) const { m_Archive->mapping->Forget(parts); }
 
@@ -210,7 +312,7 @@ std::optional<std::string> ZipReader::Read(std::string_view name) const {
     while (true) {
         const zip_int64_t count = zip_fread(file.get(), block.data(), block.size());
         if (count < 0) return std::nullopt;
-        if (count == 0) return bytes;
+        if (count == 0) return IsUnchanged() ? std::optional(std::move(bytes)) : std::nullopt;
         bytes.append(block.data(), static_cast<std::size_t>(count));
     }
 }

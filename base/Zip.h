@@ -36,6 +36,12 @@ public:
     // The pages are whole, so bytes of a neighbouring entry may go too, to be read again like any others.
     void ForgetReadPages(std::span<const std::string_view> parts) const;
     void ForgetReadPages(std::string_view bytes) const { ForgetReadPages(std::span(&bytes, 1)); }
+    // Whether the file still holds what it held when it was opened: a program that cuts it short or writes over it in
+    // place, as an update or a full disk may, changes that. Once it doesn't, and from then on, every view into it
+    // reads as zeros, where a read past the new end would otherwise end the process with SIGBUS; and Read fails.
+    bool IsUnchanged() const;
+    // Whether the bytes are a view into the file.
+    bool Holds(std::string_view bytes) const;
 
 private:
     struct Archive;

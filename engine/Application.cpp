@@ -40,6 +40,7 @@ constexpr int kLeastSide = 64;
 constexpr int kMostSide = 8192;
 
 std::atomic<bool> g_Signalled = false;
+bool g_CatchesSignals = false;
 
 AppState& State() { return AppState::Get(); }
 
@@ -106,25 +107,46 @@ Application::Application(const ApplicationOptions& options) {
         window->Open(App::GetProductName(), size.x, size.y, true);
     }
     if (mounting.valid()) mounting.get();
-    state.dataFolder.emplace(options.dataFolder.empty() ? DataFolder::GetDefaultPath() : options.dataFolder);
 
-    if (window) {
-        PrepareFirstFrame(*window);
-        window->Show();
-        state.drawableSize = window->GetDrawableSize();
-        state.window = std::move(window);
-        for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_Signalled = true; });
-        opening.reset();
-    } else {
-        auto clock = std::make_unique<SimulatedClock>(*options.simulatedStart);
-        state.simulatedClock = clock.get();
-        state.clock = std::move(clock);
+    // From here on the start has begun things that a fault must end before the process does: the first frame's
+    // programs are compiled on a thread of their own in GL, and a thread still inside the driver when the program's
+    // statics are destroyed crashes it or never ends. So a fault waits for that thread, closes the window and lets go
+    // of the folder and the package, and only then goes on to the caller.
+    try {
+        state.dataFolder.emplace(options.dataFolder.empty() ? DataFolder::GetDefaultPath() : options.dataFolder);
+        if (window) {
+            PrepareFirstFrame(*window);
+            window->Show();
+            state.drawableSize = window->GetDrawableSize();
+            state.window = std::move(window);
+            opening.reset();
+        } else {
+            auto clock = std::make_unique<SimulatedClock>(*options.simulatedStart);
+            state.simulatedClock = clock.get();
+            state.clock = std::move(clock);
+        }
+
+        state.seed = options.seed;
+        Random::SeedAll(options.seed ? *options.seed : std::random_device()());
+        {
+            const Base::StartTrace::Step step("preferences");
+            Prefs::Open(App::GetDataFolder() / "prefs.json");
+        }
+        if (options.lastStartStep) options.lastStartStep();
+    } catch (...) {
+        ShutDownRendering();
+        window.reset();
+        state.window.reset();
+        Prefs::Close();
+        state.dataFolder.reset();
+        Package::Unmount();
+        throw;
     }
-
-    state.seed = options.seed;
-    Random::SeedAll(options.seed ? *options.seed : std::random_device()());
-    const Base::StartTrace::Step step("preferences");
-    Prefs::Open(App::GetDataFolder() / "prefs.json");
+    // Only a start that went through has a run to end cleanly on a signal.
+    if (state.window) {
+        for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_Signalled = true; });
+        g_CatchesSignals = true;
+    }
 }
 
 Application::~Application() { Quit(); }
@@ -260,8 +282,15 @@ void Application::End() {
     // Everything is on disk before another process may take the folder.
     Base::FileWriter::Shared().Finish();
     Prefs::Close();
+    // Whatever drawing is left, with the threads that compile for it, ends while its context does, even when the
+    // rendering's own shutdown step was never registered.
+    ShutDownRendering();
     state.window.reset();
     state.dataFolder->Unlock();
+    // Nothing polls for them any longer, so a signal ends the process as it would any other.
+    if (std::exchange(g_CatchesSignals, false)) {
+        for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    }
 }
 
 bool Application::IsQuitRequested() const { return State().quitRequested; }

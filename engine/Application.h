@@ -28,6 +28,9 @@ struct ApplicationOptions {
     // With a start time the run is simulated: no window opens, and time passes only through Step and Suspend.
     std::optional<Base::DateTime> simulatedStart;
     std::optional<std::uint32_t> seed;
+    // A test's way to fail the start at its last step, once the window, its GL threads, the data folder and the
+    // preferences are all in use. The game leaves it empty.
+    std::function<void()> lastStartStep;
 
     // Reads "540x960". Throws std::runtime_error for anything else, or a size that no screen has.
     void SetSize(std::string_view text);

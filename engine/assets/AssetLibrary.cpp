@@ -80,6 +80,10 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     const auto fail = [&entry](std::string_view reason) {
         return Base::ContentError(Base::Format("{0}:1: {1}: {2}", entry.path, entry.name, reason));
     };
+    // A package changed under the game can hold anything where this asset was, or nothing.
+    constexpr std::string_view kChanged = "the package was changed while the game ran";
+    const bool isPacked = Package::Holds(entry.bytes);
+    if (isPacked && !Package::IsUnchanged()) throw fail(kChanged);
     if (entry.isDecoding) throw fail("its references lead back to it");
     const auto decoder = m_Decoders.find(entry.kind);
     if (decoder == m_Decoders.end()) throw fail(Base::Format("unknown kind of asset '{0}'", entry.kind));
@@ -101,7 +105,11 @@ std::shared_ptr<Asset> AssetLibrary::Decode(BundleFile::Entry& entry) {
     } catch (const Base::ContentError&) {
         throw;
     } catch (const std::exception& exception) {
-        throw fail(exception.what());
+        throw fail(isPacked && !Package::IsUnchanged() ? kChanged : exception.what());
+    }
+    if (isPacked && !Package::IsUnchanged()) {
+        entry.decoded.reset();
+        throw fail(kChanged);
     }
     if (!entry.decoded) throw fail("it can't be decoded");
     entry.decoded->SetName(std::string(entry.name));

@@ -1,5 +1,6 @@
 #include "engine/assets/BundleFile.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/Bytes.h"
@@ -41,8 +42,24 @@ bool BundleFile::ReadContents(std::string_view bytes) {
         if (reader.ReadText() != kSignature) return false;
         const auto checksum = reader.Read<std::uint64_t>();
         if (checksum != Base::Checksum(reader.GetRest())) return false;
+        std::vector<Entry> entries;
+        std::size_t labelBytes = 0;
         for (std::size_t left = reader.ReadCount(); left > 0; --left) {
-            const Entry entry{reader.ReadText(), reader.ReadText(), reader.ReadText(), reader.ReadText(), m_Holder};
+            const Entry& entry = entries.emplace_back(
+                Entry{reader.ReadText(), reader.ReadText(), reader.ReadText(), reader.ReadText(), m_Holder});
+            labelBytes += entry.name.size() + entry.kind.size() + entry.path.size();
+        }
+        // Reserved whole, so that the views into it stay where they are.
+        m_Labels.reserve(labelBytes);
+        const auto keep = [this](std::string_view label) {
+            const std::size_t at = m_Labels.size();
+            m_Labels.append(label);
+            return std::string_view(m_Labels).substr(at);
+        };
+        for (Entry& entry : entries) {
+            entry.name = keep(entry.name);
+            entry.kind = keep(entry.kind);
+            entry.path = keep(entry.path);
             m_Entries.emplace(KeyOf(entry.name), entry);
         }
     } catch (const std::runtime_error&) {

@@ -42,6 +42,9 @@ private:
     bool ReadContents(std::string_view bytes);
 
     std::shared_ptr<const void> m_Holder;
+    // The entries' names, kinds and paths, copied out of the bytes: they are read long after the package's pages were
+    // dropped, and must still name the asset when the package has changed since.
+    std::string m_Labels;
     std::map<std::string, Entry, std::less<>> m_Entries;
 };
 

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
+#include "base/Console.h"
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/Zip.h"
@@ -18,6 +20,7 @@ constexpr std::string_view kInside = "!/";
 struct Mounted {
     std::filesystem::path file;
     std::unique_ptr<Base::ZipReader> zip;
+    bool isChangeLogged = false;
 };
 
 Mounted& Current() {
@@ -102,7 +105,9 @@ void Unmount() {
 }
 
 void ForgetReadPages() {
-    if (Current().zip) Current().zip->ForgetReadPages();
+    if (!Current().zip) return;
+    IsUnchanged();
+    Current().zip->ForgetReadPages();
 }
 
 void ForgetReadPages(std::string_view bytes) {
@@ -112,6 +117,18 @@ void ForgetReadPages(std::string_view bytes) {
 void ForgetReadPages(std::span<const std::string_view> parts) {
     if (Current().zip) Current().zip->ForgetReadPages(parts);
 }
+
+bool IsUnchanged() {
+    Mounted& mounted = Current();
+    if (!mounted.zip || mounted.zip->IsUnchanged()) return true;
+    if (!std::exchange(mounted.isChangeLogged, true)) {
+        Base::Console::Error(Base::Format(
+            "The package {0} was changed while the game ran, so nothing more is read from it", mounted.file.string()));
+    }
+    return false;
+}
+
+bool Holds(std::string_view bytes) { return Current().zip && Current().zip->Holds(bytes); }
 
 std::filesystem::path GetFile() { return Current().file; }
 

@@ -13,6 +13,14 @@
 //   assets/config/<name>.txt   the tables
 //   assets/Assets/<folder>/    for each top-level folder of content/, <folder>.bundle and its catalogue
 //   builtin/<bundle>           the built-in resources and the scenes, which are in no catalogue
+//
+// The bundles are read where they lie in the mapped file, whose pages are dropped every frame and read again when
+// needed, so that the package costs only the memory of what has been decoded. A file that another program cuts short
+// or writes over in place while the game runs (an update half copied, a full disk) would then answer a read past its
+// new end with SIGBUS, and give other bytes elsewhere. The mapping notices both (Base::ZipReader::IsUnchanged): it
+// compares the file's size and time of change between two assets and once a frame, catches the fault past the end,
+// and from then on reads as zeros. What is still to be decoded then fails as that asset's error; what was decoded
+// stays good, and what the game must keep for the whole run, such as the save's cipher, is read at the start.
 namespace Engine::Package {
 
 inline constexpr std::string_view kFileName = "torvane.obb";
@@ -38,6 +46,14 @@ void ForgetReadPages();
 // frame that opens a scene reads megabytes of it, which would otherwise all be held until the frame ends.
 void ForgetReadPages(std::string_view bytes);
 void ForgetReadPages(std::span<const std::string_view> parts);
+
+// Whether the package's file still holds what it held when it was mounted (see Base::ZipReader::IsUnchanged). The
+// first time that it doesn't, this logs it as an error. From then on nothing more is read from it: the assets that
+// are still to be decoded from it fail as damaged, and the pages of those that read their bytes again read zeros.
+// Main thread only; ForgetReadPages() asks it once a frame.
+bool IsUnchanged();
+// Whether the bytes lie in the package's file.
+bool Holds(std::string_view bytes);
 
 std::filesystem::path GetFile();
 // The package's file followed by "!/assets/". Such paths work wherever the engine takes a path to read.

@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace Engine {
@@ -64,14 +65,22 @@ AudioClip::AudioClip(std::string_view fileBytes, std::shared_ptr<const void> hol
     m_Rate = info.samplerate;
 }
 
+std::unique_ptr<SoundFile> AudioClip::Open() const {
+    auto file = std::make_unique<SoundFile>(m_File);
+    // The bytes are read again each time, and a package changed under the game may hold another sound there: more
+    // channels than the clip's would overrun what it reads into.
+    if (file->GetInfo().channels != m_Channels || file->GetInfo().frames < m_Frames)
+        throw std::runtime_error("The sound's file has changed since it was first read");
+    return file;
+}
+
 std::vector<std::int16_t> AudioClip::Decode() const {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(m_Frames * m_Channels));
-    sf_readf_short(SoundFile(m_File).Get(), samples.data(), m_Frames);
+    sf_readf_short(Open()->Get(), samples.data(), m_Frames);
     return samples;
 }
 
-AudioClip::Reader::Reader(const AudioClip& clip)
-    : m_File(std::make_unique<SoundFile>(clip.m_File)), m_Channels(clip.m_Channels) {}
+AudioClip::Reader::Reader(const AudioClip& clip) : m_File(clip.Open()), m_Channels(clip.m_Channels) {}
 
 AudioClip::Reader::~Reader() = default;
 

@@ -27,7 +27,8 @@ public:
     int GetChannels() const { return m_Channels; }
     int GetSampleRate() const { return m_Rate; }
 
-    // The samples of all channels in turn.
+    // The samples of all channels in turn. This and Reader throw std::runtime_error when the bytes no longer hold the
+    // sound that they held when the clip was made.
     std::vector<std::int16_t> Decode() const;
 
     // Decodes a clip a piece at a time, for one too long to be held decoded. It reads the clip's bytes, so the clip
@@ -48,6 +49,7 @@ public:
 
 private:
     explicit AudioClip(const std::shared_ptr<const std::string>& fileBytes) : AudioClip(*fileBytes, fileBytes) {}
+    std::unique_ptr<SoundFile> Open() const;
 
     std::string_view m_File;
     std::shared_ptr<const void> m_Holder;

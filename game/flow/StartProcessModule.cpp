@@ -12,6 +12,8 @@
 #include "pellam/ads/AdsMgr.h"
 #include "pellam/kernel/Log.h"
 #include "pellam/kernel/RandomHelper.h"
+#include "pellam/kernel/Run.h"
+#include "pellam/kernel/files/EncryptUtil.h"
 #include "pellam/resources/ResMgr.h"
 #include "pellam/save/AppConfig.h"
 
@@ -24,6 +26,8 @@ class InitEnvironmentNode final : public ExecuteNode {
         const Base::StartTrace::Step step("environment");
         ResMgr::S()->InitResMgr();
         AppConfig::S()->InitAppConfig();
+        // Before the record is read or written, and whatever becomes of the package later.
+        ERunner::Run([] { CipherConfig::Load(); });
         RandomHelper::Reseed();
         SetIsFinish(true);
     }

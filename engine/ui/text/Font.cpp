@@ -16,12 +16,26 @@ constexpr float kSubpixels = 64;  // FreeType's fixed point.
 
 int g_LastId = 0;
 
+// Given the bytes themselves, FreeType would point into them and trust what it checked once. Through a stream of its
+// own it copies what it reads. A count of 0 asks only whether the offset can be reached.
+unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    const std::string_view file(static_cast<const char*>(stream->descriptor.pointer), stream->size);
+    if (count == 0) return offset <= file.size() ? 0 : 1;
+    return offset < file.size() ? file.copy(reinterpret_cast<char*>(buffer), count, offset) : 0;
+}
+
 }  // namespace
 
-Font::Font(std::string_view file, std::shared_ptr<const void> holder) : m_Holder(std::move(holder)), m_Id(++g_LastId) {
+Font::Font(std::string_view file, std::shared_ptr<const void> holder)
+    : m_Holder(std::move(holder)), m_Stream(std::make_unique<FT_StreamRec>()), m_Id(++g_LastId) {
     if (FT_Init_FreeType(&m_Library) != 0) throw std::runtime_error("FreeType can't start");
-    const auto* bytes = reinterpret_cast<const FT_Byte*>(file.data());
-    if (FT_New_Memory_Face(m_Library, bytes, std::ssize(file), 0, &m_Face) != 0 || !FT_IS_SCALABLE(m_Face)) {
+    m_Stream->size = file.size();
+    m_Stream->descriptor.pointer = const_cast<char*>(file.data());
+    m_Stream->read = ReadFont;
+    FT_Open_Args source{};
+    source.flags = FT_OPEN_STREAM;
+    source.stream = m_Stream.get();
+    if (FT_Open_Face(m_Library, &source, 0, &m_Face) != 0 || !FT_IS_SCALABLE(m_Face)) {
         FT_Done_FreeType(m_Library);
         throw std::runtime_error("Not a scalable font");
     }

@@ -11,6 +11,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct FT_StreamRec_;
 
 namespace Engine {
 
@@ -22,8 +23,10 @@ public:
     static constexpr std::string_view kDefaultName = "font_text";
     static constexpr std::string_view kFallbackName = "font_fallback";
 
-    // Reads the file where it lies, for as long as it lives, and keeps `holder`, which keeps it alive. Throws
-    // std::runtime_error when the bytes are no font.
+    // Reads the file where it lies, for as long as it lives, and keeps `holder`, which keeps it alive. What it keeps of
+    // the file's tables is copied out as it reads them, so bytes that change under it later (a package changed while
+    // the game runs) make its glyphs fail, never what it has already checked. Throws std::runtime_error when the bytes
+    // are no font.
     Font(std::string_view file, std::shared_ptr<const void> holder);
     ~Font() override;
 
@@ -51,6 +54,7 @@ public:
 
 private:
     std::shared_ptr<const void> m_Holder;
+    std::unique_ptr<FT_StreamRec_> m_Stream;
     FT_LibraryRec_* m_Library = nullptr;
     FT_FaceRec_* m_Face = nullptr;
     int m_Id;

@@ -33,10 +33,12 @@ void CipherConfig::Describe(Engine::Fields<CipherConfig>& fields) {
     fields.Required("m_Vector", &CipherConfig::m_Vector);
 }
 
+// Kept from the first read on: the package may change under a running game, and the saves must go on.
 std::shared_ptr<CipherConfig> CipherConfig::Load() {
-    std::shared_ptr<CipherConfig> config = Engine::Assets::LoadResource<CipherConfig>("Config/CipherConfig");
-    if (!config) throw std::runtime_error("The package has no Config/CipherConfig");
-    return config;
+    static std::shared_ptr<CipherConfig> kept;
+    if (!kept) kept = Engine::Assets::LoadResource<CipherConfig>("Config/CipherConfig");
+    if (!kept) throw std::runtime_error("The package has no Config/CipherConfig");
+    return kept;
 }
 
 }  // namespace Pellam

@@ -25,7 +25,8 @@ class CipherConfig final : public Engine::Asset {
 public:
     static void Describe(Engine::Fields<CipherConfig>& fields);
 
-    // Throws std::runtime_error when the package has none.
+    // Read from the package once, at the start, and kept for the run, whatever then becomes of the package. Throws
+    // std::runtime_error when the package has none.
     static std::shared_ptr<CipherConfig> Load();
 
     std::string Encrypt(std::string_view plainText) const { return EncryptUtil::AesStr(plainText, m_Key, m_Vector); }

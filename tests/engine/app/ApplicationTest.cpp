@@ -1,7 +1,15 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <sys/stat.h>
 
 #include "base/File.h"
@@ -139,6 +147,91 @@ TEST(Program, SignalsQuitCleanly) {
         process.Signal(signal);
         EXPECT_EQ(process.Wait(), 0) << process.GetErrors();
     }
+}
+
+// A display of the test's own, away from the user's screen.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : m_Server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24"}) {
+        for (int tries = 0; tries < 3000 && !Base::Contains(m_Server.GetOutput(), "\n"); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        m_Name = ":" + Base::Trim(m_Server.GetOutput());
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    // Asked to end, so that it clears its socket and lock away.
+    ~VirtualDisplay() {
+        m_Server.Signal(SIGTERM);
+        m_Server.Wait();
+    }
+
+    const std::string& GetName() const { return m_Name; }
+
+private:
+    Process m_Server;
+    std::string m_Name;
+};
+
+struct Ending {
+    int status = -1;  // The exit status, 128 plus the signal that ended it, or -1 while it still ran after a minute.
+    std::string errors;
+};
+
+// Starts the application in a real window, in a process of its own, with a fault planted once its first frame's
+// programs are being compiled, and ends as the game's main does: with the line, and every static destroyed.
+Ending StartWithFault(const std::string& display) {
+    // Not a file: the child removes the test's folder as its statics go.
+    int errors[2];
+    if (pipe2(errors, O_CLOEXEC) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+#ifdef __SANITIZE_ADDRESS__
+        // The display's own libraries keep blocks to the end, which the leak checker would add to the line.
+        __lsan_disable();
+#endif
+        dup2(errors[1], STDERR_FILENO);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        try {
+            const Application application({.dataFolder = Testing::DataFolder(),
+                                           .package = Testing::BuildFolder() / "torvane.obb",
+                                           .lastStartStep = [] { throw std::runtime_error("a planted fault"); }});
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "torvane: %s\n", error.what());
+        }
+        std::exit(EXIT_FAILURE);
+    }
+    close(errors[1]);
+    Ending ending;
+    for (int tries = 0; tries < 6000; ++tries) {
+        if (int status = 0; waitpid(child, &status, WNOHANG) == child) {
+            ending.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ending.status < 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    std::array<char, 4096> block;
+    for (ssize_t count; (count = read(errors[0], block.data(), block.size())) > 0;)
+        ending.errors.append(block.data(), count);
+    close(errors[0]);
+    return ending;
+}
+
+// The thread that compiles the first frame's programs in GL was still at it when the process ended, which crashed
+// it most times, or left it hanging.
+TEST(Program, AStartThatFailsInItsWindowEndsWithItsLine) {
+    const VirtualDisplay display;
+    ASSERT_NE(display.GetName(), ":");
+    for (int start = 0; start < 5; ++start) {
+        const Ending ending = StartWithFault(display.GetName());
+        EXPECT_EQ(ending.status, EXIT_FAILURE) << ending.errors;
+        EXPECT_EQ(ending.errors, "torvane: a planted fault\n");
+    }
+    EXPECT_FALSE(fs::exists(Testing::DataFolder() / "prefs.json"));
 }
 
 TEST_F(ApplicationTest, PreferencesAreOnDiskByTheEndOfTheFrame) {

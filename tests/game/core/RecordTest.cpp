@@ -1,9 +1,12 @@
+#include <fcntl.h>
+#include <unistd.h>
 #include <limits>
 
 #include "base/File.h"
 #include "base/FileWriter.h"
 #include "base/Text.h"
 #include "engine/app/Time.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "game/core/combat/WeaponData.h"
 #include "game/core/record/BasementData.h"
@@ -457,6 +460,63 @@ TEST_F(RecordTest, TurboFactorFollowsTheAmountAndTheFullStateLastsUntilItHasDrai
     }
     EXPECT_EQ(kPart, 0.6666667f);
 }
+
+// What an update that is half copied, or a full disk, leaves of the package under a running game.
+struct PackageChange {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+class ChangedPackageTest : public Testing::GameTest, public testing::WithParamInterface<PackageChange> {
+protected:
+    ChangedPackageTest() : GameTest(OnACopy()) {}
+
+    static Engine::ApplicationOptions OnACopy() {
+        std::filesystem::create_directories(Testing::TempFolder());
+        std::filesystem::copy_file(Testing::BuildFolder() / "torvane.obb", Package());
+        Engine::ApplicationOptions options = DefaultOptions();
+        options.package = Package();
+        return options;
+    }
+    static std::filesystem::path Package() { return Testing::TempFolder() / "torvane.obb"; }
+};
+
+const PackageChange kPackageChanges[] = {
+    {"CutShort", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 1 << 20); }},
+    // The same size, other bytes, as another build copied over it in place would leave.
+    {"WrittenOver",
+     [](const std::filesystem::path& file) {
+         std::string bytes = Base::ReadFile(file).value();
+         for (char& byte : bytes) byte = static_cast<char>(~byte);
+         const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+         ASSERT_EQ(pwrite(descriptor, bytes.data(), bytes.size(), 0), std::ssize(bytes));
+         close(descriptor);
+     }},
+};
+
+// The pages of the package are dropped every frame and read again when needed, which a package cut short answered
+// with SIGBUS; one written over gave other bytes, and the save, which read its cipher from the package each time,
+// failed from then on.
+TEST_P(ChangedPackageTest, EachAssetStillToBeReadFailsAndTheSaveGoesOn) {
+    AllowError("");
+    ExpectError("was changed while the game ran, so nothing more is read from it");
+    BootToHome();
+    GetParam().make(Package());
+    // As a change of scene does: what nobody holds goes, and is read again when it is next needed.
+    Engine::Assets::ReleaseUnused();
+    for (const std::string& name : Engine::Assets::List("")) Engine::Assets::Find(name);
+    for (int frame = 0; frame < 10; ++frame) m_App.Step(true);
+    EXPECT_TRUE(m_Log.Has("the package was changed while the game ran"));
+
+    ASSERT_TRUE(Record().AddCoin(BigInteger(1234)));
+    m_App.Suspend(1);
+    const std::shared_ptr<GameData> saved = SavedRecord();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetCoins(), Record().GetCoins());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChangedPackageTest, testing::ValuesIn(kPackageChanges),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Torvane::Game
