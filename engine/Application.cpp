@@ -59,6 +59,17 @@ std::filesystem::path FindPackage() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / Package::kFileName;
 }
 
+// The logs live beside the save, where a player finds them to attach to a report. A simulated run's log is the
+// console's, which its test or script keeps.
+void StartRunLog() {
+    try {
+        State().runLog = std::make_unique<RunLog>(App::GetDataFolder() / "logs",
+                                                  Base::Format("{0} {1}", App::GetProductName(), App::GetVersion()));
+    } catch (const std::runtime_error& error) {
+        Base::Console::Warning(Base::Format("This run's log isn't kept: {0}", error.what()));
+    }
+}
+
 void ReleaseKept() {
     while (!State().keptUntilFrameEnd.empty()) std::exchange(State().keptUntilFrameEnd, {});
 }
@@ -125,6 +136,7 @@ Application::Application(const ApplicationOptions& options) {
     Random::SeedAll(options.seed ? *options.seed : std::random_device()());
     const Base::StartTrace::Step step("preferences");
     Prefs::Open(App::GetDataFolder() / "prefs.json");
+    if (state.window) StartRunLog();
 }
 
 Application::~Application() { Quit(); }
@@ -261,6 +273,8 @@ void Application::End() {
     Base::FileWriter::Shared().Finish();
     Prefs::Close();
     state.window.reset();
+    if (state.runLog && state.abortReason) state.runLog->Add(Base::Severity::Error, *state.abortReason);
+    state.runLog.reset();
     state.dataFolder->Unlock();
 }
 
