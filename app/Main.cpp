@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     Engine::ApplicationOptions options{.checkPackage = Torvane::Game::FindPackageFault,
                                        .prepareFirstFrame = Torvane::Game::UnpackLogoPictures};
     std::string size;
-    CLI::App cli("Torvane. The mouse is your finger, and Escape goes back.", "torvane");
+    CLI::App cli("Torvane. The mouse is your finger. Escape is the back key, which no screen of the game answers.",
+                 "torvane");
     cli.set_version_flag("--version", "Torvane " + std::string(Engine::App::GetVersion()));
     cli.add_option("--data", options.dataFolder, "Where the save is kept (default: ~/.local/share/torvane)")
         ->option_text("DIR");

@@ -14,8 +14,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/Fight.h"
 
-// Both battles are on the last day. Their budget is 0.5 ms of update at the median and 2 ms at p99, 150 calls, and a
-// ratio of 1.5.
+// Both battles are on the last day, and are held to the limits of a scene (see ReportBudgets).
 namespace {
 
 using namespace Torvane::Game;

@@ -3,7 +3,8 @@
 
 namespace {
 
-// Forty animated characters with scenery and particles. Its budget is 100 calls, 40,000 triangles and a ratio of 1.5.
+// Forty animated characters with scenery and particles, measured to compare the drawing between changes; it has no
+// limit, since no screen of the game shows it.
 void DrawShowcase(benchmark::State& state) {
     Bench::MeasureFrames(state, {}, [](Engine::Application&) {
         if (!Engine::Scenes::Load("Showcase")) throw std::runtime_error("There is no showcase scene");

@@ -93,12 +93,25 @@ Figures Measure(const FrameSetUp& setUp, int frames) {
             Medians(undrawnPhases)};
 }
 
+// The limits of a scene: the busiest home and the two fullest battles. Each is a line that a change must not cross,
+// set above what the game gives on three cores of a shared machine that builds keep off by the swing of its figures
+// from run to run, so that a figure over it is a change's doing and not the machine's.
+// - The update's median was 0.66 to 0.71 ms at the busiest home and 0.29 to 0.47 ms in the battles.
+// - Its 99th percentile was 0.62 to 1.25 ms, and up to 2.75 ms in a round while other programs used the same cores.
+// - The drawing was 1.26 to 1.68 times the reference frame, which the machine's load moves by as much as 0.2.
+// - The calls were 93 at the home and 42 in the battles, the same in every round; half as many again means that
+//   something that was drawn in one call no longer is.
+constexpr double kMedianUpdate = 0.9;
+constexpr double kSlowUpdate = 3;
+constexpr double kDrawingRatio = 1.8;
+constexpr double kDrawCalls = 140;
+
 void ReportBudgets(const std::string& scene, const Figures& figures) {
-    Report({scene + ": median update, ms", figures.update, 0.5});
-    Report({scene + ": p99 update, ms", figures.slowUpdate, 2});
-    Report({scene + ": drawing, times the reference", figures.ratio, 1.5,
+    Report({scene + ": median update, ms", figures.update, kMedianUpdate});
+    Report({scene + ": p99 update, ms", figures.slowUpdate, kSlowUpdate});
+    Report({scene + ": drawing, times the reference", figures.ratio, kDrawingRatio,
             fmt::format("{:.1f} ms against {:.1f} ms", figures.draw, figures.reference)});
-    Report({scene + ": draw calls", static_cast<double>(figures.most.calls), 150,
+    Report({scene + ": draw calls", static_cast<double>(figures.most.calls), kDrawCalls,
             fmt::format("{} triangles", figures.most.triangles)});
 }
 

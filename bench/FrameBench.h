@@ -22,7 +22,7 @@ using FrameSetUp = std::function<std::function<void()>(Engine::Application&)>;
 //                                       logic's cost, apart from what coming after a drawn frame adds to it
 //   calls, triangles                    the most in any frame
 //   PHASE_ms, PHASE_undrawn_ms          the medians of each phase that costs something, in both kinds of frame
-// A scene with a name is held to the game's budget in the closing table.
+// A scene with a name is held to the limits of a scene in the closing table (see ReportBudgets).
 // Each use runs in a process of its own. Register it with ->Apply(Bench::AsFrameBenchmark).
 void MeasureFrames(benchmark::State& state, const std::string& scene, const FrameSetUp& setUp, int frames = 300);
 

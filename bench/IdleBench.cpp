@@ -36,8 +36,7 @@ Bench::FrameSetUp BaseAt(int factoryLevel) {
 }
 
 // The busiest base that a player reaches: six factories at level 30, the second stage, at full turbo, on a day whose
-// zombies take a while to kill. Its budget is an update of 0.5 ms at the median and 2 ms at p99, 150 calls and a
-// ratio of 1.5.
+// zombies take a while to kill. It is held to the limits of a scene (see ReportBudgets).
 void PlayIdleBase(benchmark::State& state) { Bench::MeasureFrames(state, "Full home", BaseAt(30), kFrames); }
 BENCHMARK(PlayIdleBase)->Apply(Bench::AsFrameBenchmark);
 

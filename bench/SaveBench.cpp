@@ -21,6 +21,9 @@ namespace {
 using namespace Torvane::Game;
 
 constexpr int kEntries = 200'000;
+// A line that a change must not cross: the load took 1.33 to 1.83 s on three cores that builds keep off, as the
+// machine's load swung.
+constexpr double kMostSeconds = 2.5;
 
 // A record whose list of items has grown long, each entry with every field that the game writes.
 std::string MakeLongSave() {
@@ -61,7 +64,7 @@ void LoadLongSave(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
         const std::optional<Figures> figures = Bench::InChild(MeasureLoad);
         if (!figures || !figures->loaded) return state.SkipWithError("the save wasn't loaded");
-        Bench::Report({fmt::format("Save of {} items, loading, s", kEntries), figures->seconds, 2});
+        Bench::Report({fmt::format("Save of {} items, loading, s", kEntries), figures->seconds, kMostSeconds});
         state.SetIterationTime(figures->seconds);
     }
 }

@@ -15,6 +15,9 @@
 
 namespace {
 
+// An update that takes longer than a frame at 60 a second makes a frame late, which a player sees as a hitch.
+constexpr double kLongestUpdate = 16;
+
 struct Longest {
     double update = 0;
     int line = 0;
@@ -62,7 +65,7 @@ void TourScreens(benchmark::State& state) {
         for (const std::string name : {"tutorial.play", "battle.play", "store.play", "screens.play"}) {
             const std::optional<Longest> longest = Bench::InChild([&] { return FindLongestUpdate(name); });
             if (!longest) return state.SkipWithError((name + " failed").c_str());
-            Bench::Report({"Longest update in " + name + ", ms", longest->update, 16,
+            Bench::Report({"Longest update in " + name + ", ms", longest->update, kLongestUpdate,
                            fmt::format("at line {}; a frame at 60 a second is 16.7 ms", longest->line)});
             most = std::max(most, longest->update);
         }

@@ -60,6 +60,17 @@ std::filesystem::path FindPackage() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / Package::kFileName;
 }
 
+// The logs live beside the save, where a player finds them to attach to a report. A simulated run's log is the
+// console's, which its test or script keeps.
+void StartRunLog() {
+    try {
+        State().runLog = std::make_unique<RunLog>(App::GetDataFolder() / "logs",
+                                                  Base::Format("{0} {1}", App::GetProductName(), App::GetVersion()));
+    } catch (const std::runtime_error& error) {
+        Base::Console::Warning(Base::Format("This run's log isn't kept: {0}", error.what()));
+    }
+}
+
 void ReleaseKept() {
     while (!State().keptUntilFrameEnd.empty()) std::exchange(State().keptUntilFrameEnd, {});
 }
@@ -142,6 +153,8 @@ Application::Application(const ApplicationOptions& options) {
         Package::Unmount();
         throw;
     }
+    // The run's log begins once nothing can refuse the start any more, so that a refused start changes no file.
+    if (state.window) StartRunLog();
     // Only a start that went through has a run to end cleanly on a signal.
     if (state.window) {
         for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { g_Signalled = true; });
@@ -286,6 +299,8 @@ void Application::End() {
     // rendering's own shutdown step was never registered.
     ShutDownRendering();
     state.window.reset();
+    if (state.runLog && state.abortReason) state.runLog->Add(Base::Severity::Error, *state.abortReason);
+    state.runLog.reset();
     state.dataFolder->Unlock();
     // Nothing polls for them any longer, so a signal ends the process as it would any other.
     if (std::exchange(g_CatchesSignals, false)) {

@@ -11,6 +11,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Clock.h"
 #include "engine/app/DataFolder.h"
+#include "engine/app/RunLog.h"
 #include "engine/app/Window.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ struct AppState {
     static AppState& Get();
 
     std::optional<DataFolder> dataFolder;
+    std::unique_ptr<RunLog> runLog;  // In a run with a shown window.
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     SimulatedClock* simulatedClock = nullptr;
     std::optional<std::uint32_t> seed;

@@ -137,7 +137,7 @@ void AddCoverSource(CoverSource source) { g_CoverSources.push_back(std::move(sou
 void DrawFrame() {
     const Surface& screen = DrawScreen(!GetDevice().IsSoftware());
     if (Screen::HasWindow()) {
-        GetDevice().ShowOnWindow(screen, Screen::GetViewport().GetMin());
+        GetDevice().ShowOnWindow(screen, Screen::GetViewport().GetMin(), glm::ivec2(Screen::GetDrawableSize()));
     } else {
         GetDevice().Finish();  // With nothing to show it, this is what makes the frame's cost real.
     }

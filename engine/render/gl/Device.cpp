@@ -172,10 +172,13 @@ public:
         glDeleteProgram(m_Program);
     }
 
-    void Show(const Surface& surface, glm::ivec2 corner) const {
+    void Show(const Surface& surface, glm::ivec2 corner, glm::ivec2 windowSize) const {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        ClearColor(kBarColor);
         const glm::ivec2 size = surface.GetSize();
+        // The copy replaces every pixel that it covers, so a window that it fills needs no clear, which the software
+        // renderer would pay for in each of its pixels.
+        if (corner != glm::ivec2(0) || size != windowSize) ClearColor(kBarColor);
+        glDisable(GL_SCISSOR_TEST);
         glViewport(corner.x, corner.y, size.x, size.y);
         glDisable(GL_BLEND);
         glDisable(GL_DEPTH_TEST);
@@ -380,7 +383,7 @@ void Device::DrawInto(const Surface& surface, bool smooth, const std::function<v
     scratch.surface->CopyTo(surface);
 }
 
-void Device::ShowOnWindow(const Surface& surface, glm::ivec2 corner) {
+void Device::ShowOnWindow(const Surface& surface, glm::ivec2 corner, glm::ivec2 windowSize) {
     if (!m_Presenter) {
         if (const GLuint early = m_Early ? m_Early->TakePresenter() : 0) {
             m_Presenter = std::make_unique<Presenter>(early);
@@ -390,7 +393,7 @@ void Device::ShowOnWindow(const Surface& surface, glm::ivec2 corner) {
             ReleaseCompiler();
         }
     }
-    m_Presenter->Show(surface, corner);
+    m_Presenter->Show(surface, corner, windowSize);
 }
 
 void Device::CountDrawn(int triangles) {

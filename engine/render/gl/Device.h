@@ -54,8 +54,9 @@ public:
     Surface& GetSurface(const std::shared_ptr<RenderTexture>& texture);
     // Runs `draw` with the surface as its target, by way of a multisampled one if `smooth`.
     void DrawInto(const Surface& surface, bool smooth, const std::function<void()>& draw);
-    // Clears the window to the colour of its bars and draws the surface there, its bottom left at `corner`.
-    void ShowOnWindow(const Surface& surface, glm::ivec2 corner);
+    // Draws the surface on the window, its bottom left at `corner`, and the window's bars in their colour around it.
+    // A window of `windowSize` pixels that the surface fills has none.
+    void ShowOnWindow(const Surface& surface, glm::ivec2 corner, glm::ivec2 windowSize);
 
     // Counts the triangles of a call just made. The software renderer fills pixels, on threads of its own, only for
     // what has been flushed to it, so it is handed the frame in parts as they are drawn: its threads fill the pixels

@@ -234,6 +234,23 @@ TEST(Program, AStartThatFailsInItsWindowEndsWithItsLine) {
     EXPECT_FALSE(fs::exists(Testing::DataFolder() / "prefs.json"));
 }
 
+TEST(Program, KeepsTheLogsOfItsLastRunsInTheDataFolder) {
+    const fs::path data = TempFolder() / "data";
+    for (int run = 0; run < 2; ++run) {
+        Process process(Offscreen(Testing::BuildFolder() / "torvane", {"--size", "180x320", "--data", data}));
+        for (int tries = 0; tries < 6000 && !Base::Contains(process.GetErrors(), "Init[GameMgr]"); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        process.Signal(SIGTERM);
+        ASSERT_EQ(process.Wait(), 0) << process.GetErrors();
+    }
+    for (const fs::path& log : {data / "logs/torvane.log", data / "logs/torvane.1.log"}) {
+        const std::string text = Base::ReadFile(log).value_or("");
+        EXPECT_TRUE(text.starts_with("Torvane " + std::string(App::GetVersion()) + ", started ")) << text;
+        EXPECT_THAT(text, testing::HasSubstr(" [info] Init[GameMgr]\n"));
+    }
+}
+
 TEST_F(ApplicationTest, PreferencesAreOnDiskByTheEndOfTheFrame) {
     Prefs::SetInt("whole", 3);
     Prefs::SetFloat("real", 3);

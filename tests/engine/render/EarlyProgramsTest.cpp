@@ -37,7 +37,7 @@ Bitmap DrawSprite(Device& device) {
         ClearColor(Color::Red);
         Painter(device, list, stats, false).Paint();
     });
-    device.ShowOnWindow(screen, {0, 0});
+    device.ShowOnWindow(screen, {0, 0}, glm::ivec2(kSide));
     return screen.Read();
 }
 
