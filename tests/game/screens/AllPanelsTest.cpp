@@ -120,12 +120,15 @@ TEST_P(ToastPlacementTest, AToastKeepsOffTheButtonsOfHomeAndOfTheDetailScreen) {
     };
 
     const SceneObject& bar = UIMgr::S()->FindPanel(UIID::TopInfoPanel)->Object();
-    const Box tasks = Box::Of(*UIMgr::S()->FindPanel(UIID::IdlePanel)->Object().FindDescendant("Tasks"));
+    const SceneObject& home = UIMgr::S()->FindPanel(UIID::IdlePanel)->Object();
+    const Box tasks = Box::Of(*home.FindDescendant("Tasks"));
     watch([&] {
         const Box toast = Box::Of(*plate());
         for (const char* part : {"Settings", "Coins", "Warehouse", "Stamina"}) {
             EXPECT_FALSE(toast.Overlaps(Box::Of(*bar.FindDescendant(part)))) << part;
         }
+        // Give up shows there during a boss fight.
+        EXPECT_FALSE(toast.Overlaps(Box::Of(*home.FindDescendant("GiveUp"))));
         EXPECT_GE(toast.bottom, tasks.bottom - 0.05f * (tasks.top - tasks.bottom));
     });
 
