@@ -1,13 +1,17 @@
 #include "pellam/ui/stock/FloatMessagePanel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/app/App.h"
 #include "engine/app/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "pellam/resources/pools/GameObjectPoolMgr.h"
+#include "pellam/ui/UIMgr.h"
 
 namespace Pellam {
 namespace {
@@ -82,25 +86,57 @@ void FloatMessagePanel::ShowMsg(const FloatMsg& msgVo, bool check) {
 
     item->SetActive(true);
     item->SetParent(m_Root);
-    item->SetLocalPosition(m_StartPos);
+    const Vector3 shift = FindLaneShift();
+    item->SetLocalPosition(m_StartPos + shift);
     item->SetLocalScale(Vector3(1));
     const Vector2 screen = Engine::Screen::GetSize();
     Engine::UIRect::Ensure(item)->SetSize(
         {screen.x, screen.x * (screen.x > screen.y ? kLandscapeHeight : kPortraitHeight)});
     item->GetComponent<FloatMessageItem>()->SetFloatMsg(msgVo);
-    Animate(item);
+    Animate(item, m_EndPos + shift);
     m_LastSendTime = Engine::Time::RealSeconds();
 }
 
-void FloatMessagePanel::Animate(Handle<SceneObject> item) {
+Vector3 FloatMessagePanel::FindLaneShift() const {
+    const Vector2 screen = Engine::Screen::GetSize();
+    const Engine::Rect onScreen{0, 0, screen.x, screen.y};
+    int bestOrder = std::numeric_limits<int>::min();
+    Vector3 shift{};
+    for (const Handle<ToastLane>& lane : UIMgr::S()->uiRoot()->Object().GetComponentsInChildren<ToastLane>()) {
+        const Handle<AbstractPanel> panel = lane->Object().GetComponentInParents<AbstractPanel>();
+        const std::optional<Engine::Rect> box = Engine::GetScreenRect(lane->Object());
+        if (!panel || !panel->hasOpen() || panel->sortingOrder() <= bestOrder || !box) continue;
+        // A hidden panel is parked out of sight.
+        if (!onScreen.Contains(box->GetCenter())) continue;
+        if (IsCoveredAt(box->GetCenter(), *panel)) continue;
+        const auto corners = Engine::UIRect::WorldCornersOf(lane->Object());
+        // Both panels fill the screen from its middle, where the toasts' root lies; the toast panel itself may still
+        // be parked when it is opened for this toast.
+        const Vector3 centre = panel->Object().InverseTransformPoint((corners[0] + corners[2]) / 2.f);
+        shift = Vector3(Vector2(centre) - Vector2(m_StartPos + m_EndPos) / 2.f, 0);
+        bestOrder = panel->sortingOrder();
+    }
+    return shift;
+}
+
+// Whether the pointer, pressed there, would stop at a panel above `panel`. Toasts already shown don't count.
+bool FloatMessagePanel::IsCoveredAt(Vector2 point, const AbstractPanel& panel) const {
+    for (const Handle<SceneObject>& hit : Engine::Pointer::RaycastAll(point)) {
+        const Handle<AbstractPanel> owner = hit->GetComponentInParents<AbstractPanel>();
+        if (owner.Get() == this) continue;
+        return owner && owner.Get() != &panel && owner->sortingOrder() > panel.sortingOrder();
+    }
+    return false;
+}
+
+void FloatMessagePanel::Animate(Handle<SceneObject> item, Vector3 to) {
     using namespace Engine::Tweens;
     const auto background = item->GetComponentInChildren<Engine::Image>();
     const auto text = item->GetComponentInChildren<Engine::Text>();
     text->SetColor(m_InitColor);
     ++m_AnimItemCount;
 
-    const Engine::Sequence life =
-        MakeSequence().Then(MoveLocal(item, m_EndPos, m_AnimTime).SetEase(Engine::Ease::Linear));
+    const Engine::Sequence life = MakeSequence().Then(MoveLocal(item, to, m_AnimTime).SetEase(Engine::Ease::Linear));
     if (background) life.With(Fade(background, 1, kFadeInSeconds));
     life.Then(Fade(text, 0, m_AnimTime));
     if (background) life.With(Fade(background, 0, m_AnimTime));

@@ -28,6 +28,11 @@ private:
     std::string m_Message;
 };
 
+// Marks where on a panel its toasts should run: a band that holds nothing the player presses, such as a header or
+// the picture of a detail screen. The toast's path is centred on it while the pointer reaches this panel there, so a
+// panel that covers it, or a dimming over it, leaves the toast on its own path.
+class ToastLane final : public Engine::Component {};
+
 // Plays toasts above every other panel, and closes when none is left. Toasts start a little apart; those that must
 // wait leave newest first, and one that finds all the items in use is dropped. A text that is already on screen or
 // waiting is not shown a second time: a player who taps a refused button again sees one toast, not a pile.
@@ -53,7 +58,10 @@ protected:
 private:
     void InitFloatMessage();
     void ShowMsg(const FloatMsg& msgVo, bool check);
-    void Animate(Handle<SceneObject> item);
+    void Animate(Handle<SceneObject> item, Vector3 to);
+    // How far the template's path moves onto the lane of the highest panel that is free there; zero without one.
+    Vector3 FindLaneShift() const;
+    bool IsCoveredAt(Vector2 point, const AbstractPanel& panel) const;
     bool IsShownOrWaiting(const std::string& msg) const;
 
     Handle<SceneObject> m_Prefab;

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <functional>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/UIRect.h"
 #include "game/core/UIID.h"
 #include "pellam/ui/AbstractPanel.h"
@@ -93,8 +96,58 @@ TEST_P(ToastPlacementTest, AToastNeverCoversAPanelsTitleOrCloseButton) {
     EXPECT_GT(checked, 20);
 }
 
+// At home a refusal answers a factory's button, which the base may have scrolled anywhere below its header; on the
+// detail screen, its Upgrade button. Either way the toast keeps to what isn't pressed, and lets the pointer through.
+TEST_P(ToastPlacementTest, AToastKeepsOffTheButtonsOfHomeAndOfTheDetailScreen) {
+    BootToHome();
+    Wait(1);
+    const auto plate = [] {
+        return UIMgr::S()->FindPanel(EngineUI::FloatMessagePanel)->Object().FindDescendant("Plate");
+    };
+    const auto watch = [&](const std::function<void()>& check) {
+        FloatMessage::S()->ShowMsg("Not enough coins!");
+        for (const double step : {0.02, 0.5, 0.5, 0.5}) {
+            Wait(step);
+            check();
+            const std::optional<Engine::Rect> seen = Engine::GetScreenRect(*plate());
+            ASSERT_TRUE(seen);
+            for (const Handle<SceneObject>& hit : Engine::Pointer::RaycastAll(seen->GetCenter())) {
+                EXPECT_NE(hit->GetComponentInParents<AbstractPanel>(),
+                          UIMgr::S()->FindPanel(EngineUI::FloatMessagePanel));
+            }
+        }
+        Wait(2.5);
+    };
+
+    const SceneObject& bar = UIMgr::S()->FindPanel(UIID::TopInfoPanel)->Object();
+    const SceneObject& home = UIMgr::S()->FindPanel(UIID::IdlePanel)->Object();
+    const Box tasks = Box::Of(*home.FindDescendant("Tasks"));
+    watch([&] {
+        const Box toast = Box::Of(*plate());
+        for (const char* part : {"Settings", "Coins", "Warehouse", "Stamina"}) {
+            EXPECT_FALSE(toast.Overlaps(Box::Of(*bar.FindDescendant(part)))) << part;
+        }
+        // Give up shows there during a boss fight.
+        EXPECT_FALSE(toast.Overlaps(Box::Of(*home.FindDescendant("GiveUp"))));
+        EXPECT_GE(toast.bottom, tasks.bottom - 0.05f * (tasks.top - tasks.bottom));
+    });
+
+    UIMgr::S()->OpenPanel(UIID::UpgradePropPanel, {});
+    Wait(1);
+    const SceneObject& detail = UIMgr::S()->FindPanel(UIID::UpgradePropPanel)->Object();
+    watch([&] {
+        const Box toast = Box::Of(*plate());
+        for (const char* part : {"Close", "Title", "Facts", "Last", "Next", "Sheet", "Actions"}) {
+            const auto covered = detail.FindDescendant(part);
+            ASSERT_TRUE(covered) << part;
+            EXPECT_FALSE(toast.Overlaps(Box::Of(*covered))) << part;
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ToastPlacementTest,
-                         testing::Values(std::pair(540, 960), std::pair(720, 960), std::pair(540, 1200)));
+                         testing::Values(std::pair(540, 960), std::pair(720, 960), std::pair(540, 1200),
+                                         std::pair(447, 994)));
 
 }  // namespace
 }  // namespace Torvane::Game
