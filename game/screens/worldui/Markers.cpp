@@ -51,7 +51,9 @@ bool EdgeMarker::IsNeedUpdate() {
     m_TrsArrow->SetLocalScale(Vector3(inside ? 0.f : 1.f));
     m_TrsArrow->SetLocalPosition(Vector3(PlaceArrow(marker, area), 0));
     m_TrsArrow->SetEuler(GameExtensions::LookAt2D(m_TrsArrow, Object().GetPosition()));
-    return WorldWidget::IsNeedUpdate();
+    // The arrow points at the marker, so the marker goes on following its thing off the screen as well: left where it
+    // went out of view, it would send the arrow to where the thing once was as the view turns on.
+    return WorldWidget::IsNeedUpdate() || followTransform();
 }
 
 void WorldUI_Goods::Describe(Engine::Fields<WorldUI_Goods>& fields) {

@@ -14,7 +14,8 @@ namespace Torvane::Game {
 
 class RoleData;
 
-// A marker with an arrow that points at it from the screen's edge while it is near that edge or beyond.
+// A marker with an arrow that points at it from the screen's edge while it is near that edge or beyond. Unlike the
+// other widgets, it keeps following its thing while that is out of view.
 class EdgeMarker : public WorldWidget {
 public:
     static void Describe(Engine::Fields<EdgeMarker>& fields);

@@ -145,7 +145,7 @@ TEST_F(WorldUITest, HitsOnAnIdleEnemyAddUpInTheNumberOnShowInsteadOfPilingUp) {
     EXPECT_EQ(FindComponent<WorldUI_HitIdle>()->Object().GetComponentInChildren<Engine::Text>()->GetText(), "2");
 }
 
-TEST_F(WorldUITest, AMarkersArrowShowsNearTheEdgeAndGoesBackWithIt) {
+TEST_F(WorldUITest, AMarkersArrowShowsNearTheEdgeFollowsItFarOutAndGoesBackWithIt) {
     // Markers are the battle's, where the whole screen is the world's.
     UIMgr::S()->ClosePanelAsUIID(UIID::IdlePanel);
     Step(2);
@@ -159,6 +159,12 @@ TEST_F(WorldUITest, AMarkersArrowShowsNearTheEdgeAndGoesBackWithIt) {
     EXPECT_EQ(arrow->GetLocalScale().x, 1);
     EXPECT_LT(glm::distance(arrow->GetLocalPosition(), Vector3(275, 0, 0)), 0.5f);
     EXPECT_GT(arrow->GetUp().x, 0.99f);
+
+    // Far out of view, below and to the right, as when the player looks up and away: the arrow follows it there.
+    MovePoint({2.5f, -1});
+    Step(2);
+    EXPECT_LT(glm::distance(arrow->GetLocalPosition(), Vector3(275, -366.7f, 0)), 0.5f);
+    EXPECT_LT(glm::distance(arrow->GetUp(), Vector3(0.6f, -0.8f, 0)), 0.01f);
 
     MovePoint({0.5f, 0});
     Step(2);
