@@ -33,6 +33,12 @@ private:
 // panel that covers it, or a dimming over it, leaves the toast on its own path.
 class ToastLane final : public Engine::Component {};
 
+// Marks a frame whose texts and buttons a toast must leave readable while the player sees it: a popup's window, or a
+// notice over the world. A toast whose path would cross it runs just below it instead, or else just above, wherever
+// that lies wholly on screen and over nothing that a higher panel or a control holds; failing both, in the band
+// nearest its own path that misses the frame's texts and controls.
+class ToastFrame final : public Engine::Component {};
+
 // Plays toasts above every other panel, and closes when none is left. Toasts start a little apart; those that must
 // wait leave newest first, and one that finds all the items in use is dropped. A text that is already on screen or
 // waiting is not shown a second time: a player who taps a refused button again sees one toast, not a pile.
@@ -61,7 +67,10 @@ private:
     void Animate(Handle<SceneObject> item, Vector3 to);
     // How far the template's path moves onto the lane of the highest panel that is free there; zero without one.
     Vector3 FindLaneShift() const;
-    bool IsCoveredAt(Vector2 point, const AbstractPanel& panel) const;
+    bool IsCoveredAt(Vector2 point, const AbstractPanel* panel) const;
+    Vector3 KeepOffFrames(Vector3 shift) const;
+    // The screen box that a toast's plate sweeps over, from its start to its end, on a path moved by `shift`.
+    Engine::Rect GetSweep(Vector3 shift) const;
     bool IsShownOrWaiting(const std::string& msg) const;
 
     Handle<SceneObject> m_Prefab;
