@@ -201,6 +201,15 @@ Vector3 FloatMessagePanel::KeepOffFrames(Vector3 shift) const {
         boxes.insert(boxes.end(), shown.begin(), shown.end());
         parts.insert(parts.end(), shown.begin(), shown.end());
     }
+    // Under every panel, so is the rest of the world's: a notice's neighbours are the buttons and labels around it.
+    if (crossed->order == kWorldOrder) {
+        for (const Handle<Engine::Canvas>& canvas : Engine::Canvas::GetRoots()) {
+            if (canvas->GetSpace() != Engine::Canvas::Space::World) continue;
+            const std::vector<Engine::Rect> shown = ReadableParts(canvas->Object());
+            boxes.insert(boxes.end(), shown.begin(), shown.end());
+            parts.insert(parts.end(), shown.begin(), shown.end());
+        }
+    }
     for (const SeenFrame& frame : frames) {
         boxes.push_back(frame.box);
         parts.insert(parts.end(), frame.parts.begin(), frame.parts.end());
@@ -232,21 +241,24 @@ Vector3 FloatMessagePanel::KeepOffFrames(Vector3 shift) const {
         const Engine::Rect box = GetSweep(moved(dy));
         if (!OverlapsAny(box, boxes) && isFree(box, true)) return moved(dy);
     }
-    // No room beside it: the band that hides least of the frames' texts and controls, nearest its own path.
+    // No room beside it: the band that hides the fewest of the frames' texts and controls, then the least of them,
+    // nearest its own path.
     const auto hidden = [&parts](const Engine::Rect& box) {
-        float area = 0;
+        std::pair<int, float> count{0, 0};
         for (const Engine::Rect& part : parts) {
             const Vector2 low = glm::max(box.GetMin(), part.GetMin()), high = glm::min(box.GetMax(), part.GetMax());
-            if (high.x > low.x && high.y > low.y) area += (high.x - low.x) * (high.y - low.y);
+            if (high.x <= low.x || high.y <= low.y) continue;
+            ++count.first;
+            count.second += (high.x - low.x) * (high.y - low.y);
         }
-        return area;
+        return count;
     };
-    std::optional<std::pair<float, float>> best;  // The area hidden, and the move.
-    for (float dy = 0; dy < screen.y && !(best && best->first == 0); dy += kSearchStep * scale) {
+    std::optional<std::pair<std::pair<int, float>, float>> best;  // What it hides, and the move.
+    for (float dy = 0; dy < screen.y && !(best && best->first.first == 0); dy += kSearchStep * scale) {
         for (const float move : {-dy, dy}) {
             const Engine::Rect box = GetSweep(moved(move));
-            const float area = hidden(box);
-            if ((!best || area < best->first) && isFree(box, false)) best = {area, move};
+            const std::pair<int, float> covers = hidden(box);
+            if ((!best || covers < best->first) && isFree(box, false)) best = {covers, move};
         }
     }
     return best ? moved(best->second) : shift;
