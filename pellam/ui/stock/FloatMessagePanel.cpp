@@ -28,13 +28,7 @@ constexpr float kPortraitHeight = 0.21f;
 constexpr float kFrameGap = 8;
 constexpr float kSearchStep = 8;
 
-// What a toast keeps off: a frame that the player sees, with its texts and controls.
-struct SeenFrame {
-    Engine::Rect box;
-    std::vector<Engine::Rect> parts;
-    int order = 0;  // Its panel's, or kWorldOrder for a frame in the world, under every panel.
-};
-
+// The order of a frame in the world, which lies under every panel.
 constexpr int kWorldOrder = std::numeric_limits<int>::min();
 
 // The screen boxes of the texts and controls shown under an object.
@@ -55,6 +49,12 @@ bool OverlapsAny(const Engine::Rect& box, const std::vector<Engine::Rect>& other
 }
 
 }  // namespace
+
+struct FloatMessagePanel::SeenFrame {
+    Engine::Rect box;
+    std::vector<Engine::Rect> parts;  // Its texts and controls.
+    int order = 0;                    // Its panel's, or kWorldOrder.
+};
 
 void FloatMessageItem::Describe(Engine::Fields<FloatMessageItem>& fields) {
     fields.Required("m_Text", &FloatMessageItem::m_Text);
@@ -175,8 +175,7 @@ Engine::Rect FloatMessagePanel::GetSweep(Vector3 shift) const {
     return Engine::Rect::FromCorners(glm::min(from, to) - half, glm::max(from, to) + half);
 }
 
-// A toast's path is chosen before it starts and kept to the end, so a frame that opens later may still be crossed.
-Vector3 FloatMessagePanel::KeepOffFrames(Vector3 shift) const {
+std::vector<FloatMessagePanel::SeenFrame> FloatMessagePanel::FindSeenFrames() const {
     const Vector2 screen = Engine::Screen::GetSize();
     const Engine::Rect onScreen{0, 0, screen.x, screen.y};
     std::vector<SeenFrame> frames;
@@ -188,77 +187,86 @@ Vector3 FloatMessagePanel::KeepOffFrames(Vector3 shift) const {
         if (!onScreen.Contains(box.GetCenter()) || IsCoveredAt(box.GetCenter(), panel.Get())) continue;
         frames.push_back({box, ReadableParts(frame->Object()), panel ? panel->sortingOrder() : kWorldOrder});
     }
+    return frames;
+}
+
+bool FloatMessagePanel::IsFreeBand(const Engine::Rect& box, int order, bool strict) const {
+    const Vector2 screen = Engine::Screen::GetSize();
+    if (box.x < 0 || box.y < 0 || box.x + box.width > screen.x || box.y + box.height > screen.y) return false;
+    for (const float u : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
+        for (const float v : {0.02f, 0.5f, 0.98f}) {
+            for (const Handle<SceneObject>& hit :
+                 Engine::Pointer::RaycastAll(box.GetMin() + box.GetSize() * Vector2(u, v))) {
+                const Handle<AbstractPanel> owner = hit->GetComponentInParents<AbstractPanel>();
+                if (owner.Get() == this) continue;
+                if (strict && hit->GetComponentInParents<Engine::Control>()) return false;
+                if (owner && owner->sortingOrder() > order) return false;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+// The path is chosen as the toast starts and kept to its end, so a frame that opens later may still be crossed.
+Vector3 FloatMessagePanel::KeepOffFrames(Vector3 shift) const {
+    const std::vector<SeenFrame> frames = FindSeenFrames();
     const Engine::Rect sweep = GetSweep(shift);
     const auto crossed = std::ranges::max_element(
         frames, {}, [&sweep](const SeenFrame& frame) { return std::pair(frame.box.Overlaps(sweep), frame.order); });
     if (crossed == frames.end() || !crossed->box.Overlaps(sweep)) return shift;
 
-    // A panel above the frame, such as a bar that stays over a popup's dimming, keeps what it shows readable too.
-    std::vector<Engine::Rect> boxes, parts;
+    // What stays readable besides the frames: whatever the panels above the crossed frame show, such as a bar that
+    // stays over a popup's dimming, and for a frame in the world, under every panel, the rest of the world's labels
+    // and buttons as well.
+    std::vector<Engine::Rect> kept;
+    const auto keep = [&kept](const SceneObject& object) {
+        const std::vector<Engine::Rect> shown = ReadableParts(object);
+        kept.insert(kept.end(), shown.begin(), shown.end());
+    };
     for (const Handle<AbstractPanel>& panel : UIMgr::S()->uiRoot()->Object().GetComponentsInChildren<AbstractPanel>()) {
-        if (panel.Get() == this || !panel->hasOpen() || panel->sortingOrder() <= crossed->order) continue;
-        const std::vector<Engine::Rect> shown = ReadableParts(panel->Object());
-        boxes.insert(boxes.end(), shown.begin(), shown.end());
-        parts.insert(parts.end(), shown.begin(), shown.end());
+        if (panel.Get() != this && panel->hasOpen() && panel->sortingOrder() > crossed->order) keep(panel->Object());
     }
-    // Under every panel, so is the rest of the world's: a notice's neighbours are the buttons and labels around it.
     if (crossed->order == kWorldOrder) {
         for (const Handle<Engine::Canvas>& canvas : Engine::Canvas::GetRoots()) {
-            if (canvas->GetSpace() != Engine::Canvas::Space::World) continue;
-            const std::vector<Engine::Rect> shown = ReadableParts(canvas->Object());
-            boxes.insert(boxes.end(), shown.begin(), shown.end());
-            parts.insert(parts.end(), shown.begin(), shown.end());
+            if (canvas->GetSpace() == Engine::Canvas::Space::World) keep(canvas->Object());
         }
     }
+    std::vector<Engine::Rect> boxes = kept;
     for (const SeenFrame& frame : frames) {
         boxes.push_back(frame.box);
-        parts.insert(parts.end(), frame.parts.begin(), frame.parts.end());
+        kept.insert(kept.end(), frame.parts.begin(), frame.parts.end());
     }
-    // Wholly on screen, and a press anywhere on it would reach nothing above the frame's panel, nor, when `strict`, a
-    // control.
-    const int order = crossed->order;
-    const auto isFree = [&](const Engine::Rect& box, bool strict) {
-        if (box.x < 0 || box.y < 0 || box.x + box.width > screen.x || box.y + box.height > screen.y) return false;
-        for (const float u : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f}) {
-            for (const float v : {0.02f, 0.5f, 0.98f}) {
-                for (const Handle<SceneObject>& hit :
-                     Engine::Pointer::RaycastAll(box.GetMin() + box.GetSize() * Vector2(u, v))) {
-                    const Handle<AbstractPanel> owner = hit->GetComponentInParents<AbstractPanel>();
-                    if (owner.Get() == this) continue;
-                    if (strict && hit->GetComponentInParents<Engine::Control>()) return false;
-                    if (owner && owner->sortingOrder() > order) return false;
-                    break;
-                }
-            }
-        }
-        return true;
-    };
+
     const float scale = Engine::Canvas::Of(Object())->GetScaleFactor();
-    const float gap = kFrameGap * scale;
     const auto moved = [&](float dy) { return shift + Vector3(0, dy / scale, 0); };
-    for (const float dy :
-         {crossed->box.y - gap - (sweep.y + sweep.height), crossed->box.y + crossed->box.height + gap - sweep.y}) {
+    const float gap = kFrameGap * scale;
+    const float below = crossed->box.y - gap - (sweep.y + sweep.height);
+    const float above = crossed->box.y + crossed->box.height + gap - sweep.y;
+    for (const float dy : {below, above}) {
         const Engine::Rect box = GetSweep(moved(dy));
-        if (!OverlapsAny(box, boxes) && isFree(box, true)) return moved(dy);
+        if (!OverlapsAny(box, boxes) && IsFreeBand(box, crossed->order, true)) return moved(dy);
     }
-    // No room beside it: the band that hides the fewest of the frames' texts and controls, then the least of them,
-    // nearest its own path.
-    const auto hidden = [&parts](const Engine::Rect& box) {
-        std::pair<int, float> count{0, 0};
-        for (const Engine::Rect& part : parts) {
+
+    // No room beside it: the band that hides the fewest texts and controls, then the least of them, nearest its path.
+    const auto hides = [&kept](const Engine::Rect& box) {
+        std::pair<int, float> hidden{0, 0};
+        for (const Engine::Rect& part : kept) {
             const Vector2 low = glm::max(box.GetMin(), part.GetMin()), high = glm::min(box.GetMax(), part.GetMax());
             if (high.x <= low.x || high.y <= low.y) continue;
-            ++count.first;
-            count.second += (high.x - low.x) * (high.y - low.y);
+            ++hidden.first;
+            hidden.second += (high.x - low.x) * (high.y - low.y);
         }
-        return count;
+        return hidden;
     };
     std::optional<std::pair<std::pair<int, float>, float>> best;  // What it hides, and the move.
-    for (float dy = 0; dy < screen.y && !(best && best->first.first == 0); dy += kSearchStep * scale) {
-        for (const float move : {-dy, dy}) {
-            const Engine::Rect box = GetSweep(moved(move));
-            const std::pair<int, float> covers = hidden(box);
-            if ((!best || covers < best->first) && isFree(box, false)) best = {covers, move};
+    const float step = kSearchStep * scale;
+    for (float dy = 0; dy < Engine::Screen::GetSize().y && !(best && best->first.first == 0); dy += step) {
+        for (const float side : {1.f, -1.f}) {
+            if (dy == 0 && side < 0) continue;
+            const Engine::Rect box = GetSweep(moved(side * dy));
+            const std::pair<int, float> hidden = hides(box);
+            if ((!best || hidden < best->first) && IsFreeBand(box, crossed->order, false)) best = {hidden, side * dy};
         }
     }
     return best ? moved(best->second) : shift;
