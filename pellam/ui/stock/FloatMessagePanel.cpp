@@ -165,9 +165,13 @@ bool FloatMessagePanel::IsCoveredAt(Vector2 point, const AbstractPanel* panel) c
 
 Engine::Rect FloatMessagePanel::GetSweep(Vector3 shift) const {
     const float scale = Engine::Canvas::Of(Object())->GetScaleFactor();
-    const SceneObject& plate = m_Prefab->GetComponentInChildren<Engine::Image>(Engine::Inactive::Include)->Object();
+    // The background, or failing one the text, is what shows of a toast.
+    const Handle<Engine::Image> background = m_Prefab->GetComponentInChildren<Engine::Image>(Engine::Inactive::Include);
+    const SceneObject& plate =
+        background ? background->Object()
+                   : m_Prefab->GetComponentInChildren<Engine::Text>(Engine::Inactive::Include)->Object();
     const Engine::Rect own = Engine::UIRect::Of(plate);
-    const Vector2 offset = Vector2(plate.GetLocalPosition()) + own.GetCenter();
+    const Vector2 offset = m_Prefab->InverseTransformPoint(plate.TransformPoint(Vector3(own.GetCenter(), 0)));
     const Vector2 middle = Engine::Screen::GetSize() / 2.f;
     const Vector2 from = middle + (Vector2(m_StartPos + shift) + offset) * scale;
     const Vector2 to = middle + (Vector2(m_EndPos + shift) + offset) * scale;
