@@ -33,8 +33,8 @@ void RegisterUI() {
     using Engine::RegisterComponents;
     RegisterComponents<UIRoot, AbstractPage, AbstractPanel, AbstractAnimPanel, SortingOrderObserver,
                        CaptureHelperTester>();
-    RegisterComponents<MaskPanel, MyMaskPanel, FloatMessagePanel, FloatMessageItem, ToastLane, MsgBoxPanel, ExitPanel,
-                       ScriptPanel, TransitionPanel, ColorFadeTransition, TipsBehaviour, TipsPanel>();
+    RegisterComponents<MaskPanel, MyMaskPanel, FloatMessagePanel, FloatMessageItem, ToastLane, ToastFrame, MsgBoxPanel,
+                       ExitPanel, ScriptPanel, TransitionPanel, ColorFadeTransition, TipsBehaviour, TipsPanel>();
     RegisterComponents<UListItemView, USimpleListView, UGridListView, ScrollRectAutoAdjustPosition,
                        ScrollRectProtect>();
     RegisterComponents<WorldUIBindPos, WorldUIBindTransform, WorldRoot, WorldMgr>();

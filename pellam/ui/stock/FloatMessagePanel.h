@@ -33,6 +33,13 @@ private:
 // panel that covers it, or a dimming over it, leaves the toast on its own path.
 class ToastLane final : public Engine::Component {};
 
+// Marks a frame whose texts and buttons a toast must leave readable while the player sees it: a popup's window, or a
+// notice over the world. A toast whose path would cross it runs just below it instead, or else just above, wherever
+// that lies wholly on screen, clear of what a higher panel shows, and over no control; on a screen with room for
+// neither, in the band that hides the fewest texts and controls, nearest its own path. Only the band moves: the path's
+// length, the toast's life and the spacing of toasts stay as they are.
+class ToastFrame final : public Engine::Component {};
+
 // Plays toasts above every other panel, and closes when none is left. Toasts start a little apart; those that must
 // wait leave newest first, and one that finds all the items in use is dropped. A text that is already on screen or
 // waiting is not shown a second time: a player who taps a refused button again sees one toast, not a pile.
@@ -61,7 +68,17 @@ private:
     void Animate(Handle<SceneObject> item, Vector3 to);
     // How far the template's path moves onto the lane of the highest panel that is free there; zero without one.
     Vector3 FindLaneShift() const;
-    bool IsCoveredAt(Vector2 point, const AbstractPanel& panel) const;
+    bool IsCoveredAt(Vector2 point, const AbstractPanel* panel) const;
+    // Moves the path off the frames that the player sees, as ToastFrame says; unchanged when it crosses none.
+    Vector3 KeepOffFrames(Vector3 shift) const;
+    // A frame that the player sees, uncovered at its centre.
+    struct SeenFrame;
+    std::vector<SeenFrame> FindSeenFrames() const;
+    // Whether a band lies wholly on screen, and a press anywhere on it would reach nothing of a panel above `order`,
+    // nor, when `strict`, a control.
+    bool IsFreeBand(const Engine::Rect& box, int order, bool strict) const;
+    // The screen box that a toast's plate sweeps over, from its start to its end, on a path moved by `shift`.
+    Engine::Rect GetSweep(Vector3 shift) const;
     bool IsShownOrWaiting(const std::string& msg) const;
 
     Handle<SceneObject> m_Prefab;

@@ -1,15 +1,23 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/controls/Control.h"
 #include "game/core/UIID.h"
+#include "game/core/record/BasementData.h"
+#include "game/world/fx/GameCamMgr.h"
+#include "game/world/idle/BasementCtrller.h"
+#include "game/world/idle/BasementView.h"
 #include "pellam/ui/AbstractPanel.h"
 #include "pellam/ui/FloatMessage.h"
 #include "pellam/ui/UIDataTable.h"
 #include "pellam/ui/UIIds.h"
 #include "pellam/ui/UIMgr.h"
+#include "pellam/ui/stock/FloatMessagePanel.h"
 #include "tests/support/GameTest.h"
 
 namespace Torvane::Game {
@@ -57,6 +65,21 @@ struct Box {
     }
 };
 
+// What a toast must leave readable: the shown texts and controls under an object, with their names.
+std::vector<std::pair<std::string, Engine::Rect>> ReadablePartsOf(const SceneObject& object) {
+    std::vector<std::pair<std::string, Engine::Rect>> parts;
+    const auto add = [&parts](const auto& found) {
+        for (const auto& part : found) {
+            if (Engine::IsShownOnScreen(part->Object())) {
+                parts.emplace_back(part->Object().GetName(), *Engine::GetScreenRect(part->Object()));
+            }
+        }
+    };
+    add(object.GetComponentsInChildren<Engine::Text>());
+    add(object.GetComponentsInChildren<Engine::Control>());
+    return parts;
+}
+
 class ToastPlacementTest : public Testing::GameTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     ToastPlacementTest() : GameTest(OfSize(GetParam())) {}
@@ -65,6 +88,25 @@ protected:
         Engine::ApplicationOptions options = DefaultOptions();
         std::tie(options.width, options.height) = size;
         return options;
+    }
+
+    // Raises a toast and follows its plate through its move and its fade, checking that it stays wholly on screen and
+    // clear of `kept`, which is read again at each step.
+    void FollowToast(const std::function<std::vector<std::pair<std::string, Engine::Rect>>()>& kept, int& checked) {
+        FloatMessage::S()->ShowMsg("Not enough coins!");
+        const Engine::Rect screen{0, 0, Engine::Screen::GetSize().x, Engine::Screen::GetSize().y};
+        for (const double step : {0.02, 0.5, 0.5, 0.5, 0.4}) {
+            Wait(step);
+            const auto plate = UIMgr::S()->FindPanel(EngineUI::FloatMessagePanel)->Object().FindDescendant("Plate");
+            ASSERT_TRUE(plate && plate->IsActiveInHierarchy());
+            const Engine::Rect toast = *Engine::GetScreenRect(*plate);
+            EXPECT_TRUE(screen.Contains(toast.GetMin()) && screen.Contains(toast.GetMax() - Vector2(1)));
+            for (const auto& [name, part] : kept()) {
+                EXPECT_FALSE(toast.Overlaps(part)) << name;
+                ++checked;
+            }
+        }
+        Wait(1.5);
     }
 };
 
@@ -143,6 +185,76 @@ TEST_P(ToastPlacementTest, AToastKeepsOffTheButtonsOfHomeAndOfTheDetailScreen) {
             EXPECT_FALSE(toast.Overlaps(Box::Of(*covered))) << part;
         }
     });
+}
+
+// A refusal or a missing video is raised on a popup, often by the very button that the player pressed there; the toast
+// leaves the popup's window readable and pressable, and the bar that stays over a popup's dimming too. The boosts'
+// windows at 720x960 leave no band free of text anywhere, and there it lies over the picture and its "x2".
+TEST_P(ToastPlacementTest, AToastKeepsOffTheTextsAndButtonsOfThePopupItWasRaisedOn) {
+    BootToHome();
+    int checked = 0;
+    const std::vector<std::pair<UIID, Args>> popups{
+        {UIID::SettingPanel, {}},    {UIID::DoubleSpeedPanel, {}},        {UIID::DoubleIncomePanel, {}},
+        {UIID::GetCoinPanel, {}},    {UIID::OfflineRewardsPanel, {1800}}, {UIID::UpgradePropStarPanel, {}},
+        {UIID::DrawConfirmPanel, {}}};
+    for (const auto& [id, args] : popups) {
+        SCOPED_TRACE(EnumeratorName(id));
+        UIMgr::S()->OpenPanel(id, args);
+        Wait(1);
+        const auto panel = UIMgr::S()->FindPanel(id);
+        ASSERT_TRUE(panel);
+        ASSERT_FALSE(panel->Object().GetComponentsInChildren<ToastFrame>().empty());
+        const auto bar = UIMgr::S()->FindPanel(UIID::TopInfoPanel);
+        FollowToast(
+            [&] {
+                auto kept = ReadablePartsOf(panel->Object());
+                std::erase_if(kept, [](const auto& part) { return part.first == "Factor"; });
+                if (bar && bar->sortingOrder() > panel->sortingOrder()) {
+                    for (auto& part : ReadablePartsOf(bar->Object())) kept.push_back(std::move(part));
+                }
+                return kept;
+            },
+            checked);
+        UIMgr::S()->ClosePanelAsUIID(id);
+        Wait(1);
+    }
+    EXPECT_GT(checked, 300);
+}
+
+// The base may be scrolled until a factory's notice of a new stage stands under the home's lane for toasts, and the
+// next tap on its Upgrade is refused; the figures that the player is weighing stay readable, and so do the buttons.
+TEST_P(ToastPlacementTest, AToastKeepsOffAFactorysNoticeWhereverTheBaseIsScrolled) {
+    WriteSave(R"({"strCoins":"500"})");
+    BootToHome();
+    Wait(1);
+    Handle<BasementView> view;
+    for (const auto& factory : Engine::Scenes::FindComponents<BasementCtrller>()) {
+        if (factory->data()->saveData->id == 0) view = factory->Object().GetComponentInChildren<BasementView>();
+    }
+    ASSERT_TRUE(view);
+    view->OnClickUnlcok();
+    Wait(0.5);
+    const Handle<SceneObject> notice = view->Object().FindDescendant("Notice");
+    ASSERT_TRUE(notice && notice->IsActiveInHierarchy());
+
+    // Moves the base until the notice stands where the home's toasts run.
+    const Handle<GameCamMgr> camera = GameCamMgr::Existing();
+    camera->SetFollowState(false);
+    const SceneObject& lane = *UIMgr::S()->FindPanel(UIID::IdlePanel)->Object().FindDescendant("ToastLane");
+    const float goal = Engine::GetScreenRect(lane)->GetCenter().y;
+    const auto height = [&] { return Engine::GetScreenRect(*notice)->GetCenter().y; };
+    const float before = height();
+    camera->Object().SetLocalPosition(camera->Object().GetLocalPosition() - Vector3(0, 1, 0));
+    Wait(0.05);
+    const float perUnit = height() - before;
+    ASSERT_NE(perUnit, 0);
+    camera->Object().SetLocalPosition(camera->Object().GetLocalPosition() - Vector3(0, (goal - height()) / perUnit, 0));
+    Wait(0.05);
+    ASSERT_NEAR(height(), goal, 4);
+
+    int checked = 0;
+    FollowToast([&] { return ReadablePartsOf(view->Object()); }, checked);
+    EXPECT_GT(checked, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToastPlacementTest,
