@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/Common.h"
 #include "game/tutorial/TestGuideMgr.h"
@@ -37,6 +38,7 @@ private:
     void CopySource();
     void Arrange();
     void PlaceTip(float targetY, float distance);
+    std::optional<float> FindClearTip() const;
     bool CanTapCopy() const;
     void OnClick();
 
